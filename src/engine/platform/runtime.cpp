@@ -1,0 +1,41 @@
+#include "engine/platform/runtime.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/tween.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+Runtime::Runtime(uint64_t seed) {
+    Time::Reset();
+    SeedRandom(seed);
+}
+
+Runtime::~Runtime() {
+    World::Quit();
+    Scenes::Reset();
+    routines::Clear();
+    Tweens::Clear();
+}
+
+void Runtime::Step() {
+    Time::BeginFrame();
+
+    World::StartNewComponents();
+    while (Time::NextPhysicsStep()) {
+        World::PhysicsStep();
+    }
+
+    World::Update();
+    Tweens::Advance();
+    routines::Resume();
+
+    World::LateUpdate();
+
+    World::DestroyPending();
+    Scenes::FinishLoads();
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "scenes/catalog.h"
+
+#include <utility>
+
+#include "engine/scene/scenes.h"
+#include "foundations/fwd.h"
+
+namespace game {
+namespace {
+
+// The order matters for the first two: the game starts in scene 0, and the menus load scene 1.
+void RegisterScenes() {
+    Scenes::Register({"Intro", [] {}});
+
+    Scenes::Register({"Match", [] {}});
+}
+
+void RegisterTemplates() {}
+
+}  // namespace
+
+void RegisterCatalog() {
+    static bool registered = false;
+    if (std::exchange(registered, true)) return;
+    RegisterScenes();
+    RegisterTemplates();
+}
+
+}  // namespace game

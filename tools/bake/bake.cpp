@@ -1,0 +1,41 @@
+#include "bake/bake.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace bake {
+namespace fs = std::filesystem;
+
+Oven::Oven(std::string contentFolder, std::string dataFolder)
+    : contentFolder(std::move(contentFolder)), dataFolder(std::move(dataFolder)) {}
+
+std::string Oven::SourcePath(std::string_view path) const { return fs::path(contentFolder) / path; }
+
+std::string Oven::ReadSource(std::string_view path) const {
+    std::ifstream file(SourcePath(path), std::ios::binary);
+    if (!file) throw std::runtime_error("cannot read " + SourcePath(path));
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::string Oven::OutputPath(std::string_view address) const {
+    const fs::path path = fs::path(dataFolder) / address;
+    fs::create_directories(path.parent_path());
+    return path;
+}
+
+void Oven::Write(std::string_view address, std::string_view bytes) const {
+    const std::string path = OutputPath(address);
+    std::ofstream file(path, std::ios::binary);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) throw std::runtime_error("cannot write " + path);
+}
+
+void Oven::Copy(const std::string& from, std::string_view address) const {
+    fs::copy(from, OutputPath(address),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+}  // namespace bake

@@ -1,0 +1,41 @@
+// Makes the game's data folder from the sources in content/.
+#include <cstdio>
+#include <exception>
+#include <future>
+#include <vector>
+
+#include "bake/bake.h"
+
+namespace bake {
+
+// Each step is in the file of its name.
+
+namespace {
+
+const std::vector<void (*)(const Oven&)> kSteps = {
+    // One step a line.
+};
+
+}  // namespace
+}  // namespace bake
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fputs("usage: bake CONTENT_FOLDER DATA_FOLDER\n", stderr);
+        return 2;
+    }
+    const bake::Oven oven(argv[1], argv[2]);
+    std::vector<std::future<void>> running;
+    for (auto step : bake::kSteps) running.push_back(std::async(std::launch::async, step, oven));
+
+    int status = 0;
+    for (auto& step : running) {
+        try {
+            step.get();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "bake: %s\n", error.what());
+            status = 1;
+        }
+    }
+    return status;
+}
