@@ -1,0 +1,20 @@
+// Judges by distance, after each frame, which players touch: a tackle that does becomes a possible
+// foul, and a steal a stumble.
+#pragma once
+
+#include "foundations/fwd.h"
+
+namespace game {
+
+class CollisionManager : public Component {
+public:
+    Handle<InGameState_Script> inGame;
+
+private:
+    void OnStart() override;
+    void OnLateUpdate() override;
+
+    Routine FindMatch();
+};
+
+}  // namespace game

@@ -1,0 +1,145 @@
+// The goalkeeper: an outfield player with a graph of his own (keeper_graph.h), which calls the
+// upper-case methods to position him, make saves and put the ball back into play.
+#pragma once
+
+#include "players/player.h"
+
+namespace game {
+
+class Goal_Script;
+
+// The phase of a dive.
+enum class JUMPING_STATE { NONE, START, JUMPING, FLYING, EDN_FLYING, END_JUMP, ESPECIAL };
+
+class GoalKeeper_Script : public Player_Script {
+public:
+    static inline int HASH_MOVE_X = 0;
+    static inline int HASH_MOVE_Z = 0;
+    static inline int HASH_SPEED = 0;
+    static inline int HASH_STRAFE = 0;
+    static inline int HASH_DISPLACE_TAG = 0;
+
+    void Reset() override;
+    // Links him with the goal, area and goal line that carry his tag.
+    void LoadedTeams(Team* local, Team* visitor);
+    void OnChangeInputPlayerMyTeam(Player_Script* player, int indexHuman) override;
+    void LoadSnapshot(const std::string& folder) override;
+    void SaveSnapshot(const std::string& folder) override;
+
+    // False after a back pass.
+    bool CanTouchWithHands() const;
+    bool IsInsideArea() const;
+    bool HoldsBall() const;
+    // The point of his goal area nearest to the ball.
+    Vec3 GuardPoint() const;
+    // Unlike SetCollidersEnabled, this switches his character controller too.
+    void EnableAllColliders(bool b);
+    // Stands and watches the ball.
+    void Reposo();
+    void SoundSaquePorteria();
+
+    // Positioning
+    void RESTING_INIT() override;
+    void RESTING() override;
+    void STOLE_BALL_INIT();
+    void STOLE_BALL();
+    void FORCED_TO_CONTROL_FOOTS_INIT();
+    void FORCED_TO_CONTROL_FOOTS();
+
+    // Saves
+    void CATCH_SHOOT_INIT();
+    void CATCH_SHOOT();
+    void JUMP_GENERIC_INIT();
+    void JUMP_GENERIC();
+    void CheckHandsCollision();
+    void CATCH_BALL_RUNNING();
+    void CATCH_BALL_DOWN_INIT();
+    void CATCH_BALL_DOWN();
+    void UP_WITH_BALL_INIT();
+    void UP_WITH_BALL();
+
+    // Distribution
+    void PASS_HAND_INIT();
+    void PASS_HAND();
+    void DROP_KICK_INIT();
+    void DROP_KICK();
+    Routine SAQUE_PUERTA_INIT();
+    void SAQUE_PUERTA();
+    Routine WaitAndPassHand(float time);
+    Player_Script* SetPlayerToPassWithHand() const;
+    Routine ApplyForceBall();
+    Routine WaitAndShoot();
+    // The drop kick's contact. The computer aims at the centre spot plus `scatter`.
+    void KickFromHands(Vec3 scatter);
+
+    // Events of his clips
+    void _eventSaquePuerta();
+    void _eventSaquePuertaPie(int i);
+    void _eventUpBall();
+    void _eventHitGround();
+    void eventPassHand();
+    void ImpulseJump(int i);
+    void SetEnlargeArms(int set);
+
+    Handle<Goal_Script> goal;
+    std::string hitGround;
+    JUMPING_STATE stateJumping = JUMPING_STATE::NONE;
+    Vec3 predictedPoint;  // where a shot crosses his plane
+    float predictedTime = 0;
+    bool canEnlargeArms = false;
+    bool bUpBall = false;
+    float timeWaitToPlayAnim = 0;
+    Vec3 destPassHand;
+    bool handOrFoot = false;  // the computer's choice: true throws, false kicks
+
+    // What his head and hands did in this frame, for the goal replay to record and play back.
+    Vec3 recordedLookAtPosition;
+    float recordedLookAtWeight = 0;
+    float recordedLookAtWeightBody = 0;
+    float recordedLookAtWeightHead = 0;
+    Vec3 recordedTargetHandLeft;
+    float recordedWeightHandLeft = 0;
+    Vec3 recordedTargetHandRight;
+    float recordedWeightHandRight = 0;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+    void OnCollisionEnter(const Collision& collision) override;
+
+private:
+    struct Snapshot;
+
+    void AddFootCollider(std::string_view side);
+    void OnAnimatorIK();
+    void ApplyRecordedLook();
+    void ApplyRecordedHands();
+    bool CanReachForBall() const;
+    bool IsMatchPlaying() const;
+    void DiveAt(Vec2 jump);
+    bool ReadShot();
+    void Parry();
+    Routine GiveUpLowBall();
+    std::string SnapshotFile(const std::string& folder, std::string_view part) const;
+
+    Vec3 handPosLeft;
+    Vec3 handPosRight;
+    float weightLeftArm = 1;
+    float weightRightArm = 1;
+
+    float timeToGoOrigin = 0;
+    float timeToGoOriginAgain = 0;
+    float timeToOffsetRandom = 0;
+    Vec3 offsetRestingPos;
+
+    float timeMaxInStateCatchShoot = 0;
+    bool mustRun = true;
+    Vec3 targetRunningWhileCatchShoot;  // zero until the shot has been read
+    float timeToGetBallDown = 0;
+    float timeGoUp = 0;
+};
+
+}  // namespace game
