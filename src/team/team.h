@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -115,7 +116,7 @@ public:
     float danger = 0;  // 0 with the ball; towards 1 as the rivals bring it near the goal
     int diffGoals = 0;
 
-    Handle<Tarnwick::PlayerActions> playerActions;
+    std::shared_ptr<Tarnwick::PlayerActions> playerActions;
     float fHorizontal = 0;
     float fVertical = 0;
     bool isAirPass = false;
