@@ -1,0 +1,29 @@
+// The base of the state actions that drive one player, outfield or keeper.
+#pragma once
+
+#include "engine/statemachine/state_machine.h"
+#include "foundations/fwd.h"
+
+namespace game {
+
+class PlayerAction : public StateAction {
+protected:
+    // The machine's variable "PlayerScript".
+    Player_Script& Player();
+
+    // A keeper borrows the outfield clips while he plays with his feet. For anyone else these two
+    // do nothing.
+    void UseOutfieldClips();
+    void RestoreKeeperClips();
+
+    // A foul, free kick or penalty is being taken.
+    static bool IsFoulRestart();
+    // Counts a frame on `timer`; past `limit` it cancels the kick and returns true. The taker of a
+    // restart has all the time he wants.
+    bool CancelIfOverdue(float& timer, float limit);
+
+private:
+    Handle<Player_Script> boundPlayer;
+};
+
+}  // namespace game

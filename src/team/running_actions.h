@@ -1,0 +1,55 @@
+// The states in which a player runs: in control of his side's play, or keeping his place in it.
+#pragma once
+
+#include <optional>
+
+#include "team/player_action.h"
+
+namespace game {
+
+// The player whom a person steers, the computer's ball carrier, or its man going for the ball.
+class Controlling : public PlayerAction {
+public:
+    void OnEnter() override;
+    void OnUpdate() override;
+    void OnExit() override;
+
+private:
+    struct ControllerShape {
+        Vec3 center;
+        float height;
+        float radius;
+    };
+
+    void WaitForKeepersBall();
+
+    std::optional<ControllerShape> builtShape;
+};
+
+// The computer's swerve around the rival in the machine's variable "PlayerInFront".
+class Dribbling : public PlayerAction {
+public:
+    void OnEnter() override;
+    void OnUpdate() override;
+    void OnExit() override;
+};
+
+// Walks to the formation target, and sends "Rest" there.
+class Move_Automatic : public PlayerAction {
+public:
+    void OnEnter() override;
+    void OnUpdate() override;
+};
+
+// Offers himself for a few seconds, a short pass away from the side's controlled player.
+class Support : public PlayerAction {
+public:
+    void OnEnter() override;
+    void OnUpdate() override;
+
+private:
+    float timeInState = 0;
+    float radomRadius = 0;
+};
+
+}  // namespace game
