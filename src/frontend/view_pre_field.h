@@ -1,0 +1,56 @@
+// The line-up sheet: a formation and an order for the squad, kept in one file for each club.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "foundations/team_data.h"
+#include "frontend/view_base.h"
+
+namespace game {
+
+class IconBase;
+class PanelPlayerSpecs;
+class SideSelectorTactic;
+class TacticFieldMENU;
+
+class VIEW_PreField : public VIEWBase {
+public:
+    enum class SELECTIONMODE { NONE_SELECTED, SOURCE_SELECTED, DESTINATION_SELECTED };
+
+    // The sheet was reached by way of the competition hub.
+    static inline bool itComesFromPantallitaTorneo = false;
+
+    Handle<ui::Button> accept;
+    Handle<ui::Image> shield;
+    Handle<ui::Text> nameTeam;
+    std::vector<Handle<SceneObject>> transitionToChangeTeam;
+    std::array<Handle<IconBase>, kSquadSize - kStarters> substitutes;
+    Handle<SceneObject> selector, selectorSubstitutes;
+    Handle<PanelPlayerSpecs> leftPanel, rightPanel;
+    Color goalKeeper, defender, middler, attacker;
+    TacticModification indicesModifiedTactic;
+    Handle<SideSelectorTactic> sideSelectorTactic;
+    SELECTIONMODE selectionmode = SELECTIONMODE::NONE_SELECTED;
+    Handle<IconBase> sourceIcon, destinationIcon;
+    std::vector<Handle<TacticFieldMENU>> tactics;
+    Handle<TacticFieldMENU> currentTactics;
+    bool selectingLocalTeam = true;
+    TeamData teamData;
+    std::string pathTeamStored;  // the shown club's folder, a slash and its name
+
+    void OnOpenView();
+    void OnViewOpened();
+    void OnClosedView() {}
+    void OnChangeTactic(ui::Text& label) { ChangeTactic(label.text); }
+    void ChangeTactic(const std::string& name);
+    void OnClickProceed(ui::Button& button);
+    void OnBack() override;
+    void OnSelect() override { NotImplemented(); }
+
+private:
+    void OnUpdate() override;
+};
+
+}  // namespace game
