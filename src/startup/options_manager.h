@@ -4,7 +4,7 @@
 #include "foundations/singleton.h"
 
 namespace engine::ui {
-class Label;
+class Text;
 class Toggle;
 }  // namespace engine::ui
 
@@ -29,11 +29,11 @@ public:
     void OnClickReplay(const ui::Toggle& toggle);
     void OnClickBulletTime(const ui::Toggle& toggle);
     void OnClickStadiumDetails(const ui::Toggle& toggle);
-    void OnLeftClickQualitySettings(ui::Label& label) { StepQuality(-1, label); }
-    void OnRightClickQualitySettings(ui::Label& label) { StepQuality(+1, label); }
+    void OnLeftClickQualitySettings(ui::Text& label) { StepQuality(-1, label); }
+    void OnRightClickQualitySettings(ui::Text& label) { StepQuality(+1, label); }
 
 private:
-    void StepQuality(int step, ui::Label& label);
+    void StepQuality(int step, ui::Text& label);
 };
 
 }  // namespace game

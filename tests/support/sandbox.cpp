@@ -8,6 +8,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/math.h"
+#include "engine/storage/storage.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,7 @@ Sandbox::Sandbox(uint64_t seed)
           if (level == LogLevel::Error) errors.push_back(text);
           if (level == LogLevel::Warning) warnings.push_back(text);
       }) {
+    Storage::SetSaveFolder(saveFolder);
     runtime.emplace(seed);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ Runtime::Runtime(uint64_t seed) {
 
 Runtime::~Runtime() {
     World::Quit();
+    Preferences::Flush();
     Scenes::Reset();
     routines::Clear();
     Tweens::Clear();
