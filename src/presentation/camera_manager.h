@@ -1,0 +1,68 @@
+// Has one camera rig active at a time, and switches between them by style.
+#pragma once
+
+#include <vector>
+
+#include "foundations/shared_types.h"
+#include "foundations/singleton.h"
+#include "presentation/camera_rigs.h"
+
+namespace engine::ui {
+class Canvas;
+}
+
+namespace game {
+
+class CameraManager : public Singleton<CameraManager> {
+public:
+    // The switch comes in the next frame.
+    void ChangeCamera(STYLE style);
+
+    void OnBallLoaded(Sphere* ball);
+    void OnLoadedAllActions();
+
+    STYLE styleCamera = STYLE::NORMAL;
+    Handle<TRWCamera> currentCamera;
+    Handle<Sphere> sphere;
+
+    // Set by the scene.
+    Handle<ui::Canvas> uiCanvas;
+    Handle<TRWCamera> cameraIdle, cameraNormal, cameraZoom, cameraTV, cameraPenalty, cameraDebug;
+
+private:
+    void OnEnable() override;
+    void OnLateUpdate() override;
+    void OnDisable() override;
+
+    Routine SwitchInNextFrame(STYLE style);
+    TRWCamera* RigOf(STYLE style) const;
+    void SwitchTo(TRWCamera& rig);
+    void SwitchToDebugRig();
+};
+
+// Knows the spots below its object at which a camera can stand.
+class StopCamerasManager : public Singleton<StopCamerasManager> {
+public:
+    SceneObject* GetClosestTransform(Vec3 position);
+
+    std::vector<Handle<SceneObject>> transforms;
+
+private:
+    void OnCreate() override;
+};
+
+// On the view that waits for the walk-out: runs the intro's camera work while that view is up.
+class WaitCamera : public Component {
+public:
+    Handle<SceneObject> timeLineStuff;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// Markers without behaviour.
+class VisibilityChecker : public Component {};
+class TrackMouseMovement : public Component {};
+
+}  // namespace game

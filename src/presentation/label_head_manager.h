@@ -1,0 +1,31 @@
+// The names over the players' heads: they fade in as the ball comes near.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/render/fwd.h"
+#include "foundations/singleton.h"
+
+namespace game {
+
+class LabelHeadManager : public Singleton<LabelHeadManager> {
+public:
+    using Labels = std::vector<std::pair<Handle<Player_Script>, Handle<WorldText>>>;
+
+    void SetForceShowLabel(bool force) { forceShowLabels = force; }
+    void ProcessLabel(const Labels& labels) const;
+
+    Handle<InGameState_Script> inGame;  // set by the scene
+    Labels localTeams, visitTeams;      // filled by the builder of sides
+    bool forceShowLabels = false;
+
+private:
+    void OnEnable() override;
+    void OnLateUpdate() override;
+    void OnDisable() override;
+
+    void OnStartMatch() { forceShowLabels = false; }
+};
+
+}  // namespace game

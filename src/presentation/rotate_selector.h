@@ -1,0 +1,58 @@
+// Marks a side's controlled player: a triangle and his name overhead, a ring and an arrow on the
+// grass, or a pointer at the edge of the screen while he is out of the picture.
+#pragma once
+
+#include "engine/render/fwd.h"
+#include "foundations/fwd.h"
+#include "foundations/match_interfaces.h"
+
+namespace engine::ui {
+class Image;
+}
+
+namespace game {
+
+class RotateSelector : public Component, public ILoadSaveSnapshot {
+public:
+    // Where the edge indicator goes, as a share of the screen, for a point outside the viewport.
+    static Vec2 EdgePoint(Vec2 viewportPoint);
+
+    void EndEffect() {}
+    void SetRotation() {}
+    void LoadSnapshot(const std::string& folder) override;
+    void SaveSnapshot(const std::string& folder) override;
+
+    Handle<Player_Script> player;
+    Handle<Team> myTeam;
+
+    // Set by the scene.
+    bool isLocalTeam = true;
+    bool isSecondHumanInSameTeam = false;
+    Handle<MeshRenderer> rendr_triangle;
+    Handle<SceneObject> rendr_direction;
+    Handle<SceneObject> rendr_floorcircle;
+    Handle<ui::Image> canvasimage;
+
+private:
+    void OnEnable() override;
+    void OnStart() override;
+    void OnLateUpdate() override;
+    void OnDisable() override;
+
+    void OnAllLoaded();
+    void OnChangeInputPlayer(Player_Script* controlled, int humanIndex);
+    void OnStartReplay();
+    void OnStoptReplay();
+
+    void ShowWorldParts(bool show);
+    void MarkOnPitch(Vec3 eye);
+    void PointAtEdge(const Camera& camera);
+    std::string SnapshotFile(const std::string& folder) const;
+
+    Handle<InGameState_Script> inGame;  // none in the tutorial
+    Handle<WorldText> text;
+    Vec3 smoothDirectionInputPlayer;
+    bool needToBeEnabledAfterReplay = false;
+};
+
+}  // namespace game
