@@ -106,8 +106,8 @@ private:
 // The scheduler behind Component::StartRoutine and StartTask.
 namespace routines {
 RoutineHandle Start(Component& owner, Routine routine, bool survivesDeactivation);
+// But for its tasks.
 void StopAllOf(const Component& owner);
-void StopForDeactivation(const Component& owner);
 // Resumes the routines whose wait is over, in starting order.
 void Resume();
 void Clear();

@@ -61,6 +61,9 @@ public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
+    // After WatchPose: the object has moved since its pose was last read. It may only take note.
+    virtual void OnMoved() {}
+
 private:
     friend class SceneObject;
     friend class World;
@@ -153,6 +156,8 @@ public:
     // Directions ignore the scale.
     Vec3 ToWorldDirection(Vec3 direction) const { return Rotation() * direction; }
     Vec3 ToLocalDirection(Vec3 direction) const { return Inverse(Rotation()) * direction; }
+    // From now on its components get OnMoved.
+    void WatchPose() { watched = true; }
     // Changes whenever the world pose may have: for caches that depend on it.
     uint32_t PoseVersion() const {
         WorldPose();
@@ -234,9 +239,11 @@ private:
         return world;
     }
     void UpdateWorldPose() const;
+    void AnnounceMove();
     void MarkMoved() {
         if (moved) return;  // then so are its children
         moved = true;
+        if (watched) AnnounceMove();
         for (SceneObject* child : children) child->MarkMoved();
     }
 
@@ -244,6 +251,7 @@ private:
     mutable Pose world;
     mutable uint32_t poseVersion = 0;
     mutable bool moved = true;
+    bool watched = false;
     bool activeSelf = true;
     bool active = true;
     int layer = kDefaultLayer;

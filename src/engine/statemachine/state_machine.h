@@ -130,6 +130,7 @@ private:
 
     StateDefinition* active = nullptr;
     StateDefinition* pending = nullptr;
+    StateDefinition* entering = nullptr;  // while the exit steps run
     std::string_view previous;
     size_t nextEntryStep = 0;
     float entryWait = 0;

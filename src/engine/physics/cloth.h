@@ -1,0 +1,52 @@
+// A sheet of points that swings, bulges and settles back into its shape, for nets and flags. It is
+// only for the eye: it pushes nothing. A still sheet costs nothing, and a disabled one stands.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/physics/collider.h"
+
+namespace engine {
+
+class Cloth : public Component {
+public:
+    // The one sphere that can push it.
+    Handle<SphereCollider> sphere;
+    Vec3 wind;               // m/s² in the world, in gusts
+    float springiness = 30;  // 1/s², the pull back to the rest shape
+    float damping = 3;       // the share of its speed lost each second
+
+    // Points are in the object's space; the triangles' edges keep their lengths.
+    void Weave(std::vector<Vec3> restPoints, std::span<const uint32_t> triangles,
+               std::vector<bool> pinnedPoints);
+
+    const std::vector<Vec3>& Points() const { return points; }
+    // Changes whenever the points have.
+    uint32_t Version() const { return version; }
+
+private:
+    struct Thread {
+        uint32_t from;
+        uint32_t to;
+        float length;
+    };
+
+    void OnPhysicsStep() override;
+    std::optional<Shape> SphereInReach() const;
+    void Swing();
+    void Tighten();
+    void PushOutOf(const Shape& ball);
+
+    std::vector<Vec3> rest;
+    std::vector<Vec3> points;
+    std::vector<Vec3> previous;
+    std::vector<bool> pinned;
+    std::vector<Thread> threads;
+    Bounds restBounds;
+    uint32_t version = 0;
+    float secondsAwake = 0;
+};
+
+}  // namespace engine
