@@ -1,5 +1,6 @@
 #include "engine/platform/runtime.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/scene/scenes.h"
@@ -34,6 +35,7 @@ void Runtime::Step() {
     Tweens::Advance();
     routines::Resume();
 
+    Animator::UpdateAll();
     World::LateUpdate();
 
     World::DestroyPending();
