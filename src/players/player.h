@@ -2,7 +2,6 @@
 // restarts hand work to one another through the timers and flags kept here.
 #pragma once
 
-#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -11,12 +10,12 @@
 #include <vector>
 
 #include "engine/animation/animator_id.h"
+#include "engine/audio/audio.h"
 #include "foundations/match_interfaces.h"
 #include "foundations/player_specs.h"
 #include "players/character_base.h"
 
 namespace engine {
-class AudioClip;
 class Material;
 class ParticleSystem;
 class SkinnedMeshRenderer;
@@ -50,7 +49,6 @@ public:
 
     using Players = std::vector<Handle<Player_Script>>;
     using PlayerAndValue = std::pair<Handle<Player_Script>, float>;
-    using Sound = const AudioClip*;
 
     static constexpr int HASH_MOVE_X = AnimatorHash("MoveX");
     static constexpr int HASH_MOVE_Z = AnimatorHash("MoveZ");
@@ -91,7 +89,7 @@ public:
     bool IsPlayStopped() const;
     // Makes him his side's controlled player.
     void TakeControl();
-    void PlaySound(Sound sound);
+    void PlaySound(AudioClip sound);
 
     // Pause, snapshots, bench and looks (player_services.cpp)
 
@@ -269,12 +267,12 @@ public:
     Handle<PlayerIK> ik;
     Handle<SkinnedMeshRenderer> skinned;
     Handle<ParticleSystem> smokeRunParticles;
-    std::vector<Sound> pass_sound;
-    std::vector<Sound> shot_sound;
-    std::vector<Sound> hurtClips;
-    Sound control_sound{};
-    Sound skid{};
-    Sound head_sound{};
+    std::vector<AudioClip> pass_sound;
+    std::vector<AudioClip> shot_sound;
+    std::vector<AudioClip> hurtClips;
+    AudioClip control_sound;
+    AudioClip skid;
+    AudioClip head_sound;
 
     // Running.
     float stamina = 1;
