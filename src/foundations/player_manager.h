@@ -1,0 +1,71 @@
+// Assembles players from their records: body, components, kit, hair and stats. It also keeps the
+// curves by which passes are struck, and takes the portraits for the menus.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/core/curve.h"
+#include "engine/render/fwd.h"
+#include "foundations/singleton.h"
+#include "foundations/team_data.h"
+
+namespace engine {
+class AnimatorController;
+class StateMachine;
+}  // namespace engine
+
+namespace game {
+
+struct Player_Specs;
+
+class PlayerManager : public Singleton<PlayerManager> {
+public:
+    // Adds the component of a class derived from Player_Script: `PlayerManager::Class<T>`.
+    using PlayerClass = Player_Script& (*)(SceneObject&);
+    template <class T>
+    static Player_Script& Class(SceneObject& object) {
+        return object.Add<T>();
+    }
+
+    // `name` is the stored one, `colors` are the kit's four, and `number` is his place in the squad
+    // from 0. Throws if the record is missing, or holds a value that is out of range.
+    Player_Script& InstancePlayer(const std::string& name, Vec3 position, Quat rotation,
+                                  const std::vector<Color>& colors, EEquipment kitTemplate,
+                                  int number, Team* team, PlayerClass typeOfPlayerClass = nullptr);
+    // Booths that exist in the same frame need different offsets.
+    TexturePtr GetPicturePlayer(const std::string& namePlayer, float xoffset);
+    static void SetUVfromNumber(Material& material, int index);
+
+    // Set by the scene; see AddPlayerManager.
+    Curve passForce, passHeight, airPassForce, airPassHeight;
+    std::string clothShader;
+    Template glove;
+    Template smokeRun;
+    Template photoBoothPrefab;
+    const AnimatorController* playerAni = nullptr;
+    const AnimatorController* goalkeeperAni = nullptr;
+    void (*player)(StateMachine&, Player_Script&) = nullptr;
+    void (*goalkeeper)(StateMachine&, GoalKeeper_Script&) = nullptr;
+    std::vector<AudioClip> pass_sound, shot_sound, hurtClips;
+    AudioClip control_sound, skid, head_sound;
+
+private:
+    void OnCreate() override;
+
+    Player_Script& AddOutfielder(SceneObject& body, PlayerClass playerClass) const;
+    Player_Script& AddKeeper(SceneObject& body) const;
+    void HandOverSounds(Player_Script& built) const;
+    void AddGraph(Player_Script& built) const;
+    MaterialPtr MakeKit(const Player_Specs& specs, const std::vector<Color>& colors,
+                        EEquipment kitTemplate) const;
+    void AddHairAndBeard(Player_Script& built, const MaterialPtr& kit) const;
+
+    // In the order of the records' values.
+    std::vector<Template> typeBodies, typeHairs, typeBeards;
+    std::vector<TexturePtr> equipmentTextures;
+    TexturePtr numbers;
+};
+
+}  // namespace game
