@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "bake/bake.h"
+#include "engine/storage/storage.h"
 
 namespace bake {
 
 // Each step is in the file of its name.
+void CopyRenderData(const Oven& oven);
 
 namespace {
 
@@ -25,6 +27,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bake::Oven oven(argv[1], argv[2]);
+    // The other steps paint with the fonts, so those come first.
+    engine::Storage::SetDataFolder(argv[2]);
+    try {
+        bake::CopyRenderData(oven);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bake: %s\n", error.what());
+        return 1;
+    }
+
     std::vector<std::future<void>> running;
     for (auto step : bake::kSteps) running.push_back(std::async(std::launch::async, step, oven));
 

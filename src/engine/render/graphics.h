@@ -1,0 +1,31 @@
+// Draws the scenes. It is on while a window, on or off screen, is open.
+#pragma once
+
+#include <functional>
+
+#include "engine/render/fwd.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+class Graphics {
+public:
+    static bool IsOn();
+    // Of the last drawn frame.
+    static int DrawCalls();
+
+    // Flat drawing, over all cameras. Overlays paint in the order given here.
+    enum class Overlay { Interface, Debug };
+    static void SetOverlay(Overlay overlay, std::function<void(DrawList&)> paint);
+
+    // For the window, with its context current.
+    static void Start();
+    static void Stop();
+    static void DrawFrame();
+    static Image ReadFrame();
+
+    // For Camera::Photograph.
+    static Image DrawAndRead(const Camera& camera);
+};
+
+}  // namespace engine
