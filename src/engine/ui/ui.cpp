@@ -38,7 +38,7 @@ void DrawTree(const SceneObject& object, const Placement& place, Brush brush) {
 }  // namespace
 
 void PlaySound(std::string_view database, std::string_view name) {
-    AUDIO
+    Audio::Play(AudioClip(fmt::format("Sounds/{}/{}.wav", database, name)));
 }
 
 void Update() {
