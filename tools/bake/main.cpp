@@ -10,12 +10,16 @@
 namespace bake {
 
 // Each step is in the file of its name.
+void BakeIcons(const Oven& oven);
+void BakeMenuArt(const Oven& oven);
 void CopyRenderData(const Oven& oven);
 
 namespace {
 
 const std::vector<void (*)(const Oven&)> kSteps = {
     // One step a line.
+    BakeIcons,
+    BakeMenuArt,
 };
 
 }  // namespace

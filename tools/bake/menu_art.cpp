@@ -41,7 +41,8 @@ void PaintCrowd(Painter& painter, float low, float high, Random& random) {
                                 Rgb(0x28428A)};
     painter.Fill(StandBand(low, high), Rgb(0x10214F));
     for (float row = high - 9; row > low + 3; row -= 11) {
-        for (float x = random.Range(0.0f, 12.0f); x < kBackdrop.x; x += random.Range(11.0f, 15.0f)) {
+        for (float x = random.Range(0.0f, 12.0f); x < kBackdrop.x;
+             x += random.Range(11.0f, 15.0f)) {
             if (Repeat(x - kBackdrop.x / 2 + 130, 240) < 18) continue;  // a stairway
             const Vec2 seat(x, StandLine(x, row) + random.Range(-1.5f, 1.5f));
             painter.Fill(Shape::Ellipse(seat, {4.5f, 5.5f}), WithAlpha(random.Pick(kCoats), 0.55f));
@@ -65,8 +66,10 @@ void PaintFloodlights(Painter& painter) {
         const Vec2 bank(x, StandLine(x, 285));
         const float lean = (kBackdrop.x / 2 - x) * 0.35f;
         for (float spread : {120, 190, 260}) {
-            const Shape beam = Shape::Polygon({bank - Vec2(46, 0), bank + Vec2(46, 0),
-                                               {x + lean + spread, 900}, {x + lean - spread, 900}});
+            const Shape beam = Shape::Polygon({bank - Vec2(46, 0),
+                                               bank + Vec2(46, 0),
+                                               {x + lean + spread, 900},
+                                               {x + lean - spread, 900}});
             painter.Fill(beam, Paint::Linear(bank, WithAlpha(kFloodlight, 0.035f), {x, 900},
                                              WithAlpha(kFloodlight, 0)));
         }
@@ -90,8 +93,9 @@ void PaintGrass(Painter& painter) {
     painter.Fill(Shape::Box({0, kHorizon}, kBackdrop), stripes);
     const Color chalk = WithAlpha(kWhite, 0.3f);
     painter.Fill(Shape::Box({0, kHorizon + 16}, {kBackdrop.x, kHorizon + 19}), chalk);
-    painter.Fill(Shape::Polygon({{958, kHorizon + 19}, {962, kHorizon + 19}, {966, 1080}, {954, 1080}}),
-                 chalk);
+    painter.Fill(
+        Shape::Polygon({{958, kHorizon + 19}, {962, kHorizon + 19}, {966, 1080}, {954, 1080}}),
+        chalk);
     painter.Fill(Shape::Ellipse({960, 880}, {480, 96}).Cut(Shape::Ellipse({960, 879}, {470, 92})),
                  chalk);
 }
@@ -130,7 +134,8 @@ void PaintBall(Painter& painter, Vec2 centre, float radius) {
     };
     const auto patch = [&](Vec2 offset, float share, float turn) {
         Shape::Contour corners;
-        for (int i = 0; i < 5; ++i) corners.push_back(centre + offset + polar(share, turn + i * 72));
+        for (int i = 0; i < 5; ++i)
+            corners.push_back(centre + offset + polar(share, turn + i * 72));
         painter.Fill(Shape::Polygon(corners), kNavy);
     };
     const auto seam = [&](Vec2 from, Vec2 to) {
@@ -167,7 +172,7 @@ Image Logo() {
     }
 
     // A ball, with the streaks of its flight.
-    for (const Vec2 streak : {Vec2(-62, 190), Vec2(0, 270), Vec2(62, 170)}) {
+    for (const Vec2& streak : {Vec2(-62, 190), Vec2(0, 270), Vec2(62, 170)}) {
         const Vec2 back(-0.62f, 0.78f);
         const Vec2 start = Vec2(270, 220) + Vec2(back.y, -back.x) * streak.x * 1.5f;
         const Vec2 side = Vec2(back.y, -back.x) * 44.0f;
@@ -211,10 +216,12 @@ Image LineUpPitch() {
     painter.Stroke(Shape::Circle(kMiddle, 108), kLine, chalk);
     painter.Fill(Shape::Line({{kMiddle.x, kBorder}, {kMiddle.x, kSize.y - kBorder}}, kLine), chalk);
     for (float turn : {0, 180}) {
-        for (const Vec2 area : {Vec2(200, 220), Vec2(70, 100)}) {
+        for (const Vec2& area : {Vec2(200, 220), Vec2(70, 100)}) {
             const float x = kBorder + area.x;
-            const Shape lines = Shape::Line({{kBorder, kMiddle.y - area.y}, {x, kMiddle.y - area.y},
-                                             {x, kMiddle.y + area.y}, {kBorder, kMiddle.y + area.y}},
+            const Shape lines = Shape::Line({{kBorder, kMiddle.y - area.y},
+                                             {x, kMiddle.y - area.y},
+                                             {x, kMiddle.y + area.y},
+                                             {kBorder, kMiddle.y + area.y}},
                                             kLine);
             painter.Fill(lines.Rotated(turn, kMiddle), chalk);
         }

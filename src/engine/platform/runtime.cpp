@@ -7,6 +7,7 @@
 #include "engine/scene/tween.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/ui.h"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ void Runtime::Step() {
         World::PhysicsStep();
     }
 
+    ui::Update();
     World::Update();
     Tweens::Advance();
     routines::Resume();
