@@ -29,6 +29,8 @@ public:
 
     // Throws std::out_of_range unless `kind` is a restart.
     void Begin(Player_Script& taker, Vec3 offset, TypeAction kind);
+    // Fades the arrow out, if it is still showing.
+    void Dismiss();
     void changeSize(float width);
     // The point that the stick points at from the arrow.
     Vec3 GetInputRelativeToCamera(float distancePerSecond) const;

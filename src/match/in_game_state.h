@@ -287,10 +287,16 @@ private:
     Routine OnAllLoadActions();
     bool IsMatchLive() const;
     bool IsPauseRequested() const;
+    Routine ClearKickFlagsLater();
+    void TurnEnds();
+    // A restart waits until everything that has held it has let go.
+    void HoldRestart();
+    void ReleaseRestart();
 
     Handle<Team> _teamToHasPosession;
     Players _lastTouched;  // oldest first
     Players _playersInBarrier;
+    int restartHolds = 0;
     bool _coroutineRunning = false;  // a computer's penalty is under way
 };
 
