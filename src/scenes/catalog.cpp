@@ -4,6 +4,7 @@
 
 #include "engine/scene/scenes.h"
 #include "foundations/fwd.h"
+#include "scenes/team_play.h"
 
 namespace game {
 namespace {
@@ -15,7 +16,7 @@ void RegisterScenes() {
     Scenes::Register({"Match", [] {}});
 }
 
-void RegisterTemplates() {}
+void RegisterTemplates() { RegisterTemplate("Ball", BuildBall); }
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 // foul, and a steal a stumble.
 #pragma once
 
+#include <vector>
+
 #include "foundations/fwd.h"
 
 namespace game {
@@ -11,10 +13,17 @@ public:
     Handle<InGameState_Script> inGame;
 
 private:
+    struct Standing {
+        Player_Script* player;
+        Vec3 place;
+    };
+
     void OnStart() override;
     void OnLateUpdate() override;
 
     Routine FindMatch();
+
+    std::vector<Standing> onPitch;  // of this frame
 };
 
 }  // namespace game

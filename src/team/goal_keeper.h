@@ -13,11 +13,15 @@ enum class JUMPING_STATE { NONE, START, JUMPING, FLYING, EDN_FLYING, END_JUMP, E
 
 class GoalKeeper_Script : public Player_Script {
 public:
-    static inline int HASH_MOVE_X = 0;
-    static inline int HASH_MOVE_Z = 0;
-    static inline int HASH_SPEED = 0;
-    static inline int HASH_STRAFE = 0;
-    static inline int HASH_DISPLACE_TAG = 0;
+    // The values of `sequence` during a drop kick.
+    enum DropKickPhase { kHandled = -1, kHold, kToss, kKick, kRecover };
+
+    static constexpr int HASH_SPEED = AnimatorHash("Speed");
+    static constexpr int HASH_STRAFE = AnimatorHash("strafe");
+    static constexpr int HASH_DISPLACE_TAG = AnimatorHash("Displace");
+
+    // He leaves his line for a low ball this near, and goes back when it is this far.
+    static constexpr float kComeOutDistance = 8.0f;
 
     void Reset() override;
     // Links him with the goal, area and goal line that carry his tag.
@@ -69,20 +73,20 @@ public:
     Player_Script* SetPlayerToPassWithHand() const;
     Routine ApplyForceBall();
     Routine WaitAndShoot();
-    // The drop kick's contact. The computer aims at the centre spot plus `scatter`.
+    // The drop kick's contact. `scatter`, at most 1 long, spoils the computer's aim.
     void KickFromHands(Vec3 scatter);
 
     // Events of his clips
     void _eventSaquePuerta();
-    void _eventSaquePuertaPie(int i);
-    void _eventUpBall();
+    void _eventSaquePuertaPie(int i) { sequence = i; }
+    void _eventUpBall() { bUpBall = true; }
     void _eventHitGround();
     void eventPassHand();
     void ImpulseJump(int i);
-    void SetEnlargeArms(int set);
+    void SetEnlargeArms(int set) { canEnlargeArms = set == 1; }
 
     Handle<Goal_Script> goal;
-    std::string hitGround;
+    AudioClip hitGround;
     JUMPING_STATE stateJumping = JUMPING_STATE::NONE;
     Vec3 predictedPoint;  // where a shot crosses his plane
     float predictedTime = 0;
@@ -113,22 +117,20 @@ protected:
 private:
     struct Snapshot;
 
-    void AddFootCollider(std::string_view side);
+    const Team& SideOfHisGoal() const;
+    Vec3 CentreSpot() const;
     void OnAnimatorIK();
     void ApplyRecordedLook();
     void ApplyRecordedHands();
     bool CanReachForBall() const;
-    bool IsMatchPlaying() const;
+    bool IsAHandWithin(float distance) const;
     void DiveAt(Vec2 jump);
     bool ReadShot();
     void Parry();
     Routine GiveUpLowBall();
     std::string SnapshotFile(const std::string& folder, std::string_view part) const;
 
-    Vec3 handPosLeft;
-    Vec3 handPosRight;
-    float weightLeftArm = 1;
-    float weightRightArm = 1;
+    float weightArms = 1;  // how far both hands are drawn to the ball
 
     float timeToGoOrigin = 0;
     float timeToGoOriginAgain = 0;

@@ -5,16 +5,17 @@
 #include <optional>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "foundations/base_vantor_fsm.h"
 #include "foundations/fwd.h"
 #include "foundations/match_interfaces.h"
 
 namespace engine {
-class AudioSource;
 class Fields;
 class RigidBody;
 class SphereCollider;
 class TrailRenderer;
+class Tween;
 }  // namespace engine
 
 namespace game {
@@ -87,8 +88,8 @@ public:
     Handle<InGameState_Script> inGame;  // none in the tutorial
 
     // Set by the ball's template.
-    std::array<std::string, 3> bounce;  // soft, medium and hard
-    std::string prefabBarroCollision;   // the address of the mud mark
+    std::array<AudioClip, 3> bounce;   // soft, medium and hard
+    std::string prefabBarroCollision;  // the address of the mud mark
     Handle<SceneObject> instanceBlobShadow;
 
     float timeDisabledOwner = 0;  // nobody can own the ball until this has counted up past 0
@@ -118,6 +119,7 @@ private:
     void OnDisable() override;
     void OnCollisionEnter(const Collision& collision) override;
 
+    Player_Script* NewestOwnerBut(const Player_Script* skipped) const;
     void StepPossession();
     void CollectCandidates();
     void NoticeSharpTurn();
@@ -126,7 +128,9 @@ private:
     PREDICT_NODE StepAhead(const PREDICT_NODE& from, float drag);
     void SetShortPath(std::initializer_list<PREDICT_NODE> nodes);
     void MoveBounceMarker();
+    // False when the ball heads for a goal that nobody keeps.
     bool RaiseShotAlarm();
+    void MarkHighBall();
     void FadeTrail();
     void PlayBounce(float speed);
     Routine KeepCollidersOff(int side);
@@ -134,7 +138,9 @@ private:
     std::vector<Handle<Player_Script>> _owner;  // oldest first; an empty entry is a loose ball
     std::vector<Candidate> listCandidates;
     Handle<Player_Script> holder;
+    Handle<Tween> markerPulse;
 
+    bool frozen = false;  // between OnPause and OnResume
     bool pausedWasKinematic = false;
     Vec3 pausedVelocity;
     Vec3 pausedAngularVelocity;

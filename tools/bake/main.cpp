@@ -10,6 +10,7 @@
 namespace bake {
 
 // Each step is in the file of its name.
+void BakeFormations(const Oven& oven);
 void BakeIcons(const Oven& oven);
 void BakeMenuArt(const Oven& oven);
 void CopyRenderData(const Oven& oven);
@@ -18,6 +19,7 @@ namespace {
 
 const std::vector<void (*)(const Oven&)> kSteps = {
     // One step a line.
+    BakeFormations,
     BakeIcons,
     BakeMenuArt,
 };
