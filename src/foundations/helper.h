@@ -8,7 +8,7 @@
 #include "foundations/fwd.h"
 
 namespace engine {
-struct RaycastHit;
+struct CastHit;
 struct Sprite;
 }  // namespace engine
 
@@ -60,7 +60,7 @@ public:
     static Vec3 GetClosestPointInFieldLimits(Vec3 position);
     // Looks for a player along a ray, then along two that start `width` to each side and spread.
     static bool ThreeRayCast(Vec3 origin, Vec3 direction, float maxDistance, float width,
-                             RaycastHit& hit);
+                             CastHit& hit);
     // The unit direction turned about a world axis. No direction counts as forward.
     static Vec3 ModifyDirection(Vec3 direction, Vec3 axis, float degrees);
     // Does not clamp.

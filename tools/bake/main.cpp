@@ -11,7 +11,9 @@ namespace bake {
 
 // Each step is in the file of its name.
 void BakeFormations(const Oven& oven);
+void BakeDatabase(const Oven& oven);
 void BakeIcons(const Oven& oven);
+void BakeShields(const Oven& oven);
 void BakeMenuArt(const Oven& oven);
 void CopyRenderData(const Oven& oven);
 
@@ -20,7 +22,9 @@ namespace {
 const std::vector<void (*)(const Oven&)> kSteps = {
     // One step a line.
     BakeFormations,
+    BakeDatabase,
     BakeIcons,
+    BakeShields,
     BakeMenuArt,
 };
 
