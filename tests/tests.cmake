@@ -2,14 +2,15 @@ include(GoogleTest)
 
 function(add_test_program name library)
   add_program(${name} ${library} tests/support/main.cpp ${ARGN})
-  target_include_directories(${name} PRIVATE tests)
+  target_include_directories(${name} PRIVATE tests tools)
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock PkgConfig::SDL Threads::Threads)
   precompile_headers(${name} <gmock/gmock.h> <gtest/gtest.h>)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
 
 sources_in(engine_test_sources tests/engine)
-add_test_program(engine_tests engine ${engine_test_sources} tests/support/sandbox.cpp)
+add_test_program(engine_tests engine ${engine_test_sources} tests/support/sandbox.cpp
+  tools/driver/virtual_hands.cpp)
 
 sources_in(game_test_sources tests)
 list(REMOVE_ITEM game_test_sources ${engine_test_sources})

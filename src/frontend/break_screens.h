@@ -15,6 +15,7 @@ public:
 
 protected:
     virtual void MoveOnUnattended() = 0;
+    static void PlayAgain();
 
 private:
     void OnStart() override;
@@ -38,14 +39,14 @@ class VIEW_EndExtraTime : public IntervalScreen {};
 class VIEW_EndGame : public IntervalScreen {
 public:
     void OnClickContinue() override;
-    void OnClickplayAgain();
+    void OnClickplayAgain() { PlayAgain(); }
 };
 
 // The end of the shoot-out.
 class VIEW_Result : public BreakScreen {
 public:
     void OnClickMainMenu();
-    void OnClickplayAgain();
+    void OnClickplayAgain() { PlayAgain(); }
 
 private:
     void MoveOnUnattended() override;

@@ -18,4 +18,7 @@ private:
     void OnDisable() override;
 };
 
+// Without one, nobody is there to press a button, and the match must move on by itself.
+bool HasHumanSide(const InGameState_Script& inGame);
+
 }  // namespace game

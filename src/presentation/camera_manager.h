@@ -17,6 +17,7 @@ class CameraManager : public Singleton<CameraManager> {
 public:
     // The switch comes in the next frame.
     void ChangeCamera(STYLE style);
+    TRWCamera* RigOf(STYLE style) const;
 
     void OnBallLoaded(Sphere* ball);
     void OnLoadedAllActions();
@@ -35,7 +36,6 @@ private:
     void OnDisable() override;
 
     Routine SwitchInNextFrame(STYLE style);
-    TRWCamera* RigOf(STYLE style) const;
     void SwitchTo(TRWCamera& rig);
     void SwitchToDebugRig();
 };

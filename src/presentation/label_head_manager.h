@@ -13,6 +13,9 @@ class LabelHeadManager : public Singleton<LabelHeadManager> {
 public:
     using Labels = std::vector<std::pair<Handle<Player_Script>, Handle<WorldText>>>;
 
+    // The controlled player wears his name higher, right under his marker.
+    static constexpr float kHeightWhenControlled = 1;
+
     void SetForceShowLabel(bool force) { forceShowLabels = force; }
     void ProcessLabel(const Labels& labels) const;
 

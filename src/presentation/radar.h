@@ -5,6 +5,10 @@
 
 #include "foundations/fwd.h"
 
+namespace engine::ui {
+class Element;
+}
+
 namespace game {
 
 class Radar : public Component {
@@ -16,7 +20,7 @@ public:
     Handle<InGameState_Script> inGame;
     std::vector<Handle<SceneObject>> players1, players2;
     Handle<SceneObject> ball;
-    Handle<SceneObject> pitch;  // the markings under the dots; its size is set to match them
+    Handle<ui::Element> pitch;  // the markings under the dots; its size is set to match them
 
 private:
     void OnCreate() override;

@@ -56,12 +56,12 @@ public:
     void REPLAYING() {}
     void EXIT_TO_GAME();
 
+    bool IsPlayingBack() const { return stateRecording == RECORDING_STATE::REPLAY; }
+
     // The replay controls.
     void OnPlayPauseButton();
     void OnRewindButton();
     void OnLeaveReplayButton();
-    // How much of the recording has been shown, 0 to 1.
-    float Progress() const;
 
     void OnPause() override {}
     void OnResume() override {}

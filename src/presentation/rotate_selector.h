@@ -14,6 +14,8 @@ namespace game {
 
 class RotateSelector : public Component, public ILoadSaveSnapshot {
 public:
+    static constexpr float kHeightOverHead = 1.5f;
+
     // Where the edge indicator goes, as a share of the screen, for a point outside the viewport.
     static Vec2 EdgePoint(Vec2 viewportPoint);
 
@@ -31,7 +33,7 @@ public:
     Handle<MeshRenderer> rendr_triangle;
     Handle<SceneObject> rendr_direction;
     Handle<SceneObject> rendr_floorcircle;
-    Handle<ui::Image> canvasimage;
+    Handle<ui::Image> canvasimage;  // points right; anchored at the canvas's bottom left corner
 
 private:
     void OnEnable() override;

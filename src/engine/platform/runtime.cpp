@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/world.h"
@@ -14,6 +15,7 @@ namespace engine {
 Runtime::Runtime(uint64_t seed) {
     Time::Reset();
     SeedRandom(seed);
+    Input::Reset();
 }
 
 Runtime::~Runtime() {
@@ -26,6 +28,7 @@ Runtime::~Runtime() {
 
 void Runtime::Step() {
     Time::BeginFrame();
+    Input::Update();
 
     World::StartNewComponents();
     while (Time::NextPhysicsStep()) {

@@ -1,0 +1,71 @@
+#include "presentation/label_head_manager.h"
+
+#include "engine/render/renderer.h"
+#include "foundations/communicator.h"
+#include "foundations/event_manager_in_game.h"
+#include "foundations/globals.h"
+#include "match/in_game_state.h"
+#include "players/player.h"
+#include "presentation/camera_manager.h"
+#include "team/sphere.h"
+#include "team/team.h"
+
+namespace game {
+namespace {
+
+constexpr float kHeightOverHead = 0.3f;
+constexpr float kForcedScale = 0.7f;
+
+void Hide(WorldText& label) {
+    label.color.a = 0;
+    label.Object().SetActive(false);
+}
+
+void Show(WorldText& label, const Player_Script& player, float height, float scale, float alpha) {
+    label.color.a = alpha;
+    label.Object().SetActive(true);
+    label.Object().SetLocalScale(kOne * scale);
+    label.Object().SetPosition(player.HeadBone->Position() + kUp * height);
+}
+
+void ShowNearBall(WorldText& label, const Player_Script& player, const TRWCamera* rig) {
+    const float farness = LengthSquared(label.Position() - Sphere::sphere_flat) /
+                          Globals::SQR_DISTANCE_TO_DEACTIVE_TAG;
+    if (farness > 1 && !player.forceHeadLabel) return Hide(label);
+
+    const bool isControlled = player.MyTeam && player.MyTeam->InputPlayer == &player;
+    const float height = isControlled ? LabelHeadManager::kHeightWhenControlled : kHeightOverHead;
+    Show(label, player, height, Globals::SIZE_TAG_PLAYER, Clamp01(1 - farness));
+    if (rig) label.Object().SetRotation(rig->Object().Rotation());
+}
+
+}  // namespace
+
+void LabelHeadManager::OnEnable() {
+    EventManagerInGame::OnStartMatch.Subscribe(this, &LabelHeadManager::OnStartMatch);
+}
+
+void LabelHeadManager::OnDisable() { EventManagerInGame::OnStartMatch.Unsubscribe(this); }
+
+void LabelHeadManager::OnLateUpdate() {
+    if (!inGame) return;
+    ProcessLabel(localTeams);
+    ProcessLabel(visitTeams);
+}
+
+void LabelHeadManager::ProcessLabel(const Labels& labels) const {
+    const bool inPlay = (inGame && inGame->IsState("Playing")) || Communicator::tutorial.isTutorial;
+    const TRWCamera* rig = CameraManager::Instance().currentCamera;
+    for (const auto& [player, label] : labels) {
+        if (!player || !label || !player->HeadBone) continue;
+        if (forceShowLabels) {
+            Show(*label, *player, kHeightOverHead, kForcedScale, 1);
+        } else if (inPlay) {
+            ShowNearBall(*label, *player, rig);
+        } else if (inGame) {
+            Hide(*label);
+        }
+    }
+}
+
+}  // namespace game
