@@ -1,18 +1,31 @@
-// A side's bench in the stadium.
+// A side's bench and the man who stands in front of it.
 #pragma once
-
-#include <vector>
 
 #include "foundations/fwd.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace game {
 
-// Marks a seat: the point on the floor below it, facing as its sitter does.
+// Marks the floor under a seat's centre, facing as its sitter does.
 class BenchChair : public Component {};
 
 class Banquillo : public Component {
 public:
-    std::vector<Handle<BenchChair>> chairs;  // in seat order
+    std::vector<Handle<BenchChair>> chairs;
+};
+
+class Coach : public Component {
+public:
+    Handle<Animator> anim;
+    Handle<SceneObject> HeadBone;
+
+    void OnStart() override;
+
+private:
+    Routine StartOutOfStep();
 };
 
 }  // namespace game
