@@ -1,0 +1,12 @@
+// Runs the game against the wall clock.
+#pragma once
+
+namespace engine {
+
+class Runtime;
+
+// Steps 60 logic frames a second and draws as many of them as the machine can, until the player
+// quits. The window must be open.
+void RunInRealTime(Runtime& runtime);
+
+}  // namespace engine
