@@ -26,6 +26,8 @@ public:
     // flight is smooth at any time scale; a position written by the game shows at once.
     Handle<SceneObject> visual;
 
+    // Whether it has ever been free, as a ball is even while a replay moves it.
+    bool IsBall() const { return !isKinematic || ball; }
     void AddImpulse(Vec3 impulse) { velocity += impulse / mass; }
     // Acts for one step.
     void AddTorque(Vec3 torque);
@@ -50,6 +52,8 @@ private:
         Vec3 normal = {};
         Vec3 relativeVelocity = {};
     };
+
+    static void StepAll();
 
     void OnEnable() override;
     void OnDisable() override;

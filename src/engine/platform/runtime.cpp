@@ -1,7 +1,9 @@
 #include "engine/platform/runtime.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/core/clock.h"
+#include "engine/physics/physics.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -24,6 +26,7 @@ Runtime::~Runtime() {
     Scenes::Reset();
     routines::Clear();
     Tweens::Clear();
+    Audio::Close();
 }
 
 void Runtime::Step() {
@@ -33,6 +36,7 @@ void Runtime::Step() {
     World::StartNewComponents();
     while (Time::NextPhysicsStep()) {
         World::PhysicsStep();
+        Physics::Step();
     }
 
     ui::Update();
