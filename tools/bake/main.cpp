@@ -16,6 +16,8 @@ void BakeIcons(const Oven& oven);
 void BakeShields(const Oven& oven);
 void BakeMenuArt(const Oven& oven);
 void CopyRenderData(const Oven& oven);
+void BakeSounds(const Oven&);
+void BakeCrowdSounds(const Oven&);
 
 namespace {
 
@@ -26,6 +28,8 @@ const std::vector<void (*)(const Oven&)> kSteps = {
     BakeIcons,
     BakeShields,
     BakeMenuArt,
+    BakeSounds,
+    BakeCrowdSounds,
 };
 
 }  // namespace
