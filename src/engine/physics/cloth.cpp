@@ -25,7 +25,8 @@ void Cloth::Weave(std::vector<Vec3> restPoints, std::span<const uint32_t> triang
         edges.insert(std::minmax(triangles[corner], triangles[next]));
     }
     threads.clear();
-    for (const auto& [from, to] : edges) threads.push_back({from, to, Distance(rest[from], rest[to])});
+    for (const auto& [from, to] : edges)
+        threads.push_back({from, to, Distance(rest[from], rest[to])});
 
     restBounds = rest.empty() ? Bounds{} : Bounds{rest.front(), rest.front()};
     for (Vec3 point : rest) restBounds.Include(point);
@@ -33,7 +34,7 @@ void Cloth::Weave(std::vector<Vec3> restPoints, std::span<const uint32_t> triang
 }
 
 void Cloth::OnPhysicsStep() {
-    const std::optional<Shape> ball = SphereInReach();
+    const std::optional<Solid> ball = SphereInReach();
     if (ball || !IsZero(wind)) secondsAwake = kSettlingSeconds;
     if (secondsAwake <= 0) return;
     secondsAwake -= kStep;
@@ -46,10 +47,10 @@ void Cloth::OnPhysicsStep() {
 }
 
 // In the cloth's own space.
-std::optional<Shape> Cloth::SphereInReach() const {
+std::optional<Solid> Cloth::SphereInReach() const {
     if (!sphere || !sphere->IsLive()) return std::nullopt;
-    const Shape world = sphere->WorldShape();
-    const Shape local{.center = Object().ToLocalPoint(world.center),
+    const Solid world = sphere->WorldShape();
+    const Solid local{.center = Object().ToLocalPoint(world.center),
                       .radius = world.radius / Object().Scale().x};
     return local.WorldBounds().Intersects(restBounds) ? std::optional(local) : std::nullopt;
 }
@@ -83,7 +84,7 @@ void Cloth::Tighten() {
     }
 }
 
-void Cloth::PushOutOf(const Shape& ball) {
+void Cloth::PushOutOf(const Solid& ball) {
     for (size_t i = 0; i < points.size(); ++i) {
         const Vec3 offset = points[i] - ball.center;
         if (pinned[i] || LengthSquared(offset) >= Square(ball.radius)) continue;

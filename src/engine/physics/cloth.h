@@ -34,10 +34,10 @@ private:
     };
 
     void OnPhysicsStep() override;
-    std::optional<Shape> SphereInReach() const;
+    std::optional<Solid> SphereInReach() const;
     void Swing();
     void Tighten();
-    void PushOutOf(const Shape& ball);
+    void PushOutOf(const Solid& ball);
 
     std::vector<Vec3> rest;
     std::vector<Vec3> points;

@@ -14,14 +14,14 @@ bool Blocks(const Collider& other, const SceneObject& walker) {
 
 }  // namespace
 
-Shape Collider::WorldShape() const {
-    Shape shape{Object().ToWorldPoint(center), Object().Rotation()};
+Solid Collider::WorldShape() const {
+    Solid shape{Object().ToWorldPoint(center), Object().Rotation()};
     Measure(shape, glm::abs(Object().Scale()));
     return shape;
 }
 
 Vec3 Collider::ClosestPoint(Vec3 point) const {
-    const Shape::Nearest nearest = WorldShape().NearestTo(point);
+    const Solid::Nearest nearest = WorldShape().NearestTo(point);
     return nearest.distance > 0 ? nearest.point : point;
 }
 
@@ -39,17 +39,17 @@ void Collider::OnDisable() { ColliderIndex::Remove(*this); }
 
 void Collider::OnMoved() { ColliderIndex::MarkStale(*this); }
 
-void SphereCollider::Measure(Shape& shape, Vec3 scale) const {
+void SphereCollider::Measure(Solid& shape, Vec3 scale) const {
     shape.radius = radius * std::max({scale.x, scale.y, scale.z});
 }
 
-void CapsuleCollider::Measure(Shape& shape, Vec3 scale) const {
+void CapsuleCollider::Measure(Solid& shape, Vec3 scale) const {
     const int along = static_cast<int>(axis);
     shape.radius = radius * std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);
     shape.halfExtents[along] = std::max(0.0f, height * scale[along] / 2 - shape.radius);
 }
 
-void BoxCollider::Measure(Shape& shape, Vec3 scale) const {
+void BoxCollider::Measure(Solid& shape, Vec3 scale) const {
     shape.halfExtents = size * scale * 0.5f;
 }
 
@@ -59,16 +59,16 @@ void CharacterController::Move(Vec3 motion) {
     Vec3 left = Flat(motion);
     if (!IsLive() || !IsFinite(left) || IsZero(left)) return;
 
-    const Shape own = WorldShape();
+    const Solid own = WorldShape();
     const auto& nearby = ColliderIndex::Along(own.center, own.center, own.radius + Length(left));
     Vec3 moved;
     for (int slide = 0; slide < kMostSlides && !IsZero(left); ++slide) {
         const Ray ray{own.center + moved, Normalized(left)};
         float free = Length(left);
-        const Shape* obstacle = nullptr;
+        const Solid* obstacle = nullptr;
         for (const Collider* other : nearby) {
             if (!Blocks(*other, Object())) continue;
-            const Shape& shape = ColliderIndex::ShapeOf(*other);
+            const Solid& shape = ColliderIndex::ShapeOf(*other);
             if (const auto distance = shape.Sweep(ray, own.radius, free)) {
                 free = *distance;
                 obstacle = &shape;

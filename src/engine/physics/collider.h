@@ -2,7 +2,7 @@
 // units. Changes of size or pose show in the very next query.
 #pragma once
 
-#include "engine/physics/shape.h"
+#include "engine/physics/solid.h"
 #include "engine/scene/scene_object.h"
 
 struct btDbvtNode;
@@ -27,7 +27,7 @@ public:
     Vec3 Center() const { return center; }
     void SetCenter(Vec3 value) { Resize(center, value); }
 
-    Shape WorldShape() const;
+    Solid WorldShape() const;
     Bounds WorldBounds() const { return WorldShape().WorldBounds(); }
     // The point itself when it is inside.
     Vec3 ClosestPoint(Vec3 point) const;
@@ -40,7 +40,7 @@ protected:
     explicit Collider(Vec3 center) : center(center) {}
 
     // Sets the half extents and the radius for an object of this scale.
-    virtual void Measure(Shape& shape, Vec3 scale) const = 0;
+    virtual void Measure(Solid& shape, Vec3 scale) const = 0;
     template <class T>
     void Resize(T& field, T value) {
         field = value;
@@ -57,7 +57,7 @@ private:
 
     Vec3 center;
     Handle<RigidBody> body;
-    Shape indexedShape;
+    Solid indexedShape;
     btDbvtNode* leaf = nullptr;
     uint64_t serial = 0;
     bool stale = false;
@@ -71,7 +71,7 @@ public:
     void SetRadius(float value) { Resize(radius, value); }
 
 private:
-    void Measure(Shape& shape, Vec3 scale) const override;
+    void Measure(Solid& shape, Vec3 scale) const override;
 
     float radius;
 };
@@ -90,7 +90,7 @@ public:
     void SetHeight(float value) { Resize(height, value); }
 
 private:
-    void Measure(Shape& shape, Vec3 scale) const override;
+    void Measure(Solid& shape, Vec3 scale) const override;
 
     float radius;
     float height;
@@ -105,7 +105,7 @@ public:
     void SetSize(Vec3 value) { Resize(size, value); }
 
 private:
-    void Measure(Shape& shape, Vec3 scale) const override;
+    void Measure(Solid& shape, Vec3 scale) const override;
 
     Vec3 size;
 };

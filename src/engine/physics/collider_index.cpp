@@ -48,7 +48,7 @@ void ColliderIndex::MarkStale(Collider& collider) {
 void ColliderIndex::CatchUp() {
     for (Collider* collider : staleColliders) {
         collider->stale = false;
-        const Shape shape = collider->WorldShape();
+        const Solid shape = collider->WorldShape();
         // One box that is not a number would hide every other collider in its branch.
         if (!IsFinite(shape.center)) continue;
         collider->indexedShape = shape;

@@ -19,7 +19,7 @@ public:
     static const std::vector<Collider*>& Along(Vec3 from, Vec3 to, float radius);
     static const std::vector<Collider*>& Within(const Bounds& region);
     // Of a collider that a search has just found.
-    static const Shape& ShapeOf(const Collider& collider) { return collider.indexedShape; }
+    static const Solid& ShapeOf(const Collider& collider) { return collider.indexedShape; }
 
 private:
     static void CatchUp();

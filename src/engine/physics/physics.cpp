@@ -22,11 +22,11 @@ std::optional<CastHit> Physics::SphereCast(Vec3 origin, float radius, Vec3 direc
     std::optional<CastHit> hit;
     for (Collider* collider : ColliderIndex::Along(origin, ray.At(reach), radius)) {
         if (!IsWanted(*collider, layers, triggers)) continue;
-        const Shape& shape = ColliderIndex::ShapeOf(*collider);
+        const Solid& shape = ColliderIndex::ShapeOf(*collider);
         const auto distance = shape.Sweep(ray, radius, reach);
         if (!distance || shape.NearestTo(origin).distance < radius) continue;
         reach = *distance;
-        const Shape::Nearest nearest = shape.NearestTo(ray.At(reach));
+        const Solid::Nearest nearest = shape.NearestTo(ray.At(reach));
         hit = CastHit{collider, nearest.point, nearest.normal, reach};
     }
     return hit;

@@ -11,11 +11,11 @@ namespace engine {
 namespace {
 
 constexpr float kStep = Time::kPhysicsStep;
-constexpr float kSoftestBounce = 1;    // m/s; a gentler impact settles instead
-constexpr float kTouchGap = 0.02f;     // two colliders this close are still touching
-constexpr float kFloorSlope = 0.7f;    // the least upward normal that a ball rolls on
-constexpr float kFastestSpin = 25;     // rad/s
-constexpr float kTeleportSpeed = 20;   // m/s; nobody runs this fast
+constexpr float kSoftestBounce = 1;   // m/s; a gentler impact settles instead
+constexpr float kTouchGap = 0.02f;    // two colliders this close are still touching
+constexpr float kFloorSlope = 0.7f;   // the least upward normal that a ball rolls on
+constexpr float kFastestSpin = 25;    // rad/s
+constexpr float kTeleportSpeed = 20;  // m/s; nobody runs this fast
 constexpr int kMostImpactsInStep = 4;
 
 Roster<RigidBody> bodies;
@@ -104,7 +104,7 @@ Vec3 RigidBody::LeaveOverlaps(Vec3 position, std::vector<Notice>& notices) {
     for (const bool scenery : {false, true}) {
         for (Collider* other : nearby) {
             if (!IsSolidToMe(*other) || !other->body != scenery) continue;
-            const Shape::Nearest nearest = ColliderIndex::ShapeOf(*other).NearestTo(position);
+            const Solid::Nearest nearest = ColliderIndex::ShapeOf(*other).NearestTo(position);
             if (nearest.distance >= ballRadius) continue;
             position += nearest.normal * (ballRadius - nearest.distance);
             Strike(*other, nearest, notices);
@@ -142,7 +142,7 @@ Vec3 RigidBody::Travel(Vec3 position, std::vector<Notice>& notices) {
     return position;
 }
 
-void RigidBody::Strike(Collider& other, const Shape::Nearest& at, std::vector<Notice>& notices) {
+void RigidBody::Strike(Collider& other, const Solid::Nearest& at, std::vector<Notice>& notices) {
     const Vec3 carried = other.body ? other.body->pace : kZero;
     const Vec3 relative = velocity - carried;
     NoteContact({Notice::Kind::Contact, ball, &other, at.point, at.normal, -relative}, notices);
@@ -170,17 +170,18 @@ void RigidBody::Spin() {
 }
 
 void RigidBody::FindOverlaps(Collider& own, std::vector<Notice>& notices) {
-    Shape shape = own.WorldShape();
+    Solid shape = own.WorldShape();
     if (&own == ball) shape.radius = ballRadius;
     for (Collider* other : ColliderIndex::Within(shape.WorldBounds())) {
         const bool isContact = isKinematic && reportsKinematicContacts && IsSolidToMe(*other) &&
                                other->body && !other->body->IsBall();
         if (other->body == this || !(other->isTrigger || isContact)) continue;
-        const Shape::Nearest at = ColliderIndex::ShapeOf(*other).NearestTo(shape);
+        const Solid::Nearest at = ColliderIndex::ShapeOf(*other).NearestTo(shape);
         if (at.distance > 0) continue;
         if (isContact) {
             const Vec3 relative = other->body->pace - pace;
-            NoteContact({Notice::Kind::Contact, &own, other, at.point, at.normal, relative}, notices);
+            NoteContact({Notice::Kind::Contact, &own, other, at.point, at.normal, relative},
+                        notices);
         } else {
             NoteTrigger(own, *other, notices);
         }
@@ -234,7 +235,8 @@ void RigidBody::Deliver(const Notice& notice) {
                     case Notice::Kind::Enter: return component.OnTriggerEnter(other);
                     case Notice::Kind::Exit: return component.OnTriggerExit(other);
                     case Notice::Kind::Contact:
-                        return component.OnCollisionEnter({other, notice.point, notice.normal * side,
+                        return component.OnCollisionEnter({other, notice.point,
+                                                           notice.normal * side,
                                                            notice.relativeVelocity * side});
                 }
             });

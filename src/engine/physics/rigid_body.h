@@ -65,7 +65,7 @@ private:
     void Fly(std::vector<Notice>& notices);
     Vec3 LeaveOverlaps(Vec3 position, std::vector<Notice>& notices);
     Vec3 Travel(Vec3 position, std::vector<Notice>& notices);
-    void Strike(Collider& other, const Shape::Nearest& at, std::vector<Notice>& notices);
+    void Strike(Collider& other, const Solid::Nearest& at, std::vector<Notice>& notices);
     void Spin();
     bool IsSolidToMe(const Collider& other) const;
     void NoteContact(const Notice& contact, std::vector<Notice>& notices);

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-struct Shape {
+struct Solid {
     struct Nearest {
         Vec3 point;      // on the surface
         Vec3 normal;     // outwards
@@ -24,7 +24,7 @@ struct Shape {
     Bounds WorldBounds() const;
     Nearest NearestTo(Vec3 point) const;
     // The point of this shape that is nearest to the other; negative distance when they overlap.
-    Nearest NearestTo(const Shape& other) const;
+    Nearest NearestTo(const Solid& other) const;
     // How far a sphere travels along the ray before it runs into the shape. One that already
     // touches it is stopped at once if it heads inwards, and is free to leave.
     std::optional<float> Sweep(const Ray& ray, float sphereRadius, float maxDistance) const;

@@ -1,24 +1,24 @@
-#include "engine/physics/shape.h"
+#include "engine/physics/solid.h"
 
 namespace engine {
 namespace {
 
 // The nearest point of the box that the shape is rounded out from.
-Vec3 NearestOnCore(const Shape& shape, Vec3 point) {
+Vec3 NearestOnCore(const Solid& shape, Vec3 point) {
     const Vec3 local = Inverse(shape.rotation) * (point - shape.center);
     return shape.center + shape.rotation * glm::clamp(local, -shape.halfExtents, shape.halfExtents);
 }
 
 }  // namespace
 
-Bounds Shape::WorldBounds() const {
+Bounds Solid::WorldBounds() const {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     Vec3 reach(radius);
     for (int axis = 0; axis < 3; ++axis) reach += glm::abs(axes[axis]) * halfExtents[axis];
     return {center - reach, center + reach};
 }
 
-Shape::Nearest Shape::NearestTo(Vec3 point) const {
+Solid::Nearest Solid::NearestTo(Vec3 point) const {
     const Vec3 local = Inverse(rotation) * (point - center);
     const Vec3 outside = local - glm::clamp(local, -halfExtents, halfExtents);
     float coreDistance = Length(outside);
@@ -38,7 +38,7 @@ Shape::Nearest Shape::NearestTo(Vec3 point) const {
 }
 
 // Stepping back and forth between two convex cores closes in on their nearest points.
-Shape::Nearest Shape::NearestTo(const Shape& other) const {
+Solid::Nearest Solid::NearestTo(const Solid& other) const {
     constexpr int kRounds = 4;
     Vec3 theirs = other.center;
     for (int round = 0; round < kRounds && !IsZero(other.halfExtents); ++round) {
@@ -51,7 +51,7 @@ Shape::Nearest Shape::NearestTo(const Shape& other) const {
 
 // The shape lies wholly behind the plane through its nearest point, so the sphere can safely go as
 // far as that plane. This meets a face in one step and a curve in a few.
-std::optional<float> Shape::Sweep(const Ray& ray, float sphereRadius, float maxDistance) const {
+std::optional<float> Solid::Sweep(const Ray& ray, float sphereRadius, float maxDistance) const {
     constexpr float kTouching = 1e-4f;
     constexpr int kMostSteps = 24;
     float travelled = 0;
