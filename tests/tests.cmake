@@ -15,3 +15,8 @@ add_test_program(engine_tests engine ${engine_test_sources} tests/support/sandbo
 sources_in(game_test_sources tests)
 list(REMOVE_ITEM game_test_sources ${engine_test_sources})
 add_test_program(game_tests drivers ${game_test_sources})
+
+# A short soak: whole matches of each kind must finish without an error.
+foreach(kind friendly league cup penalties)
+  add_test(NAME Soak.${kind} COMMAND soak --matches 2 --seed 1 --kind ${kind})
+endforeach()
