@@ -7,6 +7,8 @@ namespace game {
 
 namespace {
 constexpr const char* kCompetitionFile = "competition";
+constexpr const char* kTutorialFile = "TutorialProgress";
+constexpr const char* kTutorialKey = "Tutorial";
 }
 
 bool Communicator::HasCompetitionFileSaved() {
@@ -26,6 +28,12 @@ bool Communicator::LoadCompetition() {
 }
 
 void Communicator::RemoveCompetition() { Storage::Delete(kCompetitionFile); }
+
+void Communicator::LoadTutorial() {
+    tutorial = Storage::TryLoad<Tutorial>(kTutorialKey, kTutorialFile).value_or(Tutorial{});
+}
+
+bool Communicator::SaveTutorial() { return Storage::Save(kTutorialKey, tutorial, kTutorialFile); }
 
 void Communicator::Reset() {
     match = {};

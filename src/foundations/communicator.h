@@ -74,6 +74,11 @@ public:
     static bool LoadCompetition();
     static void RemoveCompetition();
 
+    // Puts the saved tutorial progress in `tutorial`, or a new record if there is none or it is
+    // damaged.
+    static void LoadTutorial();
+    static bool SaveTutorial();
+
     // Puts all four records back as they are when the program starts.
     static void Reset();
 };

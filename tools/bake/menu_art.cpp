@@ -1,5 +1,6 @@
 // The pictures of the menus: backdrop, logo and line-up pitch; and the texts that go with them.
 #include "bake/bake.h"
+#include "bake/menu_art.h"
 #include "engine/core/random.h"
 #include "engine/render/painter.h"
 
@@ -153,6 +154,8 @@ void PaintBall(Painter& painter, Vec2 centre, float radius) {
     painter.ClearClip();
 }
 
+}  // namespace
+
 Image Logo() {
     Image image(1500, 600);
     Painter painter(image);
@@ -185,6 +188,8 @@ Image Logo() {
     image.BleedEdges();
     return image;
 }
+
+namespace {
 
 // Rays behind a tile's icon.
 Image Burst() {

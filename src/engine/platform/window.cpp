@@ -115,6 +115,12 @@ void Window::SetFullscreen(bool on) {
     if (IsOpen()) SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+void Window::SetResolution(int width, int height, bool fullscreen) {
+    if (!IsOpen() || isOffscreen) return;
+    SetFullscreen(fullscreen);
+    if (!fullscreen) SDL_SetWindowSize(window, width, height);
+}
+
 void Window::ShowCursor(bool shown) {
     if (IsOpen()) SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }

@@ -31,6 +31,8 @@ public:
 
     static void SetVSync(bool on);
     static void SetFullscreen(bool on);
+    // The drawable size in pixels; ignored off screen, where the Screen's size holds.
+    static void SetResolution(int width, int height, bool fullscreen);
     static void ShowCursor(bool shown);
     // Its hot spot is the top left corner. Null gives the system's own.
     static void SetCursor(const TexturePtr& picture);
