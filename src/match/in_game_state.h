@@ -299,6 +299,7 @@ private:
     Players _playersInBarrier;
     int restartHolds = 0;
     bool _coroutineRunning = false;  // a computer's penalty is under way
+    bool freeKickOrdered = false;    // the taker of this free kick has been told to kick
 };
 
 }  // namespace game
