@@ -4,6 +4,10 @@
 
 #include "engine/scene/scenes.h"
 #include "foundations/fwd.h"
+#include "foundations/loader_manager.h"
+#include "scenes/celebrations.h"
+#include "scenes/match_props.h"
+#include "scenes/stadiums.h"
 #include "scenes/team_play.h"
 
 namespace game {
@@ -14,9 +18,17 @@ void RegisterScenes() {
     Scenes::Register({"Intro", [] {}});
 
     Scenes::Register({"Match", [] {}});
+
+    Scenes::Register({"Stadium_1", BuildMatchStadium, "Assets/_Game/Scenes/Stadiums/Stadium_1"});
+    Scenes::Register({"Stadium_Train", BuildTrainingGround, LoaderManager::kTrainingStadium});
+    Scenes::Register({"Celebration", BuildTrophyScene});
 }
 
-void RegisterTemplates() { RegisterTemplate("Ball", BuildBall); }
+void RegisterTemplates() {
+    RegisterTemplate("Ball", BuildBall);
+    RegisterTemplate(kMudMark, BuildMudMark);
+    RegisterTemplate(kFakeShadow, BuildFakeShadow);
+}
 
 }  // namespace
 
