@@ -5,10 +5,10 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/renderer.h"
 #include "match/in_game_state.h"
 #include "presentation/replay_manager.h"
 #include "presentation/stadium.h"
+#include "scenes/match_props.h"
 #include "team/goal_keeper.h"
 
 namespace game {
@@ -54,9 +54,7 @@ void CharacterBase::OnCreate() {
     inGame = FindComponent<InGameState_Script>();
 
     if (LightingManager::fakeShadows) {
-        SceneObject& shadow = Object().CreateChild("FakeShadow");
-        shadow.Add<BlobShadow>();
-        instanceBlobShadow = &shadow;
+        instanceBlobShadow = &Instantiate(LoadTemplate(kFakeShadow), Object());
     }
     SetBonesReferences();
 }

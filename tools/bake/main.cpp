@@ -18,6 +18,8 @@ void BakeMenuArt(const Oven& oven);
 void CopyRenderData(const Oven& oven);
 void BakeSounds(const Oven&);
 void BakeCrowdSounds(const Oven&);
+void BakeKits(const Oven& oven);
+void CopyClips(const Oven& oven);
 
 namespace {
 
@@ -30,6 +32,8 @@ const std::vector<void (*)(const Oven&)> kSteps = {
     BakeMenuArt,
     BakeSounds,
     BakeCrowdSounds,
+    BakeKits,
+    CopyClips,
 };
 
 }  // namespace
