@@ -4,6 +4,9 @@
 
 #include "engine/scene/scenes.h"
 #include "foundations/fwd.h"
+#include "foundations/loader_manager.h"
+#include "scenes/match_scene.h"
+#include "scenes/stadiums.h"
 #include "scenes/team_play.h"
 
 namespace game {
@@ -13,7 +16,10 @@ namespace {
 void RegisterScenes() {
     Scenes::Register({"Intro", [] {}});
 
-    Scenes::Register({"Match", [] {}});
+    Scenes::Register({"Match", BuildMatchScene});
+    // The grounds, which the match loader adds to the match scene.
+    Scenes::Register({"Stadium_1", BuildMatchStadium, LoaderManager::kMatchStadium});
+    Scenes::Register({"Stadium_Train", BuildTrainingGround, LoaderManager::kTrainingStadium});
 }
 
 void RegisterTemplates() { RegisterTemplate("Ball", BuildBall); }
