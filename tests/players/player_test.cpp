@@ -10,6 +10,7 @@
 #include "players/player_locomotion.h"
 #include "presentation/camera_manager.h"
 #include "soak/soak_match.h"
+#include "team/goal_keeper.h"
 #include "team/sphere.h"
 #include "team/team.h"
 
@@ -138,7 +139,7 @@ TEST(HumanControl, AShotRequestShootsAtTheGoal) {
     Player_Script& shooter = *side.arrayPlayers.at(9);
     const Vec3 goal = side.goalTarget->Position();
     const Vec3 spot = goal - 22.0f * OpenPlay::Attack(side);
-    play.ClearPitchBut({&shooter, side.rivalTeam->myGoalKeeper.Get()});
+    play.ClearPitchBut({&shooter, static_cast<Player_Script*>(side.rivalTeam->myGoalKeeper.Get())});
     play.GiveBall(shooter, spot, goal - spot);
     OpenPlay::AimStick(side, goal - spot);
     ASSERT_TRUE(play.RunUntil([&] { return shooter.IsState("Controlling"); }, 1));
@@ -158,7 +159,8 @@ TEST(ComputerDecisions, TheManOnTheBallNearGoalShoots) {
     Player_Script& attacker = *side.arrayPlayers.at(9);
     const Vec3 goal = side.goalTarget->Position();
     const Vec3 spot = goal - 16.0f * OpenPlay::Attack(side) + Vec3{3, 0, 0};
-    play.ClearPitchBut({&attacker, side.rivalTeam->myGoalKeeper.Get()});
+    play.ClearPitchBut(
+        {&attacker, static_cast<Player_Script*>(side.rivalTeam->myGoalKeeper.Get())});
     attacker.randomDistanceToShoot = 25;
     play.GiveBall(attacker, spot, goal - spot);
 
