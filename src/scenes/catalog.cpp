@@ -4,6 +4,8 @@
 
 #include "engine/scene/scenes.h"
 #include "foundations/fwd.h"
+#include "scenes/intro_scene.h"
+#include "scenes/menu/main_menu_scene.h"
 #include "scenes/team_play.h"
 
 namespace game {
@@ -11,9 +13,10 @@ namespace {
 
 // The order matters for the first two: the game starts in scene 0, and the menus load scene 1.
 void RegisterScenes() {
-    Scenes::Register({"Intro", [] {}});
+    Scenes::Register({"Intro", BuildIntroScene});
 
     Scenes::Register({"Match", [] {}});
+    Scenes::Register({"MainMenu", BuildMainMenuScene});
 }
 
 void RegisterTemplates() { RegisterTemplate("Ball", BuildBall); }
