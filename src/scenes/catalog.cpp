@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "foundations/fwd.h"
 #include "foundations/loader_manager.h"
+#include "scenes/match_props.h"
 #include "scenes/match_scene.h"
 #include "scenes/stadiums.h"
 #include "scenes/team_play.h"
@@ -22,7 +23,11 @@ void RegisterScenes() {
     Scenes::Register({"Stadium_Train", BuildTrainingGround, LoaderManager::kTrainingStadium});
 }
 
-void RegisterTemplates() { RegisterTemplate("Ball", BuildBall); }
+void RegisterTemplates() {
+    RegisterTemplate("Ball", BuildBall);
+    RegisterTemplate(kMudMark, BuildMudMark);
+    RegisterTemplate(kFakeShadow, BuildFakeShadow);
+}
 
 }  // namespace
 
