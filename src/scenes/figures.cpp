@@ -10,6 +10,8 @@
 #include "engine/render/renderer.h"
 #include "foundations/player_manager.h"
 #include "players/animators.h"
+#include "players/player_graph.h"
+#include "team/keeper_graph.h"
 
 namespace game {
 namespace {
@@ -402,6 +404,8 @@ PlayerManager& AddPlayerManager() {
     manager.glove = BuildGlove;
     manager.playerAni = &LoadAnimatorController(kOutfieldAnimator);
     manager.goalkeeperAni = &LoadAnimatorController(kKeeperAnimator);
+    manager.player = OutfieldGraph;
+    manager.goalkeeper = KeeperGraph;
     return manager;
 }
 
