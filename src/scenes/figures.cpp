@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "foundations/player_manager.h"
 #include "players/animators.h"
+#include "scenes/photo_booth.h"
 
 namespace game {
 namespace {
@@ -402,6 +403,7 @@ PlayerManager& AddPlayerManager() {
     manager.glove = BuildGlove;
     manager.playerAni = &LoadAnimatorController(kOutfieldAnimator);
     manager.goalkeeperAni = &LoadAnimatorController(kKeeperAnimator);
+    manager.photoBoothPrefab = BuildPhotoBooth;
     return manager;
 }
 
