@@ -10,6 +10,9 @@
 #include "engine/render/renderer.h"
 #include "foundations/player_manager.h"
 #include "players/animators.h"
+#include "players/player_graph.h"
+#include "scenes/photo_booth.h"
+#include "team/keeper_graph.h"
 
 namespace game {
 namespace {
@@ -402,6 +405,9 @@ PlayerManager& AddPlayerManager() {
     manager.glove = BuildGlove;
     manager.playerAni = &LoadAnimatorController(kOutfieldAnimator);
     manager.goalkeeperAni = &LoadAnimatorController(kKeeperAnimator);
+    manager.player = OutfieldGraph;
+    manager.goalkeeper = KeeperGraph;
+    manager.photoBoothPrefab = BuildPhotoBooth;
     return manager;
 }
 
