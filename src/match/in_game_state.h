@@ -244,6 +244,8 @@ public:
     void YELLOW_CARD();
     void EXPULSION_INIT();
     void EXPULSION();
+    // Takes him out of the game for good.
+    void SendOff(Player_Script& player);
 
     // Whistles, and the waits that go with them (whistles.cpp)
 
@@ -299,6 +301,7 @@ private:
     Players _playersInBarrier;
     int restartHolds = 0;
     bool _coroutineRunning = false;  // a computer's penalty is under way
+    bool freeKickOrdered = false;    // the taker of this free kick has been told to kick
 };
 
 }  // namespace game

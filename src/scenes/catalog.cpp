@@ -7,6 +7,7 @@
 #include "foundations/loader_manager.h"
 #include "scenes/celebrations.h"
 #include "scenes/match_props.h"
+#include "scenes/match_scene.h"
 #include "scenes/stadiums.h"
 #include "scenes/team_play.h"
 
@@ -17,9 +18,9 @@ namespace {
 void RegisterScenes() {
     Scenes::Register({"Intro", [] {}});
 
-    Scenes::Register({"Match", [] {}});
-
-    Scenes::Register({"Stadium_1", BuildMatchStadium, "Assets/_Game/Scenes/Stadiums/Stadium_1"});
+    Scenes::Register({"Match", BuildMatchScene});
+    // The grounds, which the match loader adds to the match scene.
+    Scenes::Register({"Stadium_1", BuildMatchStadium, LoaderManager::kMatchStadium});
     Scenes::Register({"Stadium_Train", BuildTrainingGround, LoaderManager::kTrainingStadium});
     Scenes::Register({"Celebration", BuildTrophyScene});
 }
