@@ -7,7 +7,6 @@
 #include "match/referee.h"
 #include "match/set_piece.h"
 #include "presentation/radar.h"
-#include "team/sphere.h"
 
 namespace game {
 namespace {
@@ -121,22 +120,8 @@ void InGameState_Script::EXPULSION() {
     if (timeToBeExpulsing <= kRedCardSeconds) return;
     timeToBeExpulsing = 0;
     if (referee) referee->HideCard();
-    // He seldom reaches the touch line in that time; he leaves the game for good all the same,
-    // before the free kick could put him back in the formation.
-    if (offender) SendOff(*offender);
     const std::string_view back = cards::BackEvent(typeOfFoul);
     if (!back.empty()) SendEvent(back);
-}
-
-void InGameState_Script::SendOff(Player_Script& player) {
-    if (leavePoint) player.SetPosition(leavePoint->Position());
-    player.isCollidingWith = nullptr;
-    player.isInvolvedInPossibleFault = false;
-    if (Team* side = player.MyTeam.Get()) {
-        if (side->InputPlayer == &player) side->InputPlayer = nullptr;
-    }
-    if (sphere && sphere->Owner() == &player) set_piece::GiveBall(nullptr);
-    player.Object().SetActive(false);
 }
 
 }  // namespace game

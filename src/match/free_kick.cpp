@@ -80,24 +80,14 @@ Routine InGameState_Script::FOUL_INIT() {
     PlaceSides(*tm, *taker, offenders);
     SeparatePlayers(taker->Position(), kClearRadius, taker.Get());
     KeepClear(*taker, taker->Position());
-    // The end of his pass resumes play.
-    taker->AwaitKickFromFault();
 }
 
 Routine InGameState_Script::FOUL() {
-    // A foul stays a foul for as long as it is being taken, whatever clears the flags meanwhile.
-    isInFault = true;
     co_await NextFrame();
     // This frame's call may come after the state has gone.
     if (!IsState("Foul")) co_return;
     Player_Script* taker = candidateTosaque.Get();
-    if (!taker) co_return;
-    if (HasLeftSpot(*sphere, PointOfPossibleFault)) {
-        LiftClear();
-        SendEvent("Continue");
-        co_return;
-    }
-    if (!UntilAudioIsFinished) co_return;
+    if (!taker || !UntilAudioIsFinished) co_return;
 
     Team& side = *taker->MyTeam;
     if (side.isHuman) {
@@ -146,20 +136,11 @@ void InGameState_Script::FREEKICK_INIT() {
     SeparatePlayers(taker->Position(), kClearRadius, taker);
     if (offenders) SetUpBarrier(*offenders, WallSize(distanceOfFault));
     KeepClear(*taker, taker->Position());
-    taker->AwaitKickFromFault();
 }
 
 void InGameState_Script::FREEKICK() {
-    isInFault = true;
-    isInFreeKick = true;
     Player_Script* taker = candidateTosaque.Get();
-    if (!taker) return;
-    if (HasLeftSpot(*sphere, PointOfPossibleFault)) {
-        LiftClear();
-        SendEvent("Continue");
-        return;
-    }
-    if (!UntilAudioIsFinished || freeKickOrdered) return;
+    if (!taker || !UntilAudioIsFinished || freeKickOrdered) return;
 
     Team& side = *taker->MyTeam;
     if (side.isHuman) {

@@ -244,8 +244,6 @@ public:
     void YELLOW_CARD();
     void EXPULSION_INIT();
     void EXPULSION();
-    // Takes him out of the game for good.
-    void SendOff(Player_Script& player);
 
     // Whistles, and the waits that go with them (whistles.cpp)
 

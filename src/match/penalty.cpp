@@ -131,25 +131,13 @@ void InGameState_Script::PENALTY_INIT() {
 
     KeepClear(*taker, taker->Position());
     GiveControl(taker);
-    // In a match the end of his shot resumes play; a shoot-out moves on by its own graph.
-    if (!InShootOut()) taker->AwaitKickFromFault();
 }
 
 void InGameState_Script::PENALTY() {
     Player_Script* taker = candidateTosaque.Get();
     if (!taker) return;
-    if (!InShootOut()) {
-        // A penalty stays a penalty until it is taken, whatever clears the flags meanwhile, and
-        // the ball that has left the spot is back in play, so that it can count as a goal.
-        isInFault = true;
-        isInPenalty = true;
-        if (HasLeftSpot(*sphere, PointOfPossibleFault)) {
-            LiftClear();
-            SendEvent("Continue");
-            return;
-        }
-        if (!UntilAudioIsFinished) return;
-    }
+    // The shoot-out does not wait for the whistle.
+    if (!InShootOut() && !UntilAudioIsFinished) return;
 
     Team& takers = *taker->MyTeam;
     Team* defenders = takers.rivalTeam.Get();

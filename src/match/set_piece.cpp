@@ -57,9 +57,4 @@ int WallSize(float distanceOfFault) {
     return kFullWall;
 }
 
-bool HasLeftSpot(const Sphere& ball, Vec3 spot) {
-    constexpr float kAway = 1.0f;
-    return FlatDistance(ball.Position(), spot) > kAway;
-}
-
 }  // namespace game::set_piece

@@ -49,7 +49,5 @@ void SendToFormation(Player_Script& player);
 
 // How many stand in the wall, by the distance in metres of the foul from the penalty area.
 int WallSize(float distanceOfFault);
-// The ball has been played from its spot: the restart is over, whoever took it.
-bool HasLeftSpot(const Sphere& ball, Vec3 spot);
 
 }  // namespace game::set_piece

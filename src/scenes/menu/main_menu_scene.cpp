@@ -1,0 +1,7 @@
+#include "scenes/menu/main_menu_scene.h"
+
+namespace game {
+
+void BuildMainMenuScene() {}
+
+}  // namespace game
