@@ -11,6 +11,7 @@
 #include "foundations/player_manager.h"
 #include "players/animators.h"
 #include "players/player_graph.h"
+#include "scenes/photo_booth.h"
 #include "team/keeper_graph.h"
 
 namespace game {
@@ -406,6 +407,7 @@ PlayerManager& AddPlayerManager() {
     manager.goalkeeperAni = &LoadAnimatorController(kKeeperAnimator);
     manager.player = OutfieldGraph;
     manager.goalkeeper = KeeperGraph;
+    manager.photoBoothPrefab = BuildPhotoBooth;
     return manager;
 }
 
