@@ -14,7 +14,8 @@ constexpr float kShownScale = 2;
 
 // The shirt in a box of 1 by 1 from its centre, y down: body, then sleeves.
 constexpr Vec2 kBody[] = {{-0.30f, -0.34f}, {0.30f, -0.34f}, {0.30f, 0.46f}, {-0.30f, 0.46f}};
-constexpr Vec2 kLeftSleeve[] = {{-0.30f, -0.34f}, {-0.30f, -0.06f}, {-0.46f, 0.02f}, {-0.50f, -0.22f}};
+constexpr Vec2 kLeftSleeve[] = {
+    {-0.30f, -0.34f}, {-0.30f, -0.06f}, {-0.46f, 0.02f}, {-0.50f, -0.22f}};
 constexpr Vec2 kRightSleeve[] = {{0.30f, -0.34f}, {0.50f, -0.22f}, {0.46f, 0.02f}, {0.30f, -0.06f}};
 constexpr Vec2 kCollar[] = {{-0.12f, -0.36f}, {0.12f, -0.36f}, {0.0f, -0.24f}};
 
@@ -67,8 +68,10 @@ void ShirtPreview::Paint(const ui::Brush& brush) const {
             brush.list.Box({0, bodyMin.y}, bodyMax, second);
             break;
         case EEquipment::E: {  // sash
-            const Vec2 sash[] = {{bodyMin.x, bodyMin.y}, {bodyMin.x + span.x * 0.3f, bodyMin.y},
-                                 {bodyMax.x, bodyMax.y - span.y * 0.25f}, {bodyMax.x, bodyMax.y},
+            const Vec2 sash[] = {{bodyMin.x, bodyMin.y},
+                                 {bodyMin.x + span.x * 0.3f, bodyMin.y},
+                                 {bodyMax.x, bodyMax.y - span.y * 0.25f},
+                                 {bodyMax.x, bodyMax.y},
                                  {bodyMax.x - span.x * 0.3f, bodyMax.y}};
             brush.list.ConvexPolygon(sash, second);
             break;
@@ -92,8 +95,8 @@ void VIEW_Outfit::OnCreate() {
     VIEWBase::OnCreate();
     canShowEquipments = false;
     for (int i = 0; i < kPatterns; ++i) {
-        equipmentTextures[i] =
-            Texture::Load(fmt::format("Assets/_Game/Resources_moved/Equipation{}.psd", char('A' + i)));
+        equipmentTextures[i] = Texture::Load(
+            fmt::format("Assets/_Game/Resources_moved/Equipation{}.psd", char('A' + i)));
     }
     numbers = Texture::Load("Assets/_Game/Textures/Numbers_Tshirt.psd");
     for (ShirtPreview* mesh : {meshLocal.Get(), meshVisit.Get()}) {

@@ -12,6 +12,7 @@
 #include "players/animators.h"
 #include "players/player_graph.h"
 #include "scenes/match_props.h"
+#include "scenes/photo_booth.h"
 #include "scenes/sounds.h"
 #include "team/keeper_graph.h"
 
@@ -409,6 +410,7 @@ PlayerManager& AddPlayerManager() {
     manager.goalkeeperAni = &LoadAnimatorController(kKeeperAnimator);
     manager.player = OutfieldGraph;
     manager.goalkeeper = KeeperGraph;
+    manager.photoBoothPrefab = BuildPhotoBooth;
     manager.pass_sound = ClipsOf(Sound::Pass);
     manager.shot_sound = ClipsOf(Sound::Shot);
     manager.hurtClips = ClipsOf(Sound::Hurt);
