@@ -60,7 +60,9 @@ private:
     void AddGraph(Player_Script& built) const;
     MaterialPtr MakeKit(const Player_Specs& specs, const std::vector<Color>& colors,
                         EEquipment kitTemplate) const;
-    void AddHairAndBeard(Player_Script& built, const MaterialPtr& kit) const;
+    // `hair` is a place in typeHairs, or -1 for none.
+    void AddHairAndBeard(Player_Script& built, int hair, bool hasBeard,
+                         const MaterialPtr& kit) const;
 
     // In the order of the records' values.
     std::vector<Template> typeBodies, typeHairs, typeBeards;

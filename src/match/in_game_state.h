@@ -61,6 +61,7 @@ public:
     static inline Vec3 PointOfPossibleFault{};
     static inline float distanceOfFault = 0;        // from the penalty area
     static inline float TimeTouchBallInTackle = 0;  // 0 while the tackle hasn't touched the ball
+    static inline float TimeTouchPlayerTackle = 0;  // 0 while the tackle hasn't touched a man
 
     // Forgets all of the above, so that nothing of one match shows in the next.
     static void ResetPhase();
@@ -298,6 +299,7 @@ private:
     Players _playersInBarrier;
     int restartHolds = 0;
     bool _coroutineRunning = false;  // a computer's penalty is under way
+    bool freeKickOrdered = false;    // the taker of this free kick has been told to kick
 };
 
 }  // namespace game

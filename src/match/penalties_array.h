@@ -5,6 +5,10 @@
 #include "foundations/base_vantor_fsm.h"
 #include "match/fwd.h"
 
+namespace engine {
+class Cloth;
+}
+
 namespace game {
 
 class PenaltiesArray : public BaseVantorFSM {
@@ -27,11 +31,16 @@ public:
     Handle<ui::Text> score_local_penalties, score_visit_penalties;  // on the panel
     Handle<ui::Text> localScorePenalties, visitScorePenalties;      // on the result screen
     std::vector<Handle<NetCloth>> cloths;
+    Handle<Cloth> clothlocal, clothvisit;  // the cloths of the two nets
 
     void INIT_PENALTIES();
     void PREPARE_PENALTY(bool isLocal);
     void CHECK_IF_GOAL_SCORED(bool isLocal);
     void NEXT_TURN();
+
+    // Writes the shoot-out's graph into its machine: per turn a kick of each side, each followed
+    // by a wipe and the count, then the decision.
+    void BuildGraph(StateMachine& machine);
 
 private:
     using Takers = std::vector<Handle<Player_Script>>;
@@ -41,7 +50,10 @@ private:
     void OnStart() override {}  // the graph is bound at creation, and is not the object's first
     void OnDisable() override;
 
-    void PutKeeperInGoal(bool isLocalKick);
+    void FindScene();
+    void PutKeepersInGoal(bool isLocalKick);
+    void ShowLights();
+    void ShowScore();
 
     Handle<InGameState_Script> inGame;
     Handle<SceneObject> penaltyPosition;

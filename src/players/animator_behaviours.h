@@ -129,7 +129,8 @@ private:
     Vec3 transformForward;
     bool hasCollided = false;
     double timeToInstanceAgain = 0;
-    // The capsule's own shape; the radius is 0 until the first tackle.
+    // The capsule's own shape, taken at his first tackle.
+    bool hasShape = false;
     float originalRadius = 0;
     float height = 0;
     Vec3 center;
@@ -179,6 +180,7 @@ protected:
 
 private:
     bool& wasThrown;
+    Handle<InGameState_Script> inGame;
 };
 class saqueMano_StateMachine : public DistributionBehaviour {
 public:

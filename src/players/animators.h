@@ -15,7 +15,8 @@ inline constexpr std::string_view kCoachAnimator = "Animators/Coach";
 inline constexpr std::string_view kTrophyAnimator = "Animators/Celebration";
 
 // The keeper's save, aimed by what "JumpX" and "JumpY" hold when it is played.
-inline constexpr AnimatorId kDiveState = "Dive";
+inline constexpr std::string_view kDiveStateName = "Dive";
+inline constexpr AnimatorId kDiveState = kDiveStateName;
 
 // Throws for an unknown name.
 const AnimatorController& LoadAnimatorController(std::string_view name);

@@ -295,7 +295,8 @@ public:
     float timeToBeSelectable = 1;
     float timeToAllowInputAgain = 1;
     float timeToGetBallAgain = 0;
-    float timeDribbingStep = 1;
+    float timeDribbingStep = 1;  // since his last swerve past a rival
+    float periodDribblingStep = 1;
 
     // The kick under way. A sequence is 0 before the contact, 1 at it, -1 once that has been seen
     // and 2 at the end of the clip.
@@ -343,6 +344,11 @@ public:
     bool waitToStart = false;
     bool arrivedCelebreationPoint = false;
 
+    // Where a ball held in the hand sits, along the right hand's right, up and forward axes.
+    float tempHandOffsetX = 0;
+    float tempHandOffsetY = 0.1f;
+    float tempHandOffsetZ = 0.3f;
+
 protected:
     // Keeps a held ball at his right hand.
     void HoldBallInHand();
@@ -354,6 +360,7 @@ private:
     void RunSideTimers();
     void DecayComputerCharges();
 
+    Routine WithdrawLapsedRequests();
     void ChargeButton(const KickButton& button, float decay);
     void ChargeSetPiece(Buttons buttons, bool listening);
     bool AnyRequested(Buttons buttons) const;
@@ -372,7 +379,6 @@ private:
     void ChooseDribbleTarget();
     void ChoosePassOrDribble();
     Vec3 ChooseShotAim() const;
-    bool IsBallWithRival() const;
 
     Vec3 HalfwayToBall() const;
     void FaceAimingArrow();
@@ -388,6 +394,7 @@ private:
     float timeGetNewRandomOffset = 0;
 
     float timeResting = 0;
+    float timeToAllowMoveAgain = 0;
     float timeToWaitBeforeLiving = 0;
     float randomTimeToJumpCelebration = 0;
     Viewpoint matrixInitEffect;

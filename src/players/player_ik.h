@@ -23,10 +23,11 @@ public:
     float recordedLookAtWeightBody = 0;
     float recordedLookAtWeightHead = 0;
 
-private:
     struct LookWeights {
         float overall, body, head;
     };
+
+private:
 
     void OnStart() override;
     void OnLateUpdate() override;
@@ -41,6 +42,7 @@ private:
     Handle<Player_Script> _player;
     Handle<Animator> animator;
     Handle<Sphere> sphere;
+    float weightHead = 0;
     IkGoal footToUse = IkGoal::LeftFoot;
 
     // Looking around before the kick-off.

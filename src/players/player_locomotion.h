@@ -31,6 +31,9 @@ public:
     // A change costs him speed: up to half, with the stick against his run.
     void SetStrafe(bool value);
 
+    // Nobody calls it: the share of a speed that a run along `facingDirection` makes good.
+    static Vec3 MoveWithDot(Vec3 desiredDirection, Vec3 facingDirection, float speed);
+
     void Describe(Fields& fields);
 
     Handle<Player_Script> player;
@@ -40,17 +43,24 @@ public:
     float speed = 0;           // scales the kick of a steal; at zero the ball stops dead
 
 private:
+    // Metres a second at full pace, without sprinting.
+    float MaxSpeed() const;
     bool LeaveNoWalkZone();
     bool WantsToStrafe() const;
     void TurnToward(Vec3 direction);
+    // These two move him for the frame, and give the share of his top speed that he aims at.
     float Strafe(Vec3 destination, float wanted);
     float Run(float wanted);
+    void RegulateSpeed(float target, float wanted, Vec3 startVelocity, Vec3 toDestination);
     void Brake(float deceleration);
-    void Accelerate(Vec3 direction);
+    void Move(Vec3 motion);
     void AnimateLegs(Vec3 displacement);
 
     Handle<Animator> animator;
+    Vec3 oldPos;  // before this frame's step
     bool _strafe = false;
+    bool lastStrafe = false;
+    float timeToAllowToggleStrafeNormal = 0;
     float stopDuringTime = -1;  // he stands this long after being pushed out of a no-walk zone
 };
 

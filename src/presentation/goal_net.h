@@ -6,6 +6,7 @@
 
 namespace engine {
 class Cloth;
+class Mesh;
 }
 
 namespace game {
@@ -31,6 +32,18 @@ public:
 
 private:
     bool _isSimulating = false;
+};
+
+// Shows a cloth as the mesh it was woven from, moved to wherever its points have swung.
+class ClothMesh : public Component {
+public:
+    Handle<Cloth> cloth;
+    std::shared_ptr<Mesh> mesh;  // its vertices in the order of the cloth's points
+
+    void OnLateUpdate() override;
+
+private:
+    uint32_t shownVersion = 0;
 };
 
 class NetSound : public Component {

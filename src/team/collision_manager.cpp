@@ -51,14 +51,25 @@ Routine CollisionManager::FindMatch() {
     inGame = FindComponent<InGameState_Script>();
 }
 
+// A foul is being judged for as long as one of its pair is still on the ground. Once none is, a
+// mark left on anybody is stale: it would keep him out of every foul for the rest of the match.
+void CollisionManager::ForgetSettledFouls() {
+    for (const Standing& standing : onPitch) {
+        if (standing.player->isInvolvedInPossibleFault && IsDown(*standing.player)) return;
+    }
+    for (const Standing& standing : onPitch) standing.player->isInvolvedInPossibleFault = false;
+}
+
 void CollisionManager::OnLateUpdate() {
     if (!inGame) return;
     onPitch.clear();
     for (Player_Script* player : inGame->allPlayers) {
         if (!player) continue;
         player->isCollidingWith = nullptr;
+        // A player sent off touches nobody.
         if (player->Object().IsActive()) onPitch.push_back({player, Flat(player->Position())});
     }
+    ForgetSettledFouls();
 
     for (auto first = onPitch.begin(); first != onPitch.end(); ++first) {
         for (auto second = first + 1; second != onPitch.end(); ++second) {

@@ -22,6 +22,7 @@ private:
     void OnLateUpdate() override;
 
     Routine FindMatch();
+    void ForgetSettledFouls();
 
     std::vector<Standing> onPitch;  // of this frame
 };

@@ -3,10 +3,24 @@
 #pragma once
 
 #include "players/player.h"
+#include "team/sphere.h"
 
 namespace game {
 
 class Goal_Script;
+
+// Where a predicted flight goes through the plane across a keeper's facing, as he sees it.
+struct PlaneCrossing {
+    Vec3 local;  // x to his right, y up
+    Vec3 world;
+    float time;  // seconds from now
+};
+
+// The crossings of `path`, earliest first, for a ball now at `ball`. The path's times are those of
+// its full prediction, which has since slid on by `slid` seconds.
+std::vector<PlaneCrossing> CrossingsOfPlane(const Viewpoint& keeper, Vec3 ball,
+                                            const std::vector<Sphere::PREDICT_NODE>& path,
+                                            float slid);
 
 // The phase of a dive.
 enum class JUMPING_STATE { NONE, START, JUMPING, FLYING, EDN_FLYING, END_JUMP, ESPECIAL };

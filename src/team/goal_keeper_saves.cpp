@@ -75,29 +75,43 @@ void GoalKeeper_Script::CATCH_SHOOT() {
     }
 }
 
-// Finds where the predicted flight crosses his plane. True when it is time to dive, and he has.
-bool GoalKeeper_Script::ReadShot() {
-    Vec3 before = Object().ToLocalPoint(sphere->Position());
+std::vector<PlaneCrossing> CrossingsOfPlane(const Viewpoint& keeper, Vec3 ball,
+                                            const std::vector<Sphere::PREDICT_NODE>& path,
+                                            float slid) {
+    std::vector<PlaneCrossing> crossings;
+    Vec3 before = keeper.ToLocal(ball);
     float timeBefore = 0;
-    for (const Sphere::PREDICT_NODE& node : Sphere::resultsPredict) {
-        const Vec3 seen = Object().ToLocalPoint(node.pos);
-        const float time = sphere->TimeUntil(node);
+    for (const Sphere::PREDICT_NODE& node : path) {
+        const Vec3 seen = keeper.ToLocal(node.pos);
+        const float time = node.time - slid;
         // The nodes of a hard shot lie metres apart, so it mostly passes him between two of them.
         const bool passes = before.z > 0 && seen.z <= 0;
         if (passes || std::abs(seen.z) < kPlaneHalfDepth) {
             const float share = passes ? before.z / (before.z - seen.z) : 1;
             const Vec3 crossing = Lerp(before, seen, share);
-            predictedPoint = Object().ToWorldPoint(crossing);
-            predictedTime = Lerp(timeBefore, time, share);
-            if (predictedTime < kDiveLead) {
-                mustRun = false;
-                DiveAt(Vec2(crossing.x, crossing.y) / kDiveScale);
-                return true;
-            }
-            if (IsZero(targetRunningWhileCatchShoot)) targetRunningWhileCatchShoot = predictedPoint;
+            crossings.push_back(
+                {crossing, keeper.ToWorld(crossing), Lerp(timeBefore, time, share)});
         }
         before = seen;
         timeBefore = time;
+    }
+    return crossings;
+}
+
+// Follows the predicted flight through his plane. True when it is time to dive, and he has.
+bool GoalKeeper_Script::ReadShot() {
+    const Viewpoint view{Position(), Object().Rotation()};
+    const float slid = sphere->Owner() ? 0 : sphere->offsetTimePredict;
+    for (const PlaneCrossing& crossing :
+         CrossingsOfPlane(view, sphere->Position(), Sphere::resultsPredict, slid)) {
+        predictedPoint = crossing.world;
+        predictedTime = crossing.time;
+        if (predictedTime < kDiveLead) {
+            mustRun = false;
+            DiveAt(Vec2(crossing.local.x, crossing.local.y) / kDiveScale);
+            return true;
+        }
+        if (IsZero(targetRunningWhileCatchShoot)) targetRunningWhileCatchShoot = predictedPoint;
     }
     return false;
 }

@@ -32,6 +32,10 @@ public:
     void OnEnter() override;
     void OnUpdate() override;
     void OnExit() override;
+
+private:
+    Handle<Player_Script> rivalToDribble;
+    Vec3 targetToGo;  // beside the rival, on the side he is not facing
 };
 
 // Walks to the formation target, and sends "Rest" there.

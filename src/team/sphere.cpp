@@ -1,6 +1,7 @@
 // The ball's life, its owner and its contacts. Its flight is in sphere_flight.cpp.
 #include "team/sphere.h"
 
+#include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/effects.h"
 #include "engine/scene/object_pool.h"
@@ -76,6 +77,7 @@ void Sphere::OnDisable() { EventManagerInGame::OnChangeNewOwner.Unsubscribe(this
 void Sphere::OnStart() { TimeToActivateNearPlayerAgain = 0; }
 
 void Sphere::OnPhysicsStep() {
+    RefuseVelocityThatIsNotANumber();
     TimeToActivateNearPlayerAgain += Time::Delta();
     const bool isPlaying = inGame && inGame->IsState("Playing");
     if (isPlaying || Communicator::tutorial.isTutorial) {
@@ -91,6 +93,15 @@ void Sphere::OnPhysicsStep() {
     lastSpeed = Length(rb->velocity);
     lastDirection = Normalized(rb->velocity);
     FadeTrail();
+}
+
+// A lob aimed where no lob can go has no finite velocity. Whoever set it directly, the ball stops
+// where it is rather than vanish from the match.
+void Sphere::RefuseVelocityThatIsNotANumber() {
+    if (IsFinite(rb->velocity) && IsFinite(rb->angularVelocity)) return;
+    LogWarning("The ball was given a velocity that is not a number; it stops instead");
+    rb->Stop();
+    fullPredictionisCalculated = false;
 }
 
 void Sphere::OnLateUpdate() {

@@ -71,8 +71,6 @@ public:
     void Predict(const RigidBody& rigidbody, Vec3 position, Vec3 velocity, float timeTocalculate);
     // -1 when no bounce is in sight.
     float GetTimeToWhenBallBounce() const;
-    // Seconds from now until the ball reaches a node of the path.
-    float TimeUntil(const PREDICT_NODE& node) const;
 
     void OnPause() override;
     void OnResume() override;
@@ -119,6 +117,7 @@ private:
     void OnDisable() override;
     void OnCollisionEnter(const Collision& collision) override;
 
+    void RefuseVelocityThatIsNotANumber();
     Player_Script* NewestOwnerBut(const Player_Script* skipped) const;
     void StepPossession();
     void CollectCandidates();

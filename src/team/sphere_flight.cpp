@@ -81,11 +81,6 @@ float Sphere::GetTimeToWhenBallBounce() const {
     return firstBouncePosition ? firstBouncePosition->time - offsetTimePredict : -1;
 }
 
-float Sphere::TimeUntil(const PREDICT_NODE& node) const {
-    // An owned ball's path is made afresh at every step, and so has not slid.
-    return Owner() ? node.time : node.time - offsetTimePredict;
-}
-
 void Sphere::NoticeSharpTurn() {
     if (Angle(Flat(Normalized(rb->velocity)), Flat(lastDirection)) > kSharpTurn) {
         fullPredictionisCalculated = false;

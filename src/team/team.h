@@ -135,6 +135,9 @@ public:
     float timeDuringPreparingPass = 0;
     float timeDuringPreparingShoot = 0;
     float timeDuringPreparingJump = 0;
+    // The frame in which its players last counted down the requests and charges, which they do
+    // once a frame for the whole side.
+    int64_t frameOfPlayersTimers = -1;
 
     // For authoring formations: the tile and the table being edited.
     static constexpr std::array _choices{"PLAYERS POSITION", "PENALTY",     "KICK_OFF",

@@ -19,6 +19,8 @@ void BakeIntro(const Oven& oven);
 void CopyRenderData(const Oven& oven);
 void BakeSounds(const Oven&);
 void BakeCrowdSounds(const Oven&);
+void BakeKits(const Oven& oven);
+void CopyClips(const Oven& oven);
 
 namespace {
 
@@ -32,6 +34,8 @@ const std::vector<void (*)(const Oven&)> kSteps = {
     BakeIntro,
     BakeSounds,
     BakeCrowdSounds,
+    BakeKits,
+    CopyClips,
 };
 
 }  // namespace

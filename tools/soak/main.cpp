@@ -94,7 +94,8 @@ void AddChoice(CLI::App& app, const std::string& option, T& value, std::map<std:
 
 void Describe(CLI::App& app, Options& options) {
     MatchPlan& plan = options.plan;
-    const std::map<std::string, SideInput> inputs{{"cpu", SideInput::Cpu}};
+    const std::map<std::string, SideInput> inputs{
+        {"cpu", SideInput::Cpu}, {"bot", SideInput::Bot}, {"monkey", SideInput::Monkey}};
     app.add_option("--matches", options.matches, "How many")->check(CLI::PositiveNumber);
     app.add_option("--seed", plan.seed, "Of the first match; the others count on from it");
     AddChoice(app, "--kind", plan.kind,

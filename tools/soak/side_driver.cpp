@@ -1,13 +1,209 @@
 #include "soak/side_driver.h"
 
+#include "driver/virtual_hands.h"
+#include "engine/core/random.h"
+#include "engine/physics/rigid_body.h"
 #include "foundations/communicator.h"
+#include "frontend/view_choose_side.h"
+#include "match/in_game_state.h"
+#include "players/player.h"
+#include "presentation/camera_manager.h"
+#include "presentation/camera_rigs.h"
+#include "team/sphere.h"
+#include "team/team.h"
 
 namespace soak {
+namespace {
 
-std::unique_ptr<SideDriver> EnterSide(SideInput input, bool isLocal, uint64_t /*seed*/) {
-    game::InformationMatch& match = game::Communicator::match;
+using namespace game;
+using driver::HandsOn;
+using driver::VirtualHands;
+using engine::PadControl;
+
+constexpr PadControl kPass = PadControl::Action1;
+constexpr PadControl kShoot = PadControl::Action2;
+
+// The bot shoots from this near, and passes now and then or when somebody is in its way.
+constexpr float kShootingRange = 24.0f;
+constexpr float kCrowdedAhead = 4.0f;
+constexpr float kPassEveryFewSeconds = 0.6f;  // the chance of a pass in each second on the ball
+constexpr float kShotCharge = 0.25f;
+constexpr float kPassCharge = 0.2f;
+constexpr float kStealReach = 1.6f;
+constexpr float kRestartPatience = 1.2f;  // seconds before a set piece is taken
+constexpr float kRestartRepeat = 1.5f;
+
+constexpr float kMonkeyShortestWhim = 0.1f;
+constexpr float kMonkeyLongestWhim = 0.7f;
+constexpr float kMonkeyPauseChance = 0.02f;  // of each whim
+constexpr float kMonkeyLongestPause = 2.0f;
+
+// A held button, let go of after a while.
+struct Press {
+    PadControl button = kPass;
+    float secondsLeft = 0;
+};
+
+// Both sides played by hands each keep to their own pad; the keyboard comes first in the list.
+int PadIndexOf(bool isLocal) { return isLocal ? 1 : 2; }
+
+// The stick as the camera sees the pitch: up is away from it.
+engine::Vec2 StickToward(Vec3 direction) {
+    Vec3 forward{0, 0, 1};
+    const CameraManager& cameras = CameraManager::Instance();
+    if (cameras.currentCamera) {
+        const Vec3 seen = Flat(cameras.currentCamera->Object().Forward());
+        if (!IsZero(seen)) forward = Normalized(seen);
+    }
+    const Vec3 right{forward.z, 0, -forward.x};
+    const Vec3 flat = Normalized(Flat(direction));
+    return {Dot(flat, right), Dot(flat, forward)};
+}
+
+class HandsDriver : public SideDriver {
+public:
+    HandsDriver(bool isLocal, uint64_t seed)
+        : isLocal(isLocal),
+          random(seed * 2 + (isLocal ? 0 : 1)),
+          hands(VirtualHands::On(HandsOn::Pad)) {}
+
+    void Act(const InGameState_Script& match) final {
+        if (press.secondsLeft > 0) {
+            press.secondsLeft -= Time::kFrame;
+            if (press.secondsLeft <= 0) hands->Release(press.button);
+        }
+        const Team* side = isLocal ? match.local.Get() : match.visit.Get();
+        if (side && match.sphere) Play(match, *side);
+    }
+
+protected:
+    virtual void Play(const InGameState_Script& match, const Team& side) = 0;
+
+    bool IsPressing() const { return press.secondsLeft > 0; }
+    void PressFor(PadControl button, float seconds) {
+        if (IsPressing()) return;
+        hands->Hold(button);
+        press = {button, seconds};
+    }
+
+    const bool isLocal;
+    Random random;
+    std::unique_ptr<VirtualHands> hands;
+
+private:
+    Press press;
+};
+
+// Runs at the ball, carries it toward the goal, passes when crowded and shoots in range.
+class Bot : public HandsDriver {
+public:
+    using HandsDriver::HandsDriver;
+
+private:
+    void Play(const InGameState_Script& match, const Team& side) override {
+        const Player_Script* controlled = side.InputPlayer;
+        const Sphere& ball = *match.sphere;
+        if (!match.IsState("Playing")) {
+            hands->Lean({0, 0});
+            TakeRestart(match, side);
+            return;
+        }
+        secondsStopped = 0;
+        if (!controlled) return;
+        if (ball.Owner() == controlled) {
+            Carry(match, side, *controlled);
+        } else {
+            hands->Lean(StickToward(ball.Position() - controlled->Position()));
+            const Player_Script* owner = ball.Owner();
+            if (owner && !owner->IsTeamMateOf(*controlled) &&
+                Distance(owner->Position(), controlled->Position()) < kStealReach) {
+                PressFor(kPass, kPassCharge);
+            }
+        }
+    }
+
+    void Carry(const InGameState_Script& match, const Team& side, const Player_Script& carrier) {
+        if (!side.goalTarget) return;
+        const Vec3 toGoal = side.goalTarget->Position() - carrier.Position();
+        hands->Lean(StickToward(toGoal));
+        if (Length(Flat(toGoal)) < kShootingRange) {
+            PressFor(kShoot, kShotCharge);
+            return;
+        }
+        const bool isCrowded =
+            std::ranges::any_of(match.allPlayers, [&](const Player_Script* other) {
+                if (!other || other->IsTeamMateOf(carrier) || !other->Object().IsActive())
+                    return false;
+                const Vec3 seen = carrier.Object().ToLocalPoint(other->Position());
+                return seen.z > 0 && Length(seen) < kCrowdedAhead;
+            });
+        if (isCrowded || random.Chance(kPassEveryFewSeconds * Time::kFrame)) {
+            PressFor(kPass, kPassCharge);
+        }
+    }
+
+    // A person's set pieces wait for his press.
+    void TakeRestart(const InGameState_Script& match, const Team& side) {
+        secondsStopped += Time::kFrame;
+        if (secondsStopped < kRestartPatience) return;
+        secondsStopped -= kRestartRepeat;
+        const bool isPenalty = InGameState_Script::isInPenalty || match.IsState("Go To Penalties");
+        if (side.InputPlayer || isPenalty) PressFor(isPenalty ? kShoot : kPass, kPassCharge);
+    }
+
+    float secondsStopped = 0;
+};
+
+// Leans and presses at random, and now and then pauses the game and comes back to it. In the pause
+// menu it presses only the command button, which resumes: it never picks an item there.
+class Monkey : public HandsDriver {
+public:
+    using HandsDriver::HandsDriver;
+
+private:
+    static constexpr PadControl kAnyButton[] = {PadControl::Action1,    PadControl::Action2,
+                                                PadControl::Action3,    PadControl::Action4,
+                                                PadControl::LeftBumper, PadControl::RightBumper};
+
+    void Play(const InGameState_Script& /*match*/, const Team& /*side*/) override {
+        secondsToWhim -= Time::kFrame;
+        if (InGameState_Script::isInPause) {
+            if (secondsToWhim <= 0 && !IsPressing()) {
+                hands->Tap(PadControl::Command);
+                secondsToWhim = kMonkeyLongestPause;
+            }
+            return;
+        }
+        if (secondsToWhim > 0) return;
+        secondsToWhim = random.Range(kMonkeyShortestWhim, kMonkeyLongestWhim);
+        if (random.Chance(kMonkeyPauseChance)) {
+            hands->LetGo();
+            hands->Tap(PadControl::Command);
+            secondsToWhim = random.Range(kMonkeyShortestWhim, kMonkeyLongestPause);
+            return;
+        }
+        hands->Lean(random.Chance(0.2f) ? engine::Vec2{0, 0} : random.InsideUnitCircle());
+        PressFor(random.Pick(kAnyButton), random.Range(0.0f, kMonkeyLongestWhim));
+    }
+
+    float secondsToWhim = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<SideDriver> EnterSide(SideInput input, bool isLocal, uint64_t seed) {
+    InformationMatch& match = Communicator::match;
     (isLocal ? match.isLocalCPU : match.isVisitCPU) = input == SideInput::Cpu;
-    return nullptr;
+    if (input == SideInput::Cpu) return nullptr;
+
+    const SideController pad{
+        .index = PadIndexOf(isLocal),
+        .side = isLocal ? SideController::Side::LEFT : SideController::Side::RIGHT,
+        .type = SideController::TypeController::GAMEPAD};
+    (isLocal ? VIEW_ChooseSide::indexInputDeviceLocal : VIEW_ChooseSide::indexInputDeviceVisit) = {
+        std::make_shared<SideController>(pad), nullptr};
+    if (input == SideInput::Bot) return std::make_unique<Bot>(isLocal, seed);
+    return std::make_unique<Monkey>(isLocal, seed);
 }
 
 }  // namespace soak

@@ -8,7 +8,9 @@
 
 namespace soak {
 
-enum class SideInput { Cpu };
+// The computer's own players; a bot that plays sensibly on a virtual pad; a monkey that presses
+// anything, the pause included, but never leaves the match.
+enum class SideInput { Cpu, Bot, Monkey };
 
 // Plays one side as a person would: it may look at anything, but acts only through input events.
 class SideDriver {

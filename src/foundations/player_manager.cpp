@@ -1,0 +1,267 @@
+#include "foundations/player_manager.h"
+
+#include <fmt/core.h>
+#include <array>
+#include <stdexcept>
+
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/effects.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/statemachine/state_machine.h"
+#include "foundations/helper.h"
+#include "foundations/player_specs.h"
+#include "players/player.h"
+#include "players/player_ik.h"
+#include "players/player_locomotion.h"
+#include "team/goal_keeper.h"
+#include "team/team.h"
+
+namespace game {
+namespace {
+
+// The tables, by address, in the order of their entries.
+constexpr std::string_view kKitFolder = "Assets/_Game/Resources_moved/Equipation";
+constexpr std::string_view kNumbersAddress = "Assets/_Game/Textures/Numbers_Tshirt.psd";
+constexpr std::array kBodyNames{"Default",   "Default_Fat", "Default_Slim", "Default_Strong",
+                                "Small_Fat", "Small_Fit",   "Small_Slim",   "Small_Strong",
+                                "Tall_Fat",  "Tall_Fit",    "Tall_Slim",    "Tall_Strong"};
+constexpr std::array kHairNames{"Afro", "Crest", "Long", "Modern", "Normal", "Scalp", "Tupe"};
+constexpr int kKitPatterns = 7;
+
+// A record's values are not places in those tables.
+constexpr std::array kBodyOfRecord{5, 2, 10, 6, 0, 9, 7, 3, 11, 4, 1, 8};
+constexpr std::array kHairOfRecord{-1, 6, 5, 4, 2, 3, 1, 0};  // -1: none
+constexpr int kMaxBeard = 1;
+
+// The kit shader's properties.
+constexpr std::array<std::string_view, 4> kKitColours{"Color_16C4EE0E", "Color_F2E9B7F3",
+                                                      "Color_337A32A2", "Color_FBA93126"};
+constexpr std::string_view kKitTexture = "Texture2D_3FBA7C28";
+constexpr std::string_view kNumberTexture = "Texture2D_A3DF104C";
+constexpr std::string_view kShowsNumber = "Boolean_6B2C52C";
+constexpr std::string_view kSkinColour = "Color_7B7FAE87";
+constexpr std::string_view kHairColour = "Color_2C37EF80";
+constexpr std::string_view kNumberCell = "Vector2_CA4EA8D0";
+constexpr Color kKeeperRed{1, 0, 0, 1};
+
+// The sheet of numbers has four columns and eight rows.
+constexpr int kNumberColumns = 4;
+constexpr float kCellWidth = 0.25f, kCellHeight = 0.125f;
+
+// Gloves, a little bigger than his hands; the left one mirrored.
+constexpr float kGloveScale = 1.2f;
+constexpr Vec3 kLeftGloveTurn{0, -90, 90};
+
+constexpr float kHairAboveHead = 0.34f;
+constexpr float kBeardAboveHead = 0.64f;
+constexpr float kBeardDrop = 0.35f;
+
+// The character controller that walks him.
+constexpr Vec3 kControllerCentre{0, 0.8f, 0};
+constexpr float kControllerHeight = 1.5f;
+constexpr float kControllerRadius = 0.3f;
+// The capsule that others touch sits on his hips.
+constexpr float kCapsuleRadius = 0.25f;
+constexpr float kCapsuleHeight = 1.6f;
+
+constexpr float kStatScale = 100.0f;
+
+int Checked(int value, int count, const char* what) {
+    if (value < 0 || value >= count) {
+        throw std::out_of_range(fmt::format("{} {} is out of range", what, value));
+    }
+    return value;
+}
+
+}  // namespace
+
+void PlayerManager::OnCreate() {
+    for (int kit = 0; kit < kKitPatterns; ++kit) {
+        equipmentTextures.push_back(
+            Texture::Load(fmt::format("{}{}.psd", kKitFolder, char('A' + kit))));
+    }
+    numbers = Texture::Load(std::string(kNumbersAddress));
+    for (const char* body : kBodyNames) {
+        typeBodies.push_back(LoadTemplate(std::string("Assets/_Game/Prefabs/Players/") + body));
+    }
+    for (const char* hair : kHairNames) {
+        typeHairs.push_back(LoadTemplate(std::string("Assets/_Game/Prefabs/Hairs/") + hair));
+    }
+    typeBeards.push_back(LoadTemplate("Assets/_Game/Prefabs/Beards/Beard"));
+}
+
+Player_Script& PlayerManager::InstancePlayer(const std::string& name, Vec3 position, Quat rotation,
+                                             const std::vector<Color>& colors,
+                                             EEquipment kitTemplate, int number, Team* team,
+                                             PlayerClass typeOfPlayerClass) {
+    const Player_Specs specs = Helper::LoadPlayerSpecs(name);
+    const int body = kBodyOfRecord[Checked(specs.Body, std::ssize(kBodyOfRecord), "Body")];
+    const int hair = kHairOfRecord[Checked(specs.Hair, std::ssize(kHairOfRecord), "Hair")];
+    Checked(specs.Beard, kMaxBeard + 1, "Beard");
+    Checked(specs.Demarcation, 4, "Demarcation");
+    const int kit = Checked(static_cast<int>(kitTemplate), kKitPatterns, "Kit template");
+
+    SceneObject& figure = Instantiate(typeBodies[body], position, rotation);
+    figure.name = Helper::ResolvePlayerName(specs.Name);
+    Player_Locomotion& locomotion = figure.Add<Player_Locomotion>();
+    figure.Add<AudioSource>();
+    RigidBody& rigidBody = figure.Add<RigidBody>();
+    rigidBody.isKinematic = true;
+    rigidBody.useGravity = false;
+    figure.tag = "Player";
+    figure.SetLayer("Player");
+
+    SceneObject& hips = *figure.FindDescendant("Hips");
+    hips.tag = "Player";
+    hips.SetLayer("Player");
+    hips.Add<CapsuleCollider>(kCapsuleRadius, kCapsuleHeight);
+
+    Player_Script& built =
+        specs.Demarcation == static_cast<int>(Player_Script::TypePlayer::GOAL_KEEPER)
+            ? AddKeeper(figure)
+            : AddOutfielder(figure, typeOfPlayerClass);
+    built.locomotion = &locomotion;
+    locomotion.player = &built;
+    if (!built.IsKeeper()) built.type = static_cast<Player_Script::TypePlayer>(specs.Demarcation);
+
+    HandOverSounds(built);
+    built.MyTeam = team;
+    AddGraph(built);
+
+    built.playerSpecs = specs;
+    for (float* stat :
+         {&built.playerSpecs.Speed, &built.playerSpecs.Stamina, &built.playerSpecs.Force,
+          &built.playerSpecs.Control, &built.playerSpecs.Pass, &built.playerSpecs.Shoot,
+          &built.playerSpecs.Air}) {
+        *stat /= kStatScale;
+    }
+    built.playerNumber = number + 1;
+    built.SetUp();
+
+    const MaterialPtr material = MakeKit(specs, colors, static_cast<EEquipment>(kit));
+    for (Renderer* renderer : figure.GetAllInChildren<Renderer>(true)) {
+        renderer->material = renderer->Object().name == "Head" ? material->Clone() : material;
+    }
+    SetUVfromNumber(*material, number);
+    built.SetBonesReferences();
+    AddHairAndBeard(built, hair, specs.Beard == 1, material);
+
+    CharacterController& controller =
+        figure.Add<CharacterController>(kControllerRadius, kControllerHeight, kControllerCentre);
+    locomotion.cc = &controller;
+    built.originalCCRadius = kControllerRadius;
+    built.originalCCHeight = kControllerHeight;
+
+    if (smokeRun) {
+        SceneObject& dust = Instantiate(smokeRun, figure);
+        dust.SetRotation(LookRotation(kUp, kForward));
+        built.smokeRunParticles = dust.GetInChildren<ParticleSystem>();
+    }
+    return built;
+}
+
+Player_Script& PlayerManager::AddOutfielder(SceneObject& body, PlayerClass playerClass) const {
+    Player_Script& player = playerClass ? playerClass(body) : body.Add<Player_Script>();
+    player.ik = &body.Add<PlayerIK>();
+    if (playerAni) body.Require<Animator>().SetController(*playerAni);
+    return player;
+}
+
+Player_Script& PlayerManager::AddKeeper(SceneObject& body) const {
+    GoalKeeper_Script& keeper = body.Add<GoalKeeper_Script>();
+    if (goalkeeperAni) body.Require<Animator>().SetController(*goalkeeperAni);
+    keeper.type = Player_Script::TypePlayer::GOAL_KEEPER;
+    if (!glove) return keeper;
+    if (SceneObject* hand = Helper::SearchHierarchyForBone(body, "RightHand")) {
+        SceneObject& right = Instantiate(glove, *hand);
+        right.SetLocalScale(kOne * kGloveScale);
+    }
+    if (SceneObject* hand = Helper::SearchHierarchyForBone(body, "LeftHand")) {
+        SceneObject& left = Instantiate(glove, *hand);
+        left.SetLocalScale(Vec3(kGloveScale, kGloveScale, -kGloveScale));
+        left.SetLocalRotation(Euler(kLeftGloveTurn));
+    }
+    return keeper;
+}
+
+void PlayerManager::HandOverSounds(Player_Script& built) const {
+    built.audioSource = built.Object().Get<AudioSource>();
+    built.head_sound = head_sound;
+    built.pass_sound = pass_sound;
+    built.shot_sound = shot_sound;
+    built.hurtClips = hurtClips;
+    built.control_sound = control_sound;
+    built.skid = skid;
+}
+
+// The graph waits, switched off, until everything in the match has loaded.
+void PlayerManager::AddGraph(Player_Script& built) const {
+    StateMachine& machine = built.Object().Add<StateMachine>();
+    if (auto* keeper = dynamic_cast<GoalKeeper_Script*>(&built)) {
+        if (goalkeeper) goalkeeper(machine, *keeper);
+    } else if (player) {
+        player(machine, built);
+    }
+    machine.SetVariable("PlayerScript", &built);
+    built.fsm = &machine;
+    machine.SetEnabled(false);
+}
+
+MaterialPtr PlayerManager::MakeKit(const Player_Specs& specs, const std::vector<Color>& colors,
+                                   EEquipment kitTemplate) const {
+    const bool isKeeper =
+        specs.Demarcation == static_cast<int>(Player_Script::TypePlayer::GOAL_KEEPER);
+    MaterialPtr kit = Material::WithShader(clothShader);
+    for (size_t i = 0; i < kKitColours.size(); ++i) {
+        const Color colour = isKeeper || i >= colors.size() ? kKeeperRed : colors[i];
+        kit->SetColor(kKitColours[i], colour);
+    }
+    const size_t pattern = isKeeper ? 0 : static_cast<size_t>(kitTemplate);
+    if (pattern < equipmentTextures.size())
+        kit->SetTexture(kKitTexture, equipmentTextures[pattern]);
+    kit->SetTexture(kNumberTexture, numbers);
+    kit->SetInt(kShowsNumber, 1);
+    kit->SetColor(kSkinColour, specs.ColorSkin);
+    kit->SetColor(kHairColour, specs.ColorHair);
+    return kit;
+}
+
+void PlayerManager::AddHairAndBeard(Player_Script& built, int hair, bool hasBeard,
+                                    const MaterialPtr& kit) const {
+    SceneObject* head = Helper::SearchHierarchyForBone(built.Object(), "Head");
+    if (!head) return;
+    const Vec3 crown = head->Position() + kUp * kHairAboveHead;
+    if (hair >= 0 && hair < std::ssize(typeHairs)) {
+        SceneObject& style = Instantiate(typeHairs[hair], crown);
+        style.SetParent(head);
+        style.SetRotation(built.Object().Rotation());
+        style.SetLayer("Player");
+        if (auto* mesh = style.Get<MeshRenderer>()) mesh->material = kit;
+    }
+    if (hasBeard && !typeBeards.empty()) {
+        SceneObject& beard =
+            Instantiate(typeBeards.front(), head->Position() + kUp * kBeardAboveHead);
+        beard.SetParent(head);
+        beard.SetRotation(built.Object().Rotation());
+        beard.SetPosition(beard.Position() - beard.Up() * kBeardDrop);
+        if (auto* mesh = beard.Get<MeshRenderer>()) mesh->material = kit;
+    }
+}
+
+void PlayerManager::SetUVfromNumber(Material& material, int index) {
+    if (index < 0) return;
+    const int column =
+        std::clamp(index - kNumberColumns * (index / kNumberColumns), 0, kNumberColumns);
+    const int row = index / kNumberColumns;
+    material.SetVector(kNumberCell, Vec4(kCellWidth * column, 1 - kCellHeight * row, 0, 0));
+}
+
+TexturePtr PlayerManager::GetPicturePlayer(const std::string& namePlayer, float /*xoffset*/) {
+    LogWarning("No portrait booth to picture {} in", namePlayer);
+    return nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,435 @@
+#include "scenes/figures.h"
+
+#include <array>
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/renderer.h"
+#include "foundations/player_manager.h"
+#include "players/animators.h"
+
+namespace game {
+namespace {
+
+// What the kit shader paints a vertex with is told by the red of its colour; the green darkens it.
+enum class Paint { Skin, Hair, Shirt, Shorts, Socks, Boots, EyeWhite, Dark, Lips, Trim };
+constexpr float kPaintSteps = 16;
+
+Color PaintOf(Paint paint, float shade = 1) {
+    return Color((static_cast<int>(paint) + 0.25f) / kPaintSteps, shade, 0, 1);
+}
+
+// The shirt's texture: the torso below, the sleeves in the strip at the top.
+constexpr Vec2 kTorsoUvMin{0, 0}, kTorsoUvMax{1, 0.75f};
+constexpr Vec2 kSleeveUvMin{0, 0.8f}, kSleeveUvMax{1, 1};
+
+// A build, from the twelve bodies.
+struct Build {
+    float stature;  // of the height
+    float girth;    // of the waist and belly
+    float shoulders;
+    float limbs;  // thickness of arms and legs
+};
+constexpr float kSmall = 0.94f, kTall = 1.06f;
+constexpr Build kFat{1, 1.28f, 1.04f, 1.12f};
+constexpr Build kFit{1, 0.96f, 1.04f, 1.0f};
+constexpr Build kSlim{1, 0.84f, 0.92f, 0.86f};
+constexpr Build kStrong{1, 1.06f, 1.16f, 1.2f};
+constexpr Build kAverage{1, 1, 1, 1};
+
+struct BodyTemplate {
+    const char* name;
+    float stature;
+    Build build;
+};
+// In the order of the manager's table.
+constexpr std::array<BodyTemplate, 12> kBodies{{
+    {"Default", 1, kAverage},
+    {"Default_Fat", 1, kFat},
+    {"Default_Slim", 1, kSlim},
+    {"Default_Strong", 1, kStrong},
+    {"Small_Fat", kSmall, kFat},
+    {"Small_Fit", kSmall, kFit},
+    {"Small_Slim", kSmall, kSlim},
+    {"Small_Strong", kSmall, kStrong},
+    {"Tall_Fat", kTall, kFat},
+    {"Tall_Fit", kTall, kFit},
+    {"Tall_Slim", kTall, kSlim},
+    {"Tall_Strong", kTall, kStrong},
+}};
+constexpr const char* kBodyFolder = "Assets/_Game/Prefabs/Players/";
+constexpr const char* kHairFolder = "Assets/_Game/Prefabs/Hairs/";
+constexpr const char* kBeardAddress = "Assets/_Game/Prefabs/Beards/Beard";
+
+// The head is large, as it is on a phone's screen: hair sits this far above the head bone.
+constexpr float kHeadRadius = 0.165f;
+constexpr float kHeadCentreAbove = 0.17f;  // of the head bone
+constexpr float kHeadTopAbove = 0.34f;     // where the hair is put
+constexpr float kHeadTopEndScale = 0.01f;  // headers measure in hundredths of this bone
+
+// Skeleton
+
+using Bones = std::vector<SceneObject*>;
+
+Bones BuildSkeleton(SceneObject& root, float stature) {
+    const Skeleton& skeleton = FigureClips().skeleton;
+    Bones bones;
+    for (const Skeleton::Bone& bone : skeleton.bones) {
+        SceneObject& parent = bone.parent < 0 ? root : *bones[bone.parent];
+        SceneObject& made = parent.CreateChild(bone.name, bone.offset * stature);
+        made.SetLocalRotation(bone.rest);
+        bones.push_back(&made);
+    }
+    SceneObject& head = *bones[skeleton.IndexOf("Head")];
+    SceneObject& top = head.CreateChild("HeadTop_End", kUp * kHeadTopAbove * stature);
+    top.SetLocalScale(kOne * kHeadTopEndScale);
+    return bones;
+}
+
+// Models a figure around its skeleton, in the space of the object that draws it.
+class Modeller {
+public:
+    Modeller(const SceneObject& space, const Bones& bones) : space(space), bones(bones) {}
+
+    int Bone(std::string_view name) const { return FigureClips().skeleton.IndexOf(name); }
+    Vec3 At(std::string_view name) const {
+        return space.ToLocalPoint(bones[Bone(name)]->Position());
+    }
+    MeshBuilder& On(std::string_view name, Paint paint, float shade = 1) {
+        return mesh.Skin(BoneWeights::One(Bone(name))).Tint(PaintOf(paint, shade));
+    }
+    MeshBuilder& Between(std::string_view first, std::string_view second, float share,
+                         Paint paint) {
+        return mesh.Skin(BoneWeights::Two(Bone(first), Bone(second), share)).Tint(PaintOf(paint));
+    }
+
+    MeshBuilder mesh;
+
+private:
+    const SceneObject& space;
+    const Bones& bones;
+};
+
+using Ring = MeshBuilder::Ring;
+
+void ModelTorso(Modeller& m, const Build& build) {
+    const Vec3 hips = m.At("Hips"), chest = m.At("Spine1"), neck = m.At("Neck1");
+    const float w = build.girth, s = build.shoulders;
+    // Shirt, from the waistband to the collar, a little fuller at the belly of a heavy man.
+    m.mesh.UvRect(kTorsoUvMin, kTorsoUvMax);
+    const struct {
+        float height;  // between hips and neck
+        Vec2 radii;
+        float share;  // of the chest's bone
+    } kRings[] = {
+        {-0.04f, {0.165f * w, 0.115f * w}, 0},  {0.18f, {0.17f * w, 0.125f * w}, 0.1f},
+        {0.45f, {0.175f * s, 0.12f * w}, 0.6f}, {0.75f, {0.195f * s, 0.12f}, 1},
+        {0.92f, {0.17f * s, 0.105f}, 1},        {1.0f, {0.075f, 0.07f}, 1},
+    };
+    std::vector<Ring> rings;
+    size_t first = m.mesh.VertexCount();
+    for (const auto& ring : kRings) {
+        rings.push_back({Lerp(hips, neck, ring.height), ring.radii});
+    }
+    m.Between("Spine", "Spine1", 0.5f, Paint::Shirt).Loft(rings, 16);
+    // Each ring follows the bone that its height lies nearest to.
+    m.mesh.Adjust(first, [&](Vertex& vertex) {
+        const float along = InverseLerp(hips.y, neck.y, vertex.position.y);
+        const float share = Clamp01((along - 0.1f) / 0.6f);
+        vertex.skin = along < 0.1f ? BoneWeights::One(m.Bone("Hips"))
+                                   : BoneWeights::Two(m.Bone("Spine"), m.Bone("Spine1"), share);
+    });
+    // The collar.
+    m.mesh.UvRect({0, 0}, {1, 1});
+    m.On("Spine1", Paint::Trim)
+        .Tube(Lerp(chest, neck, 0.93f), neck + kUp * 0.02f, 0.08f, 0.065f, 12);
+    // Shorts.
+    const Vec3 leftHip = m.At("LeftUpLeg"), rightHip = m.At("RightUpLeg");
+    m.On("Hips", Paint::Shorts)
+        .Ellipsoid(hips + Vec3(0, -0.05f, -0.005f), Vec3(0.175f * w, 0.12f, 0.125f * w), 14);
+    for (const char* leg : {"LeftUpLeg", "RightUpLeg"}) {
+        const Vec3 top = m.At(leg),
+                   knee = m.At(leg == std::string_view("LeftUpLeg") ? "LeftLeg" : "RightLeg");
+        m.On(leg, Paint::Shorts)
+            .Tube(top + kUp * 0.02f, Lerp(top, knee, 0.5f), 0.105f * build.limbs,
+                  0.095f * build.limbs, 12);
+    }
+    (void)leftHip;
+    (void)rightHip;
+}
+
+void ModelLegs(Modeller& m, const Build& build) {
+    const float l = build.limbs;
+    for (const char* side : {"Left", "Right"}) {
+        const std::string s(side);
+        const Vec3 hip = m.At(s + "UpLeg"), knee = m.At(s + "Leg"), ankle = m.At(s + "Foot");
+        m.On(s + "UpLeg", Paint::Skin)
+            .Capsule(Lerp(hip, knee, 0.45f), knee, 0.085f * l, 0.065f * l, 10);
+        // Socks over the shin pads, up to just under the knee.
+        m.On(s + "Leg", Paint::Skin).Sphere(knee, 0.066f * l, 10);
+        m.On(s + "Leg", Paint::Socks)
+            .Capsule(Lerp(knee, ankle, 0.12f), ankle, 0.07f * l, 0.048f, 10);
+        m.On(s + "Leg", Paint::Socks, 0.8f)
+            .Tube(Lerp(knee, ankle, 0.1f), Lerp(knee, ankle, 0.18f), 0.074f * l, 0.072f * l, 10);
+        // Boots reach forward of the ankle.
+        m.On(s + "Foot", Paint::Boots)
+            .Ellipsoid(ankle + Vec3(0, -0.035f, 0.06f), Vec3(0.055f, 0.05f, 0.13f), 10);
+        m.On(s + "Foot", Paint::Trim)
+            .Box(ankle + Vec3(0, -0.075f, 0.07f), Vec3(0.1f, 0.012f, 0.23f));
+    }
+}
+
+void ModelArms(Modeller& m, const Build& build) {
+    const float l = build.limbs;
+    for (const char* side : {"Left", "Right"}) {
+        const std::string s(side);
+        const Vec3 shoulder = m.At(s + "Arm"), elbow = m.At(s + "ForeArm"),
+                   wrist = m.At(s + "Hand");
+        // Short sleeves, then bare arms.
+        m.mesh.UvRect(kSleeveUvMin, kSleeveUvMax);
+        m.On(s + "Arm", Paint::Shirt)
+            .Capsule(shoulder, Lerp(shoulder, elbow, 0.55f), 0.078f * l, 0.068f * l, 12);
+        m.mesh.UvRect({0, 0}, {1, 1});
+        m.On(s + "Arm", Paint::Trim)
+            .Tube(Lerp(shoulder, elbow, 0.5f), Lerp(shoulder, elbow, 0.58f), 0.07f * l, 0.069f * l,
+                  12);
+        m.On(s + "Arm", Paint::Skin)
+            .Capsule(Lerp(shoulder, elbow, 0.5f), elbow, 0.058f * l, 0.05f * l, 10);
+        m.On(s + "ForeArm", Paint::Skin).Capsule(elbow, wrist, 0.05f * l, 0.04f, 10);
+        // A mitten of a hand with a thumb.
+        const Vec3 down = Normalized(wrist - elbow);
+        const float outward = s == "Left" ? -1.0f : 1.0f;
+        m.On(s + "Hand", Paint::Skin)
+            .Ellipsoid(wrist + down * 0.07f, Vec3(0.03f, 0.075f, 0.05f), 10);
+        m.On(s + "Hand", Paint::Skin)
+            .Capsule(wrist + down * 0.03f + Vec3(-0.01f * outward, 0, 0.045f),
+                     wrist + down * 0.07f + Vec3(-0.015f * outward, 0, 0.06f), 0.016f, 0.014f, 6);
+    }
+}
+
+void ModelHead(Modeller& m) {
+    const Vec3 neck = m.At("Neck1"), head = m.At("Head");
+    m.On("Neck1", Paint::Skin).Capsule(neck, head + kUp * 0.05f, 0.058f, 0.058f, 10);
+    const Vec3 centre = head + kUp * kHeadCentreAbove;
+    const float r = kHeadRadius;
+    // A rounded skull with a fuller jaw.
+    m.On("Head", Paint::Skin).Ellipsoid(centre, Vec3(r * 0.93f, r, r * 0.97f), 18);
+    m.On("Head", Paint::Skin)
+        .Ellipsoid(centre + Vec3(0, -0.07f, 0.035f), Vec3(r * 0.78f, r * 0.62f, r * 0.8f), 14);
+    // Ears.
+    for (float x : {-1.0f, 1.0f}) {
+        m.On("Head", Paint::Skin, 0.9f)
+            .Ellipsoid(centre + Vec3(x * r * 0.93f, -0.01f, -0.01f), Vec3(0.022f, 0.042f, 0.03f),
+                       8);
+    }
+    // Eyes under their brows, a nose and a mouth.
+    const float front = r * 0.9f;
+    for (float x : {-1.0f, 1.0f}) {
+        const Vec3 eye = centre + Vec3(x * 0.058f, 0.012f, front);
+        m.On("Head", Paint::EyeWhite).Ellipsoid(eye, Vec3(0.03f, 0.026f, 0.02f), 10);
+        m.On("Head", Paint::Dark)
+            .Ellipsoid(eye + Vec3(0, -0.002f, 0.014f), Vec3(0.016f, 0.018f, 0.01f), 8);
+        m.On("Head", Paint::Hair, 0.7f)
+            .Box(eye + Vec3(x * 0.004f, 0.042f, 0.008f), Vec3(0.06f, 0.014f, 0.02f));
+    }
+    m.On("Head", Paint::Skin, 0.92f)
+        .Ellipsoid(centre + Vec3(0, -0.035f, r * 0.98f), Vec3(0.022f, 0.04f, 0.03f), 8);
+    m.On("Head", Paint::Lips)
+        .Ellipsoid(centre + Vec3(0, -0.09f, r * 0.84f), Vec3(0.04f, 0.011f, 0.016f), 8);
+}
+
+void BuildBody(SceneObject& root, const BodyTemplate& body) {
+    const Bones bones = BuildSkeleton(root, body.stature);
+    root.Add<Animator>();
+
+    SceneObject& skin = root.CreateChild("Body");
+    Modeller m(skin, bones);
+    ModelTorso(m, body.build);
+    ModelLegs(m, body.build);
+    ModelArms(m, body.build);
+    ModelHead(m);
+
+    auto& renderer = skin.Add<SkinnedMeshRenderer>();
+    renderer.mesh = m.mesh.Build();
+    renderer.material = Material::Lit();
+    // Whatever a clip does, he stays inside this box.
+    renderer.localBounds = Bounds{{-1.4f, -0.3f, -1.4f}, {1.4f, 2.4f, 1.4f}};
+    renderer.Bind(bones);
+}
+
+// Hair and beard lie on the head bone, unskinned. Their origin is the top of the head.
+
+using HairStyle = void (*)(MeshBuilder&);
+
+Vec3 SkullCentre() { return Vec3(0, kHeadCentreAbove - kHeadTopAbove, 0); }
+
+// Close over the skull, leaving the face free.
+void Cap(MeshBuilder& hair, float thickness, float fringe) {
+    const Vec3 c = SkullCentre() + Vec3(0, 0.012f + thickness * 0.3f, -0.03f);
+    hair.Ellipsoid(c,
+                   Vec3(kHeadRadius * 0.96f + thickness, kHeadRadius + thickness,
+                        kHeadRadius + thickness * 0.5f),
+                   16);
+    if (fringe > 0) {
+        hair.Ellipsoid(SkullCentre() + Vec3(0, 0.09f, 0.08f), Vec3(0.13f, 0.05f + fringe, 0.085f),
+                       12);
+    }
+}
+
+void Tupe(MeshBuilder& hair) {
+    Cap(hair, 0.012f, 0.01f);
+    hair.Ellipsoid(SkullCentre() + Vec3(0.05f, 0.125f, 0.07f), Vec3(0.11f, 0.04f, 0.08f), 10);
+}
+void Scalp(MeshBuilder& hair) { Cap(hair, 0.003f, 0); }
+void Normal(MeshBuilder& hair) { Cap(hair, 0.016f, 0.012f); }
+void Long(MeshBuilder& hair) {
+    Cap(hair, 0.02f, 0.015f);
+    // Down to the shoulders at the back and sides.
+    hair.Ellipsoid(SkullCentre() + Vec3(0, -0.1f, -0.07f), Vec3(0.16f, 0.17f, 0.12f), 14);
+}
+void Modern(MeshBuilder& hair) {
+    Cap(hair, 0.008f, 0);
+    hair.Ellipsoid(SkullCentre() + Vec3(0, 0.15f, 0.05f), Vec3(0.12f, 0.07f, 0.12f), 12);
+}
+void Crest(MeshBuilder& hair) {
+    Cap(hair, 0.002f, 0);
+    hair.Ellipsoid(SkullCentre() + Vec3(0, 0.15f, -0.01f), Vec3(0.035f, 0.09f, 0.17f), 10);
+}
+void Afro(MeshBuilder& hair) {
+    hair.Ellipsoid(SkullCentre() + Vec3(0, 0.07f, -0.04f), Vec3(0.23f, 0.22f, 0.22f), 18);
+}
+
+struct HairTemplate {
+    const char* name;
+    HairStyle style;
+};
+constexpr std::array<HairTemplate, 7> kHairs{{
+    {"Afro", Afro},
+    {"Crest", Crest},
+    {"Long", Long},
+    {"Modern", Modern},
+    {"Normal", Normal},
+    {"Scalp", Scalp},
+    {"Tupe", Tupe},
+}};
+
+void BuildHair(SceneObject& root, HairStyle style) {
+    MeshBuilder hair;
+    hair.Tint(PaintOf(Paint::Hair));
+    style(hair);
+    AddMesh(root, hair.Build(), Material::Lit());
+}
+
+// The beard is put a little lower than the hair: its origin is at cheek height.
+void BuildBeard(SceneObject& root) {
+    MeshBuilder beard;
+    beard.Tint(PaintOf(Paint::Hair, 0.9f));
+    const Vec3 chin(0, -0.22f, 0.07f);
+    beard.Ellipsoid(chin, Vec3(0.13f, 0.085f, 0.1f), 14);
+    beard.Ellipsoid(chin + Vec3(0, 0.06f, 0.035f), Vec3(0.07f, 0.02f, 0.04f), 8);
+    AddMesh(root, beard.Build(), Material::Lit());
+}
+
+// Padded keeper's gloves.
+void BuildGlove(SceneObject& root) {
+    MeshBuilder glove;
+    glove.Tint(Rgb(0xf4f4f0)).Ellipsoid(Vec3(0, -0.07f, 0), Vec3(0.045f, 0.09f, 0.065f), 10);
+    glove.Tint(Rgb(0x1b5fd1)).Tube(Vec3(0, 0.0f, 0), Vec3(0, -0.035f, 0), 0.05f, 0.052f, 10);
+    AddMesh(root, glove.Build(), Material::Lit());
+}
+
+MaterialPtr OfficialsKit(Color shirt, Color trim, Color shorts, Color socks) {
+    MaterialPtr kit = Material::WithShader("kit");
+    kit->SetColor("Color_16C4EE0E", shirt);
+    kit->SetColor("Color_F2E9B7F3", trim);
+    kit->SetColor("Color_337A32A2", shorts);
+    kit->SetColor("Color_FBA93126", socks);
+    kit->SetInt("Boolean_6B2C52C", 0);
+    kit->SetColor("Color_7B7FAE87", Rgb(0xd8a27c));
+    kit->SetColor("Color_2C37EF80", Rgb(0x2a1c14));
+    return kit;
+}
+
+void Dress(SceneObject& root, const MaterialPtr& kit) {
+    for (Renderer* renderer : root.GetAllInChildren<Renderer>(true)) renderer->material = kit;
+}
+
+}  // namespace
+
+void RegisterFigureTemplates() {
+    static bool registered = false;
+    if (std::exchange(registered, true)) return;
+    for (const BodyTemplate& body : kBodies) {
+        RegisterTemplate(std::string(kBodyFolder) + body.name,
+                         [&body](SceneObject& root) { BuildBody(root, body); });
+    }
+    for (const HairTemplate& hair : kHairs) {
+        RegisterTemplate(std::string(kHairFolder) + hair.name,
+                         [&hair](SceneObject& root) { BuildHair(root, hair.style); });
+    }
+    RegisterTemplate(kBeardAddress, BuildBeard);
+}
+
+PlayerManager& AddPlayerManager() {
+    RegisterFigureTemplates();
+    SceneObject& object = SceneObject::Create("PlayerManager");
+    PlayerManager& manager = object.Add<PlayerManager>();
+    // Kick speeds (m/s) and the share of them that goes upward, by the length of the pass.
+    manager.passForce =
+        Curve{{{2, 6}, {5, 8}, {10, 12.5f}, {15, 17}, {20, 21.5f}, {25, 26}, {30, 30}}};
+    manager.passHeight = Curve{
+        {{2, 0.4f}, {5, 0.3f}, {10, 0.19f}, {15, 0.14f}, {20, 0.11f}, {25, 0.09f}, {30, 0.08f}}};
+    manager.airPassForce = Curve{{{5, 5.7f},
+                                  {10, 8.7f},
+                                  {20, 14.1f},
+                                  {30, 18.2f},
+                                  {45, 23.8f},
+                                  {60, 27.7f},
+                                  {80, 32.4f},
+                                  {120, 40.6f}}};
+    manager.airPassHeight = Curve{{{5, 0.8f},
+                                   {10, 0.7f},
+                                   {20, 0.55f},
+                                   {30, 0.5f},
+                                   {45, 0.45f},
+                                   {60, 0.45f},
+                                   {80, 0.45f},
+                                   {120, 0.45f}}};
+    manager.clothShader = "kit";
+    manager.glove = BuildGlove;
+    manager.playerAni = &LoadAnimatorController(kOutfieldAnimator);
+    manager.goalkeeperAni = &LoadAnimatorController(kKeeperAnimator);
+    return manager;
+}
+
+void BuildRefereeFigure(SceneObject& root) {
+    BuildBody(root, kBodies[0]);
+    Dress(root, OfficialsKit(Rgb(0x151515), Rgb(0xf2d21b), Rgb(0x151515), Rgb(0x151515)));
+    root.Require<Animator>().SetController(LoadAnimatorController(kRefereeAnimator));
+
+    // The card, in his right hand until he raises it.
+    SceneObject& hand = *root.FindDescendant("RightHand");
+    SceneObject& card = hand.CreateChild("Card", Vec3(0, 0.1f, 0.04f));
+    AddMesh(card, Mesh::Cube(), Material::Lit(Rgb(0xffeb04)));
+    card.SetLocalScale(Vec3(0.07f, 0.1f, 0.005f));
+    card.SetActive(false);
+
+    SceneObject& hips = *root.FindDescendant("Hips");
+    hips.Add<CapsuleCollider>(0.3f, 1.7f, Vec3(0, 0.05f, 0));
+    RigidBody& body = root.Add<RigidBody>();
+    body.isKinematic = true;
+    body.useGravity = false;
+    body.reportsKinematicContacts = true;
+}
+
+void BuildCoachFigure(SceneObject& root, Color tracksuit) {
+    BuildBody(root, kBodies[3]);
+    const Color darker = Lerp(tracksuit, kBlack, 0.35f);
+    Dress(root, OfficialsKit(tracksuit, darker, darker, Rgb(0x202020)));
+    root.Require<Animator>().SetController(LoadAnimatorController(kCoachAnimator));
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+// The pictures that dress the grounds, painted when they are first drawn: adverts, the crowd's
+// sheets, the weave of a net, the grain and wear of the grass.
+#pragma once
+
+#include "engine/render/fwd.h"
+#include "foundations/fwd.h"
+
+namespace game {
+
+// The crowd sheets: each holds ten people side by side, in four frames one above the other.
+inline constexpr int kCrowdSheets = 5;
+inline constexpr int kPeopleOnASheet = 10;
+// Which sheets are mostly home colours, mostly away colours, or a mix.
+inline constexpr int kHomeSheets[] = {0, 3, 2};
+inline constexpr int kAwaySheets[] = {1, 4, 2};
+
+TexturePtr CrowdSheet(int sheet);
+// Four adverts stacked, each the full width: the boards step from one to the next.
+TexturePtr AdvertBoards();
+// A band of slogans that scrolls sideways along the stand fronts.
+TexturePtr AdvertBand();
+TexturePtr NetWeave();
+TexturePtr GrassGrain();
+// The flag that a stand shows while the side's own cannot be loaded.
+TexturePtr PlainFlag(Color first, Color second);
+
+// The pitch's wear: the overlay that the grass shader lays over the stripes, and the mask of where
+// play wears it (goal mouths, spots, the centre and the linesmen's runs). Both span a ground of
+// the given half extents.
+TexturePtr ClearOverlay();
+TexturePtr WearMask(Vec2 groundHalfSize);
+
+}  // namespace game

@@ -1,0 +1,565 @@
+#include "scenes/stadiums.h"
+
+#include "engine/physics/collider.h"
+#include "engine/render/effects.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/renderer.h"
+#include "presentation/banquillo.h"
+#include "presentation/crowd.h"
+#include "presentation/stadium.h"
+#include "scenes/figures.h"
+#include "scenes/stadium_art.h"
+
+namespace game {
+namespace {
+
+// The pitch, between the lines: x across, z along, the home goal at +z.
+constexpr float kHalfWidth = 40;
+constexpr float kHalfLength = 60;
+constexpr float kBandWidth = 6;  // of the mown stripes
+constexpr float kGrassBeyondLines = 5;
+constexpr Vec2 kGroundHalf{95, 110};
+
+constexpr float kLineWidth = 0.12f;
+constexpr float kLineHeight = 0.012f;
+constexpr float kCentreCircle = 9.15f;
+constexpr float kAreaHalfWidth = 20.16f;
+constexpr float kAreaDepth = 16.5f;
+constexpr float kBoxHalfWidth = 9.16f;
+constexpr float kBoxDepth = 5.5f;
+constexpr float kPenaltySpot = 11;
+constexpr float kCornerArc = 1;
+
+// The stands: a front wall, steps that rise away from the pitch, a back wall and a roof.
+constexpr float kSideStandFront = 63;  // x: beyond the tunnel, the benches and the TV camera
+constexpr float kEndStandFront = 72;   // z
+constexpr float kSideStandLength = 140;
+constexpr float kEndStandLength = 124;
+constexpr int kRows = 16;
+constexpr float kRowDepth = 0.9f;
+constexpr float kRowRise = 0.45f;
+constexpr float kFrontWallHeight = 1.2f;
+constexpr float kFirstStep = 0.5f;
+constexpr float kRoofHeight = 11.5f;
+constexpr float kRoofOverhang = 2;
+constexpr float kSeparation = kRowDepth;  // between neighbouring spectators
+
+// Advert boards round the pitch.
+constexpr float kBoardsAtSide = 48.5f;
+constexpr float kBoardsAtEnd = 66.5f;
+constexpr float kBoardHeight = 0.9f;
+constexpr float kBoardLength = 8;
+
+constexpr Vec3 kBenchPlace{45, 0, 12};
+constexpr int kChairsOnABench = 7;
+constexpr float kChairSpacing = 0.65f;
+constexpr float kCoachAhead = 1.6f;  // m towards the pitch
+constexpr Vec3 kTunnelMouth{46, 0, 2};
+constexpr float kTunnelHalfWidth = 2;
+constexpr float kTunnelHeight = 2.8f;
+
+constexpr float kTowerHeight = 44;
+constexpr Vec2 kTowerCorner{74, 84};
+
+constexpr Color kConcrete = Rgb(0x9aa0a8);
+constexpr Color kConcreteDark = Rgb(0x7b818b);
+constexpr Color kStandSeats = Rgb(0x243a6e);
+constexpr Color kRoofUnderside = Rgb(0xc9ced6);
+constexpr Color kRoofFascia = Rgb(0x0a1430);
+constexpr Color kSteel = Rgb(0x5d6470);
+constexpr Color kLineWhite = Rgb(0xf4f6f2);
+
+Quat FacingAway(Vec3 outward) { return AngleAxis(glm::degrees(std::atan2(outward.x, outward.z)), kUp); }
+
+// What the grounds share while they are being built: meshes that become one renderer each.
+struct Builders {
+    MeshBuilder structure;  // lit, in vertex colours
+    MeshBuilder lines;
+    MeshBuilder boards;     // faces that show the adverts
+    MeshBuilder band;       // faces that show the scrolling band
+    MeshBuilder glass;
+    MeshBuilder lamps;
+};
+
+SceneObject& AddRenderer(SceneObject& parent, const char* name, MeshBuilder& builder,
+                         MaterialPtr material, bool castsShadows = false) {
+    SceneObject& object = parent.CreateChild(name);
+    MeshRenderer& renderer = AddMesh(object, builder.Build(), std::move(material));
+    renderer.castsShadows = castsShadows;
+    return object;
+}
+
+MaterialPtr PitchMaterial() {
+    MaterialPtr pitch = Material::WithShader("pitch");
+    pitch->SetMainTexture(GrassGrain());
+    pitch->SetColor("_GrassLight", Rgb(0x4f9a3a));
+    pitch->SetColor("_GrassDark", Rgb(0x3f8530));
+    pitch->SetColor("_Apron", Rgb(0x2f6a2a));
+    pitch->SetVector("_Field", Vec4(kHalfWidth, kHalfLength, kBandWidth, kGrassBeyondLines));
+    pitch->SetVector("_Ground", Vec4(kGroundHalf.x, kGroundHalf.y, 0, 0));
+    pitch->SetTexture(FieldDetailGenerator::kOverlay, ClearOverlay());
+    pitch->receivesShadows = true;
+    return pitch;
+}
+
+void BuildPitch(SceneObject& root) {
+    SceneObject& pitch = root.CreateChild("Pitch");
+    MeshBuilder ground;
+    ground.Box({0, -0.05f, 0}, {2 * kGroundHalf.x, 0.1f, 2 * kGroundHalf.y});
+    AddMesh(pitch, ground.Build(), PitchMaterial());
+
+    FieldDetailGenerator& wear = pitch.Add<FieldDetailGenerator>();
+    wear.intensitySand = 0.85f;
+    wear.scaleSand = 40;
+    wear.gradient = {{0, Rgb(0x7a6a45)}, {0.5f, Rgb(0x8f7c52)}, {1, Rgb(0x6a8a3a)}};
+    wear.dirtyZone = WearMask(kGroundHalf);
+}
+
+// A straight line of paint from a to b on the grass.
+void PaintLine(MeshBuilder& lines, Vec2 a, Vec2 b) {
+    const Vec2 along = b - a;
+    const float length = glm::length(along);
+    const Vec2 middle = (a + b) / 2.0f;
+    lines.Place({middle.x, kLineHeight / 2, middle.y},
+                AngleAxis(glm::degrees(std::atan2(along.x, along.y)), kUp));
+    lines.Box(kZero, {kLineWidth, kLineHeight, length + kLineWidth});
+}
+
+void PaintArc(MeshBuilder& lines, Vec2 centre, float radius, float fromDegrees, float toDegrees) {
+    const int pieces = std::max(4, int(std::abs(toDegrees - fromDegrees) / 4));
+    for (int i = 0; i < pieces; ++i) {
+        const float a = glm::radians(Lerp(fromDegrees, toDegrees, float(i) / pieces));
+        const float b = glm::radians(Lerp(fromDegrees, toDegrees, float(i + 1) / pieces));
+        PaintLine(lines, centre + radius * Vec2(std::sin(a), std::cos(a)),
+                  centre + radius * Vec2(std::sin(b), std::cos(b)));
+    }
+}
+
+void PaintSpot(MeshBuilder& lines, Vec2 at) {
+    lines.Place({at.x, kLineHeight / 2, at.y});
+    lines.Tube({0, -kLineHeight / 2, 0}, {0, kLineHeight / 2, 0}, 0.15f, 0.15f, 12);
+}
+
+// Every marking, as thin solids that stay sharp however low the camera looks.
+void PaintMarkings(MeshBuilder& lines) {
+    const float w = kHalfWidth, l = kHalfLength;
+    PaintLine(lines, {-w, -l}, {-w, l});
+    PaintLine(lines, {w, -l}, {w, l});
+    PaintLine(lines, {-w, -l}, {w, -l});
+    PaintLine(lines, {-w, l}, {w, l});
+    PaintLine(lines, {-w, 0}, {w, 0});
+    PaintArc(lines, {0, 0}, kCentreCircle, 0, 360);
+    PaintSpot(lines, {0, 0});
+    for (float end : {-1.0f, 1.0f}) {
+        const float line = end * l;
+        const float area = end * (l - kAreaDepth);
+        const float box = end * (l - kBoxDepth);
+        PaintLine(lines, {-kAreaHalfWidth, line}, {-kAreaHalfWidth, area});
+        PaintLine(lines, {kAreaHalfWidth, line}, {kAreaHalfWidth, area});
+        PaintLine(lines, {-kAreaHalfWidth, area}, {kAreaHalfWidth, area});
+        PaintLine(lines, {-kBoxHalfWidth, line}, {-kBoxHalfWidth, box});
+        PaintLine(lines, {kBoxHalfWidth, line}, {kBoxHalfWidth, box});
+        PaintLine(lines, {-kBoxHalfWidth, box}, {kBoxHalfWidth, box});
+        const Vec2 spot{0, end * (l - kPenaltySpot)};
+        PaintSpot(lines, spot);
+        // The arc is the part of the circle round the spot that lies outside the area.
+        const float reach = glm::degrees(std::acos((kAreaDepth - kPenaltySpot) / kCentreCircle));
+        const float facing = end > 0 ? 180 : 0;
+        PaintArc(lines, spot, kCentreCircle, facing - reach, facing + reach);
+        for (float side : {-1.0f, 1.0f}) {
+            const float from = end > 0 ? (side > 0 ? 180 : 90) : (side > 0 ? 270 : 0);
+            PaintArc(lines, {side * w, line}, kCornerArc, from + 90, from + 180);
+        }
+    }
+}
+
+struct StandPlan {
+    Vec3 front;    // the middle of its front edge, on the ground
+    Vec3 outward;  // away from the pitch
+    float length;
+    std::span<const int> sheets;
+};
+
+// Steps, walls and roof in `b.structure`; the band along the front wall; the crowd's surface.
+void BuildStand(SceneObject& root, Builders& b, const StandPlan& plan, const MaterialPtr (&crowd)[kCrowdSheets],
+                std::vector<Handle<PublicSpawner>>& spawners) {
+    const Quat facing = FacingAway(plan.outward);
+    const float back = kRowDepth * kRows;
+    const float half = plan.length / 2;
+
+    MeshBuilder& s = b.structure;
+    s.Place(plan.front, facing);
+    s.Tint(kConcreteDark).Box({0, kFrontWallHeight / 2, -0.15f}, {plan.length, kFrontWallHeight, 0.3f});
+    for (int row = 0; row < kRows; ++row) {
+        const float top = kFirstStep + kRowRise * row;
+        const float z = kRowDepth * (row + 0.5f);
+        s.Tint(row % 2 ? kConcrete : kConcreteDark).Box({0, top / 2, z}, {plan.length, top, kRowDepth});
+        s.Tint(kStandSeats).Box({0, top + 0.2f, z + kRowDepth * 0.35f}, {plan.length, 0.4f, 0.12f});
+    }
+    s.Tint(kConcreteDark).Box({0, kRoofHeight / 2, back + 0.25f}, {plan.length + 1, kRoofHeight, 0.5f});
+    for (float end : {-half, half}) {
+        s.Tint(kConcrete).Box({end, kRoofHeight / 2, back / 2}, {0.5f, kRoofHeight, back + 0.6f});
+    }
+    // A row of boxes with glass fronts above the top step.
+    const float boxesFrom = kFirstStep + kRowRise * kRows + 0.6f;
+    s.Tint(Rgb(0x1c2a4a)).Box({0, (boxesFrom + kRoofHeight) / 2 - 0.4f, back - 0.01f},
+                              {plan.length - 2, kRoofHeight - boxesFrom - 1.4f, 0.05f});
+    for (float x = -half + 3; x < half - 2; x += 4) {
+        s.Tint(kConcrete).Box({x, (boxesFrom + kRoofHeight) / 2 - 0.4f, back - 0.04f},
+                              {0.3f, kRoofHeight - boxesFrom - 1.4f, 0.05f});
+    }
+    // The roof leans out over the front rows, hung from trusses that stand on the back wall.
+    const float roofDepth = back + kRoofOverhang;
+    const Quat roofTilt = AngleAxis(-4, kRight);
+    s.Place(plan.front + facing * Vec3(0, kRoofHeight, back - roofDepth / 2), facing * roofTilt);
+    s.Tint(kRoofUnderside).Box(kZero, {plan.length + 1, 0.45f, roofDepth});
+    s.Tint(kRoofFascia).Box({0, -0.3f, -roofDepth / 2}, {plan.length + 1, 1.4f, 0.4f});
+    s.Place(plan.front, facing);
+    for (float x = -half + 6; x < half - 3; x += 12) {
+        s.Tint(kSteel).Tube({x, kRoofHeight, back}, {x, kRoofHeight + 3.5f, back - 2}, 0.25f, 0.2f, 6);
+        s.Tube({x, kRoofHeight + 3.5f, back - 2}, {x, kRoofHeight + 0.3f, -kRoofOverhang}, 0.2f, 0.15f, 6);
+    }
+
+    b.band.Place(plan.front + facing * Vec3(0, kFrontWallHeight / 2, -0.31f), facing);
+    b.band.UvRect({0, 0}, {plan.length / 16, 1})
+        .Surface(1, 1, [&](float u, float v) { return Vec3((u - 0.5f) * plan.length, (v - 0.5f) * 1.0f, 0); });
+    b.band.UvRect({0, 0}, {1, 1});
+
+    // The crowd stands on a slope through the front edges of the steps.
+    SceneObject& slope = root.CreateChild("PublicSurface");
+    slope.SetLayer("PublicBase");
+    const Vec3 firstStep = plan.front + facing * Vec3(0, kFirstStep, 0);
+    const Vec3 lastStep = plan.front + facing * Vec3(0, kFirstStep + kRowRise * kRows, back);
+    slope.SetPosition((firstStep + lastStep) / 2.0f - kUp * 0.1f);
+    slope.SetForward(lastStep - firstStep);
+    slope.Add<BoxCollider>(Vec3(plan.length - 1, 0.2f, glm::length(lastStep - firstStep)));
+
+    SceneObject& section = root.CreateChild("PublicSpawner");
+    section.SetPosition(plan.front + facing * Vec3(0, kRoofHeight - 2, kRowDepth / 2));
+    PublicSpawner& spawner = section.Add<PublicSpawner>();
+    spawner.meshColliderToCheck = slope.Get<BoxCollider>();
+    spawner.separation = kSeparation;
+    for (int sheet : plan.sheets) spawner.prefabPublic.push_back(crowd[sheet]);
+    spawners.emplace_back(&spawner);
+}
+
+void BuildBoards(Builders& b, Vec3 centre, Vec3 outward, float length) {
+    const Quat facing = FacingAway(outward);
+    const int count = int(length / kBoardLength);
+    for (int i = 0; i < count; ++i) {
+        const float along = (i - (count - 1) / 2.0f) * kBoardLength;
+        const Vec3 at = centre + facing * Vec3(along, 0, 0);
+        b.structure.Place(at, facing).Tint(Rgb(0x1b1f27));
+        b.structure.Box({0, kBoardHeight / 2, 0.2f}, {kBoardLength - 0.05f, kBoardHeight, 0.4f});
+        b.boards.Place(at + facing * Vec3(0, kBoardHeight / 2, -0.01f), facing);
+        // Each board shows the top advert of the stack; the offset steps through the others.
+        b.boards.UvRect({0, 0.75f}, {1, 1}).Surface(1, 1, [](float u, float v) {
+            return Vec3((u - 0.5f) * (kBoardLength - 0.1f), (v - 0.5f) * (kBoardHeight - 0.08f), 0);
+        });
+    }
+    b.boards.UvRect({0, 0}, {1, 1});
+}
+
+void BuildFloodlights(SceneObject& details, Builders& b) {
+    const MaterialPtr glow = Material::Unlit(Color(1, 0.95f, 0.8f, 0.35f), Texture::SoftDot(), Blend::Additive);
+    for (float x : {-1.0f, 1.0f}) {
+        for (float z : {-1.0f, 1.0f}) {
+            const Vec3 foot{x * kTowerCorner.x, 0, z * kTowerCorner.y};
+            const Vec3 head = foot + kUp * kTowerHeight;
+            b.structure.Place(kZero).Tint(kSteel);
+            b.structure.Tube(foot, head, 0.9f, 0.45f, 8);
+            // The lamps lean towards the middle of the pitch.
+            const Vec3 towardsPitch = glm::normalize(Vec3(-foot.x, -kTowerHeight * 0.6f, -foot.z));
+            const Quat aim = FacingAway(-towardsPitch) * AngleAxis(-25, kRight);
+            b.structure.Place(head, aim).Tint(Rgb(0x2b2f3a)).Box({0, 0, 0.3f}, {9, 5, 0.5f});
+            b.lamps.Place(head, aim).Tint(Color(1, 0.97f, 0.88f, 1));
+            for (int row = 0; row < 3; ++row) {
+                for (int column = 0; column < 6; ++column) {
+                    b.lamps.Box({-3.75f + 1.5f * column, -1.5f + 1.5f * row, 0}, {1.1f, 1.1f, 0.1f});
+                }
+            }
+            SceneObject& halo = details.CreateChild("FloodlightGlow", head - aim * Vec3(0, 0, 1.5f));
+            SpriteRenderer& sprite = halo.Add<SpriteRenderer>();
+            sprite.sprite.texture = Texture::SoftDot();
+            sprite.material = glow;
+            sprite.size = {22, 22};
+            halo.SetForward(-towardsPitch);
+        }
+    }
+}
+
+void BuildTunnel(Builders& b) {
+    const float from = kTunnelMouth.x, to = kSideStandFront + 0.5f;
+    const float length = to - from;
+    MeshBuilder& s = b.structure;
+    s.Place({from + length / 2, 0, kTunnelMouth.z});
+    s.Tint(Rgb(0x0a1430));
+    for (float side : {-1.0f, 1.0f}) {
+        s.Box({0, kTunnelHeight / 2, side * kTunnelHalfWidth}, {length, kTunnelHeight, 0.2f});
+    }
+    s.Tint(Rgb(0xb8f23c)).Box({0, kTunnelHeight - 0.25f, -kTunnelHalfWidth - 0.11f}, {length, 0.18f, 0.02f});
+    s.Tint(Rgb(0xb8f23c)).Box({0, kTunnelHeight - 0.25f, kTunnelHalfWidth + 0.11f}, {length, 0.18f, 0.02f});
+    // A canopy with rails along its edges, and the dark passage under the stand at its far end.
+    s.Tint(Rgb(0x16224a)).Box({0, kTunnelHeight + 0.1f, 0}, {length, 0.2f, 2 * kTunnelHalfWidth + 0.3f});
+    for (float side : {-1.0f, 1.0f}) {
+        const float z = side * (kTunnelHalfWidth + 0.15f);
+        s.Tint(Rgb(0xd8dade)).Tube({-length / 2, kTunnelHeight + 0.25f, z}, {length / 2, kTunnelHeight + 0.25f, z},
+                                   0.12f, 0.12f, 6);
+    }
+    s.Place({to - 0.2f, kTunnelHeight / 2, kTunnelMouth.z});
+    s.Tint(Rgb(0x05070c)).Box(kZero, {0.1f, kTunnelHeight, 2 * kTunnelHalfWidth});
+}
+
+// A bench with its seats and shelter; the substitutes sit on its chairs, facing the pitch.
+Banquillo& BuildBench(SceneObject& root, Builders& b, bool isLocal) {
+    const Vec3 place = kBenchPlace * Vec3(1, 1, isLocal ? 1 : -1);
+    SceneObject& object = root.CreateChild(isLocal ? "BanquilloLocal" : "BanquilloVisit", place);
+    object.SetForward(-kRight);
+    Banquillo& bench = object.Add<Banquillo>();
+
+    const float half = (kChairsOnABench + 1) * kChairSpacing / 2;
+    MeshBuilder& s = b.structure;
+    s.Place(place, AngleAxis(90, kUp));
+    s.Tint(Rgb(0x2b2f3a)).Box({0, 0.2f, -0.05f}, {2 * half, 0.4f, 0.5f});
+    s.Tint(Rgb(0xd8dade)).Box({0, 1.1f, 0.45f}, {2 * half + 0.2f, 2.2f, 0.08f});
+    for (float side : {-1.0f, 1.0f}) s.Box({side * (half + 0.1f), 1.1f, -0.1f}, {0.08f, 2.2f, 1.2f});
+    for (int k = 0; k < kChairsOnABench; ++k) {
+        const float along = (k - (kChairsOnABench - 1) / 2.0f) * kChairSpacing;
+        s.Tint(isLocal ? Rgb(0x2f64c8) : Rgb(0xc8323c));
+        s.Box({along, 0.45f, 0}, {0.5f, 0.1f, 0.45f}).Box({along, 0.75f, 0.22f}, {0.5f, 0.55f, 0.06f});
+        SceneObject& chair = object.CreateChild("Chair", {along, 0, 0});
+        bench.chairs.emplace_back(&chair.Add<BenchChair>());
+    }
+    // The coach stands in front of his bench, at the end nearer the halfway line.
+    SceneObject& figure = object.CreateChild("Coach", {-half + 0.4f, 0, kCoachAhead});
+    BuildCoachFigure(figure, isLocal ? Rgb(0x1d3a8a) : Rgb(0x8a1c24));
+    Coach& coach = figure.Add<Coach>();
+    coach.HeadBone = figure.FindDescendant("Head");
+
+    b.glass.Place(place, AngleAxis(90, kUp)).Tint(Color(0.75f, 0.85f, 0.95f, 0.35f));
+    b.glass.Box({0, 2.25f, -0.3f}, {2 * half + 0.3f, 0.06f, 1.6f});
+    return bench;
+}
+
+void BuildCornerFlags(SceneObject& root) {
+    const MaterialPtr pole = Material::Lit(Rgb(0xf2f2f2));
+    const MaterialPtr cloth = Material::WithShader("flag");
+    cloth->SetMainColor(Rgb(0xf2c230));
+    cloth->doubleSided = true;
+    for (float x : {-kHalfWidth, kHalfWidth}) {
+        for (float z : {-kHalfLength, kHalfLength}) {
+            SceneObject& flag = root.CreateChild("CornerFlag", {x, 0, z});
+            MeshBuilder stick;
+            stick.Tube(kZero, {0, 1.5f, 0}, 0.025f, 0.02f, 6);
+            AddMesh(flag, stick.Build(), pole);
+            SceneObject& banner = flag.CreateChild("Cloth", {0, 1.32f, 0});
+            MeshBuilder sheet;
+            sheet.Surface(6, 2, [](float u, float v) { return Vec3(u * 0.45f, (v - 0.5f) * 0.32f, 0); });
+            AddMesh(banner, sheet.Build(), cloth->Clone());
+            banner.Add<PointCache>();
+            banner.Add<public_flag>().pointCache = banner.Get<PointCache>();
+        }
+    }
+}
+
+SceneObject& BuildSky(SceneObject& root) {
+    SceneObject& sky = root.CreateChild("Sky");
+    MeshBuilder dome;
+    const size_t first = dome.VertexCount();
+    dome.Sphere(kZero, 900, 24);
+    dome.Adjust(first, [](Vertex& vertex) {
+        const float up = std::clamp(vertex.position.y / 900.0f, 0.0f, 1.0f);
+        const Color horizon = Rgb(0xcfe3f2), zenith = Rgb(0x3f7fcf);
+        vertex.color = Lerp(horizon, zenith, std::sqrt(up));
+    });
+    MaterialPtr material = Material::Unlit();
+    material->isSky = true;
+    material->doubleSided = true;
+    AddMesh(sky, dome.Build(), material);
+    return sky;
+}
+
+void BuildSun(SceneObject& root) {
+    SceneObject& sun = root.CreateChild("Sun");
+    sun.SetForward({-0.45f, -1, 0.35f});
+    Light& light = sun.Add<Light>();
+    light.color = Color(1.0f, 0.9f, 0.74f, 1) * 0.62f;
+    light.skyFill = Rgb(0x8fa7c8) * 0.8f;
+    light.groundFill = Rgb(0x59684f) * 0.8f;
+    sun.Add<LightingManager>();
+}
+
+// Flags that fans wave at both ends, and the sides' carpets on the grass before kick-off.
+void BuildSideFlags(SceneObject& root, SceneObject& details, Stadium& stadium, PublicManager& crowd) {
+    const auto flagMaterial = [](Color first, Color second) {
+        MaterialPtr material = Material::WithShader("flag");
+        material->SetMainTexture(PlainFlag(first, second));
+        material->blend = Blend::Cutout;
+        material->doubleSided = true;
+        return material;
+    };
+    stadium.localFlags = flagMaterial(Rgb(0x1d3a8a), Rgb(0xeef1f6));
+    stadium.visitFlags = flagMaterial(Rgb(0xb3202c), Rgb(0xf3ece6));
+    stadium.localFlagsCarpet = Material::Unlit(kWhite, stadium.localFlags->MainTexture(), Blend::Cutout);
+    stadium.visitFlagsCarpet = Material::Unlit(kWhite, stadium.visitFlags->MainTexture(), Blend::Cutout);
+
+    const MaterialPtr pole = Material::Lit(Rgb(0x9aa0a8));
+    for (float end : {1.0f, -1.0f}) {
+        const MaterialPtr& cloth = end > 0 ? stadium.localFlags : stadium.visitFlags;
+        for (int i = 0; i < 7; ++i) {
+            const float x = -36 + 12 * i;
+            const float row = 5 + 2.0f * (i % 3);
+            const Vec3 at{x, kFirstStep + kRowRise * row + 1.4f, end * (kEndStandFront + kRowDepth * row)};
+            SceneObject& flag = details.CreateChild("StandFlag", at);
+            flag.SetForward({0, 0, end});
+            MeshBuilder stick;
+            stick.Tube(kZero, {0, 3.2f, 0}, 0.04f, 0.04f, 5);
+            AddMesh(flag, stick.Build(), pole);
+            SceneObject& banner = flag.CreateChild("Cloth", {0, 2.3f, 0});
+            MeshBuilder sheet;
+            sheet.Surface(8, 2, [](float u, float v) { return Vec3(u * 2.4f, (v - 0.5f) * 1.8f, 0); });
+            AddMesh(banner, sheet.Build(), cloth);
+            PointCache& ripple = banner.Add<PointCache>();
+            public_flag& waving = flag.Add<public_flag>();
+            waving.pointCache = &ripple;
+            crowd.flags.emplace_back(&waving);
+        }
+        SceneObject& carpet = root.CreateChild("FlagOverGrass", {0, 0.02f, end * 22});
+        carpet.SetRotation(AngleAxis(90, kRight));
+        MeshBuilder cloth2;
+        cloth2.Surface(1, 1, [](float u, float v) { return Vec3((u - 0.5f) * 14, (v - 0.5f) * 14, 0); });
+        AddMesh(carpet, cloth2.Build(), end > 0 ? stadium.localFlagsCarpet : stadium.visitFlagsCarpet);
+        stadium.flagsOverGrass.emplace_back(&carpet);
+    }
+}
+
+MaterialPtr CrowdMaterial(int sheet) {
+    MaterialPtr material = Material::Unlit(kWhite, CrowdSheet(sheet), Blend::Cutout);
+    material->mainTextureScale = {1.0f / kPeopleOnASheet, 0.25f};
+    material->doubleSided = true;
+    return material;
+}
+
+// Lines, boards, sky and sun: what both grounds have.
+Stadium& BuildGroundBasics(SceneObject& root, Builders& b) {
+    BuildPitch(root);
+    PaintMarkings(b.lines);
+    BuildSky(root);
+    BuildSun(root);
+    BuildCornerFlags(root);
+
+    Stadium& stadium = root.Add<Stadium>();
+    stadium.ads = Material::Lit(kWhite, AdvertBoards());
+    stadium.ads->gloss = 0.3f;
+    stadium.upper_ads = Material::Unlit(kWhite, AdvertBand());
+    return stadium;
+}
+
+void FinishRenderers(SceneObject& root, Builders& b, Stadium& stadium) {
+    AddRenderer(root, "Structure", b.structure, Material::Lit(), /*castsShadows=*/true);
+    AddRenderer(root, "Markings", b.lines, Material::Lit(kLineWhite));
+    AddRenderer(root, "AdvertBoards", b.boards, stadium.ads);
+    AddRenderer(root, "AdvertBand", b.band, stadium.upper_ads);
+    MaterialPtr glass = Material::Lit(kWhite);
+    glass->blend = Blend::Alpha;
+    glass->gloss = 0.6f;
+    AddRenderer(root, "Glass", b.glass, glass);
+    AddRenderer(root, "Lamps", b.lamps, Material::Unlit());
+}
+
+Stadium& BuildStadium(bool withBenches, bool isCelebration) {
+    SceneObject& root = SceneObject::Create("Stadium_1");
+    Builders b;
+    Stadium& stadium = BuildGroundBasics(root, b);
+    SceneObject& details = root.CreateChild("Details");
+    details.Add<StadiumDetails>();
+
+    PublicManager& crowd = root.CreateChild("PublicManager").Add<PublicManager>();
+    crowd.isCelebration = isCelebration;
+    MaterialPtr sheets[kCrowdSheets];
+    for (int sheet = 0; sheet < kCrowdSheets; ++sheet) sheets[sheet] = CrowdMaterial(sheet);
+    constexpr int kAllSheets[] = {0, 1, 2, 3, 4};
+    const StandPlan stands[] = {
+        {{kSideStandFront, 0, 0}, kRight, kSideStandLength, kAllSheets},
+        {{-kSideStandFront, 0, 0}, -kRight, kSideStandLength, kHomeSheets},
+        {{0, 0, kEndStandFront}, kForward, kEndStandLength, kHomeSheets},
+        {{0, 0, -kEndStandFront}, -kForward, kEndStandLength, kAwaySheets},
+    };
+    for (const StandPlan& plan : stands) BuildStand(root, b, plan, sheets, crowd.spawners);
+    PublicBillboardAnimation& frames = root.Add<PublicBillboardAnimation>();
+    frames.public1 = sheets[0];
+    frames.public2 = sheets[1];
+    frames.public3 = sheets[2];
+    frames.public4 = sheets[3];
+    frames.public5 = sheets[4];
+    // Each sheet starts on another frame, so the stands never move as one.
+    for (int sheet = 0; sheet < kCrowdSheets; ++sheet) sheets[sheet]->mainTextureOffset.y = 0.25f * sheet;
+
+    for (float side : {-1.0f, 1.0f}) {
+        BuildBoards(b, {side * kBoardsAtSide, 0, 0}, side * kRight, 2 * kHalfLength);
+        BuildBoards(b, {0, 0, side * kBoardsAtEnd}, side * kForward, 2 * kHalfWidth);
+    }
+    BuildFloodlights(details, b);
+    BuildTunnel(b);
+    if (withBenches) {
+        BuildBench(root, b, /*isLocal=*/true);
+        BuildBench(root, b, /*isLocal=*/false);
+    }
+    BuildSideFlags(root, details, stadium, crowd);
+    FinishRenderers(root, b, stadium);
+    return stadium;
+}
+
+// A low hedge and a line of trees round a training pitch, with a small clubhouse.
+void BuildTrainingSurround(SceneObject& root, Builders& b) {
+    MeshBuilder& s = b.structure;
+    s.Place(kZero);
+    for (float side : {-1.0f, 1.0f}) {
+        s.Tint(Rgb(0x2d5a27)).Box({side * 52, 0.8f, 0}, {1.2f, 1.6f, 150});
+        s.Box({0, 0.8f, side * 74}, {105, 1.6f, 1.2f});
+        for (float along = -70; along <= 70; along += 9) {
+            const Vec3 trunk{side * 58 + std::sin(along) * 1.5f, 0, along};
+            s.Tint(Rgb(0x5a3f28)).Tube(trunk, trunk + kUp * 3.0f, 0.3f, 0.22f, 6);
+            s.Tint(Rgb(0x2f6b2c)).Tube(trunk + kUp * 2.5f, trunk + kUp * 10.0f, 3.2f, 0.2f, 8);
+            const Vec3 endTree{along * 0.7f, 0, side * 80};
+            s.Tint(Rgb(0x5a3f28)).Tube(endTree, endTree + kUp * 3.0f, 0.3f, 0.22f, 6);
+            s.Tint(Rgb(0x356f2f)).Tube(endTree + kUp * 2.5f, endTree + kUp * 9.0f, 3, 0.2f, 8);
+        }
+    }
+    s.Tint(Rgb(0xd8dade)).Box({-62, 3, 20}, {10, 6, 18});
+    s.Tint(Rgb(0x0a1430)).Box({-62, 6.3f, 20}, {11, 0.6f, 19});
+    s.Tint(Rgb(0x2f64c8)).Box({-56.9f, 2.2f, 20}, {0.1f, 1.6f, 8});
+    for (float x : {-1.0f, 1.0f}) {
+        for (float z : {-1.0f, 1.0f}) {
+            const Vec3 foot{x * 50, 0, z * 66};
+            s.Tint(kSteel).Tube(foot, foot + kUp * 20.0f, 0.3f, 0.2f, 6);
+            b.lamps.Place(foot + kUp * 20.0f, FacingAway(-foot)).Tint(Color(1, 0.97f, 0.88f, 1));
+            b.lamps.Box(kZero, {3, 1.2f, 0.3f});
+        }
+    }
+}
+
+}  // namespace
+
+void BuildMatchStadium() { BuildStadium(/*withBenches=*/true, /*isCelebration=*/false); }
+
+Stadium& BuildCelebrationStadium() {
+    Stadium& stadium = BuildStadium(/*withBenches=*/false, /*isCelebration=*/true);
+    stadium.SetEnabled(false);
+    return stadium;
+}
+
+void BuildTrainingGround() {
+    SceneObject& root = SceneObject::Create("Stadium_Train");
+    Builders b;
+    Stadium& stadium = BuildGroundBasics(root, b);
+    for (float side : {-1.0f, 1.0f}) {
+        BuildBoards(b, {side * 46, 0, 0}, side * kRight, 2 * kHalfLength - 16);
+    }
+    BuildTrainingSurround(root, b);
+    FinishRenderers(root, b, stadium);
+}
+
+}  // namespace game

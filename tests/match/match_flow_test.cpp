@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include "engine/statemachine/state_machine.h"
+#include "match/in_game_state.h"
+#include "match/scorer_manager.h"
+#include "match/scorer_time_hud.h"
+#include "players/player.h"
+#include "support/match_fixture.h"
+#include "team/goal_keeper.h"
+#include "team/sphere.h"
+#include "team/team.h"
+
+namespace game {
+namespace {
+
+using Kind = TypeSubCompetition;
+
+constexpr float kFirstHalfEnds = 46 * 60;
+constexpr float kSecondHalfEnds = 91 * 60;
+constexpr float kJustPast = 0.5f;
+constexpr float kLongestGoal = 5;
+constexpr float kLongestBreak = 30;
+
+struct Touch {
+    bool home;
+    int index;
+};
+
+Player_Script& PlayerOf(MatchFixture& match, Touch touch) {
+    return touch.home ? match.Home(touch.index) : match.Away(touch.index);
+}
+
+// Goals
+
+TEST(Goals, CountForTheScorersAndAreCreditedToTheirLastManOnTheBall) {
+    const struct {
+        const char* story;
+        bool intoAwayGoal;
+        std::vector<Touch> touches;
+        int home, away;
+        Touch credited;
+    } cases[] = {
+        {"home forward scores", true, {{false, 4}, {true, 9}}, 1, 0, {true, 9}},
+        {"away defender scores an own goal", true, {{true, 9}, {false, 3}}, 1, 0, {true, 9}},
+        {"away forward scores", false, {{true, 2}, {false, 10}, {false, 10}}, 0, 1, {false, 10}},
+    };
+    for (const auto& [story, intoAwayGoal, touches, home, away, credited] : cases) {
+        SCOPED_TRACE(story);
+        MatchFixture match;
+        match.KickOff();
+        for (Touch touch : touches) match.Touch(PlayerOf(match, touch));
+        match.PutBallInGoalOf(intoAwayGoal ? match.Away() : match.Home());
+
+        ASSERT_TRUE(match.RunUntilState("Goal", kLongestGoal));
+        EXPECT_EQ(match.Score().score_local, home);
+        EXPECT_EQ(match.Score().score_visiting, away);
+        EXPECT_EQ(match.Match().LastTeamPLayerTouched.Get(), &PlayerOf(match, credited));
+        // The side that conceded kicks off, and the score stands when play resumes.
+        EXPECT_EQ(InGameState_Script::IsVisitantTurnThrow, intoAwayGoal);
+        ASSERT_TRUE(match.RunUntilState("Playing", kLongestBreak)) << match.State();
+        EXPECT_EQ(match.Score().score_local + match.Score().score_visiting, 1);
+    }
+}
+
+TEST(Goals, AKeeperCarryingTheBallOverHisLineConcedesNothing) {
+    MatchFixture match;
+    match.KickOff();
+    GoalKeeper_Script& keeper = *match.Away().myGoalKeeper;
+    match.Ball().SetBallIsInHandsPlayer(&keeper);
+    match.PutBallInGoalOf(match.Away());
+    match.Run(1);
+    EXPECT_EQ(match.Score().score_local, 0);
+    EXPECT_TRUE(match.Match().IsState("Playing")) << match.State();
+}
+
+// Periods
+
+TEST(Periods, TheClockEndsTheFirstHalfAndTheEndsChange) {
+    MatchFixture match;
+    match.KickOff();
+    InGameState_Script& inGame = match.Match();
+    EXPECT_EQ(inGame.matchTime, MatchTime::FIRST_HALF);
+
+    const Handle<SceneObject> homeLeftPost = match.Home().poleTargetLeft;
+    const Handle<SceneObject> awayLeftPost = match.Away().poleTargetLeft;
+    const Quat triggersBefore = inGame.triggersToSecondPart->Rotation();
+    match.Home(5).stamina = 0.2f;
+
+    // The half ends on the first step of play that passes its time, and not before.
+    match.SetClock(kFirstHalfEnds - kJustPast);
+    ASSERT_TRUE(match.RunUntilState("Half", 1));
+    const float stepOfPlay = Time::kPhysicsStep * inGame.scorerTime->adder;
+    EXPECT_GT(inGame.scorerTime->currentTimeMatch, kFirstHalfEnds);
+    EXPECT_LE(inGame.scorerTime->currentTimeMatch, kFirstHalfEnds + stepOfPlay);
+    EXPECT_EQ(inGame.matchTime, MatchTime::SECOND_HALF);
+    EXPECT_EQ(match.Home().poleTargetLeft.Get(), awayLeftPost.Get());
+    EXPECT_EQ(match.Away().poleTargetLeft.Get(), homeLeftPost.Get());
+    EXPECT_FLOAT_EQ(match.Home(5).stamina, 1);
+    EXPECT_NEAR(Dot(inGame.triggersToSecondPart->Rotation() * kForward, triggersBefore * kForward),
+                -1, 1e-4f);
+    EXPECT_TRUE(InGameState_Script::IsVisitantTurnThrow) << "the visitors kick off the second half";
+
+    ASSERT_TRUE(match.RunUntilState("Half Screen", kLongestBreak));
+    match.Send("Continue");
+    ASSERT_TRUE(match.RunUntilState("Playing", kLongestBreak)) << match.State();
+    EXPECT_EQ(inGame.matchTime, MatchTime::SECOND_HALF);
+}
+
+TEST(Periods, ExtraTimeFollowsALevelMatchWhenItsKindAllowsIt) {
+    const struct {
+        Kind kind;
+        bool allowedByMenus;
+        bool homeScores;
+        const char* next;
+        MatchTime period;
+    } cases[] = {
+        {Kind::FRIENDLY, false, false, "Extra Start", MatchTime::EXTRA_TIME_FIRST_HALF},
+        {Kind::CUP, true, false, "Extra Start", MatchTime::EXTRA_TIME_FIRST_HALF},
+        {Kind::LEAGUE, false, false, "Leave", MatchTime::END_MATCH},
+        {Kind::FRIENDLY, false, true, "Leave", MatchTime::END_MATCH},
+    };
+    for (const auto& [kind, allowedByMenus, homeScores, next, period] : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "kind " << static_cast<int>(kind) << ", goal " << homeScores);
+        MatchFixture match({.kind = kind, .extraTimeAllow = allowedByMenus});
+        match.KickOff();
+        std::vector<std::string> entered;
+        match.Match().fsm->stateChanged.Subscribe(
+            &match.Match(),
+            [&entered](std::string_view, std::string_view to) { entered.emplace_back(to); });
+        if (homeScores) {
+            match.PutBallInGoalOf(match.Away());
+            ASSERT_TRUE(match.RunUntilState("Goal", kLongestGoal));
+            ASSERT_TRUE(match.RunUntilState("Playing", kLongestBreak));
+        }
+        match.Match().matchTime = MatchTime::SECOND_HALF;
+        match.SetClock(kSecondHalfEnds);
+        ASSERT_TRUE(match.RunUntilState("Full Screen", kLongestBreak)) << match.State();
+        EXPECT_EQ(match.Match().matchTime, period);
+        EXPECT_EQ(match.Match().isInExtraTime, period == MatchTime::EXTRA_TIME_FIRST_HALF);
+
+        match.Send("Continue");
+        EXPECT_NE(std::ranges::find(entered, next), entered.end())
+            << "went through " << testing::PrintToString(entered);
+    }
+}
+
+// Possession and touches
+
+TEST(Touches, KeepEveryPlayerOnceInARowAndFindTheLastOfASide) {
+    // Straight after loading, before anybody has played the ball.
+    MatchFixture match;
+    InGameState_Script& inGame = match.Match();
+    inGame.LastTeamPLayerTouched = &match.Home(3);
+    inGame.SetLastTouched(&match.Home(6));
+    EXPECT_EQ(inGame.CheckLastTeamPlayerTouched(match.Away().Object().tag), nullptr);
+    EXPECT_EQ(inGame.LastTeamPLayerTouched.Get(), &match.Home(3)) << "a side that never touched";
+
+    Player_Script& a = match.Home(7);
+    Player_Script& b = match.Away(8);
+    for (Player_Script* player : {&a, &a, &b, &a}) inGame.SetLastTouched(player);
+    EXPECT_EQ(inGame.lastTouched(), &a);
+    EXPECT_EQ(inGame.CheckLastTeamPlayerTouched(b.Object().tag), &b);
+    EXPECT_EQ(inGame.CheckLastTeamPlayerTouched(a.Object().tag), &a);
+}
+
+TEST(Searches, LeaveOutKeepersAndPlayersWhoAreOffThePitch) {
+    MatchFixture match;
+    match.KickOff();
+    InGameState_Script& inGame = match.Match();
+    const Team::Players& home = match.Home().arrayPlayers;
+    Player_Script& keeper = match.Home(0);
+    Player_Script& sentOff = match.Home(4);
+    match.Ball().SetOwner(nullptr);
+    match.Ball().SetPosition(keeper.Position());
+    sentOff.SetPosition(keeper.Position());
+    sentOff.Object().SetActive(false);
+
+    Player_Script* nearBall = inGame.SearchPlayerNearBall(home);
+    ASSERT_NE(nearBall, nullptr);
+    EXPECT_NE(nearBall, &keeper);
+    EXPECT_NE(nearBall, &sentOff);
+    EXPECT_EQ(InGameState_Script::SearchNearestPlayer(keeper.Position(), home), &keeper);
+    EXPECT_NE(InGameState_Script::SearchNearestPlayer(keeper.Position(), home, &keeper), &sentOff);
+}
+
+// Snapshots
+
+TEST(MatchSnapshot, RestoresTheRestartTheTouchesAndTheScoreAsTheyWere) {
+    MatchFixture match;
+    match.KickOff();
+    InGameState_Script& inGame = match.Match();
+    ScorerManager& score = ScorerManager::Instance();
+    inGame.candidateTosaque = &match.Away(7);
+    inGame.candidateToSaqueTarget = &match.Away(9);
+    inGame.whoLastTouched = &match.Home(3);
+    inGame.LastTeamPLayerTouched = &match.Home(10);
+    inGame.WhoCommitPossibleFault = nullptr;
+    inGame.typeOfFoul = "FreeKick";
+    inGame.matchTime = MatchTime::SECOND_HALF;
+    score.score_local = 2;
+    score.score_visiting = 1;
+    inGame.scorerTime->currentTimeMatch = 3000;
+
+    const std::string folder = "Snapshots/Test";
+    inGame.SaveSnapshot(folder);
+    score.SaveSnapshot(folder);
+
+    inGame.candidateTosaque = &match.Home(1);
+    inGame.candidateToSaqueTarget = nullptr;
+    inGame.whoLastTouched = &match.Away(2);
+    inGame.LastTeamPLayerTouched = nullptr;
+    inGame.WhoCommitPossibleFault = &match.Home(4);  // none was stored: it stays
+    inGame.typeOfFoul.clear();
+    inGame.matchTime = MatchTime::FIRST_HALF;
+    score.score_local = score.score_visiting = 0;
+    inGame.scorerTime->currentTimeMatch = 0;
+
+    inGame.LoadSnapshot(folder);
+    score.LoadSnapshot(folder);
+    EXPECT_EQ(inGame.candidateTosaque.Get(), &match.Away(7));
+    EXPECT_EQ(inGame.candidateToSaqueTarget.Get(), &match.Away(9));
+    EXPECT_EQ(inGame.whoLastTouched.Get(), &match.Home(3));
+    EXPECT_EQ(inGame.LastTeamPLayerTouched.Get(), &match.Home(10));
+    EXPECT_EQ(inGame.WhoCommitPossibleFault.Get(), &match.Home(4));
+    EXPECT_EQ(inGame.typeOfFoul, "FreeKick");
+    EXPECT_EQ(inGame.matchTime, MatchTime::SECOND_HALF);
+    EXPECT_EQ(score.score_local, 2);
+    EXPECT_EQ(score.score_visiting, 1);
+    EXPECT_FLOAT_EQ(inGame.scorerTime->currentTimeMatch, 3000);
+    EXPECT_EQ(inGame.scorerTime->minutes, 50);
+    EXPECT_TRUE(inGame.IsState("Playing")) << inGame.GetState();
+}
+
+// Free training
+
+TEST(FreeTraining, HasOneSideNoClockAndNoScore) {
+    MatchFixture match({.kind = Kind::FREEGAME});
+    ASSERT_TRUE(match.RunUntilState("Playing", 90)) << "the intro should pass by itself";
+    InGameState_Script& inGame = match.Match();
+    EXPECT_EQ(inGame.visit.Get(), nullptr);
+    EXPECT_EQ(inGame.teams[1].Get(), nullptr);
+    match.Run(2);
+    EXPECT_FLOAT_EQ(inGame.scorerTime->currentTimeMatch, 0);
+
+    match.PutBallInGoalOf(match.Home());
+    ASSERT_TRUE(match.RunUntilState("Goal", kLongestGoal));
+    EXPECT_EQ(match.Score().score_local + match.Score().score_visiting, 0);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "engine/physics/rigid_body.h"
+#include "foundations/event_manager_in_game.h"
+#include "match/in_game_state.h"
+#include "players/player.h"
+#include "players/player_locomotion.h"
+#include "presentation/camera_manager.h"
+#include "soak/soak_match.h"
+#include "team/goal_keeper.h"
+#include "team/sphere.h"
+#include "team/team.h"
+
+namespace game {
+namespace {
+
+constexpr float kLongestKickOff = 120;
+
+// A real match between two computer sides, stopped in open play and cleared of everybody who is not
+// in the situation under test: those players stand still far away, and hear nothing.
+class OpenPlay {
+public:
+    explicit OpenPlay(uint64_t seed = 1) : match({.seed = seed}) {
+        const bool isPlaying = RunUntil(
+            [this] {
+                inGame = FindComponent<InGameState_Script>();
+                return inGame && inGame->IsState("Playing") && inGame->sphere;
+            },
+            kLongestKickOff);
+        if (!isPlaying) throw std::runtime_error("the match never got going");
+        home = inGame->local;
+        away = inGame->visit;
+    }
+
+    bool RunUntil(const std::function<bool()>& condition, float seconds) {
+        for (float elapsed = 0; elapsed < seconds; elapsed += Time::kFrame) {
+            if (condition()) return true;
+            if (!match.Step()) return false;
+        }
+        return condition();
+    }
+
+    // The ball at the feet of `player`, who stands at `where` facing `facing`.
+    void GiveBall(Player_Script& player, Vec3 where, Vec3 facing) {
+        Place(player, where, facing);
+        inGame->sphere->SetPosition(where + Normalized(facing) * 0.4f);
+        EventManagerInGame::InvokeChangeOwner(&player, 0);
+    }
+
+    void Place(Player_Script& player, Vec3 where, Vec3 facing) {
+        player.SetPosition(where);
+        player.SetRotation(LookRotation(facing));
+        player.timeToBeSelectable = 0;
+    }
+
+    // Everybody else is sent to a corner and switched off.
+    void ClearPitchBut(std::initializer_list<Player_Script*> cast) {
+        float along = 0;
+        for (Team* side : {home, away}) {
+            for (Player_Script* player : side->arrayPlayers) {
+                if (std::find(cast.begin(), cast.end(), player) != cast.end()) continue;
+                player->SetPosition({-38, 0, 58 - along});
+                along += 1.5f;
+                if (player->fsm) player->fsm->SetEnabled(false);
+            }
+        }
+    }
+
+    // Points the side's stick at a direction on the pitch, through the camera that turns it.
+    static void AimStick(Team& side, Vec3 direction) {
+        Vec3 stick = Normalized(direction);
+        const CameraManager* cameras = CameraManager::Existing();
+        if (cameras && cameras->currentCamera) {
+            const Vec3 angles = EulerAngles(cameras->currentCamera->Object().Rotation());
+            stick = Inverse(Euler(0, angles.y, angles.z)) * stick;
+        }
+        side.playerActions = nullptr;  // nobody's hands on it but the test's
+        side.fHorizontal = stick.x;
+        side.fVertical = stick.z;
+    }
+
+    // Toward the goal that the side attacks.
+    static Vec3 Attack(const Team& side) {
+        return side.goalTarget->Position().z > 0 ? kForward : -kForward;
+    }
+
+    soak::SoakMatch match;
+    InGameState_Script* inGame = nullptr;
+    Team* home = nullptr;
+    Team* away = nullptr;
+};
+
+// A shot as the event hub announces it.
+struct ShotSeen {
+    Player_Script* shooter = nullptr;
+    Vec3 velocity;
+};
+
+class ShotWatch {
+public:
+    ShotWatch() {
+        EventManagerInGame::OnShoot.Subscribe(&life, [this](Player_Script* shooter, Vec3 velocity) {
+            if (!seen) seen = ShotSeen{shooter, velocity};
+        });
+    }
+    std::optional<ShotSeen> seen;
+
+private:
+    Tracked life;
+};
+
+TEST(HumanControl, APassRequestFindsTheTeamMateAhead) {
+    OpenPlay play;
+    Team& side = *play.home;
+    side.isHuman = true;
+    Player_Script& passer = *side.arrayPlayers.at(6);
+    Player_Script& receiver = *side.arrayPlayers.at(9);
+    const Vec3 ahead = OpenPlay::Attack(side);
+    play.ClearPitchBut({&passer, &receiver});
+    play.Place(receiver, Vec3{8, 0, 0} + 14.0f * ahead, -ahead);
+    play.GiveBall(passer, {8, 0, 0}, ahead);
+    OpenPlay::AimStick(side, ahead);
+    ASSERT_TRUE(play.RunUntil([&] { return passer.IsState("Controlling"); }, 1));
+
+    side.SetFinalTimePassButtonPressed(0.3f);
+    side.SetRequiredPass(true);
+    EXPECT_TRUE(play.RunUntil([&] { return play.inGame->sphere->Owner() == &receiver; }, 4))
+        << "the ball is at " << play.inGame->sphere->Position().z << " along the pitch";
+    EXPECT_FALSE(side.RequiredPass());
+}
+
+TEST(HumanControl, AShotRequestShootsAtTheGoal) {
+    OpenPlay play;
+    Team& side = *play.home;
+    side.isHuman = true;
+    Player_Script& shooter = *side.arrayPlayers.at(9);
+    const Vec3 goal = side.goalTarget->Position();
+    const Vec3 spot = goal - 22.0f * OpenPlay::Attack(side);
+    play.ClearPitchBut({&shooter, static_cast<Player_Script*>(side.rivalTeam->myGoalKeeper.Get())});
+    play.GiveBall(shooter, spot, goal - spot);
+    OpenPlay::AimStick(side, goal - spot);
+    ASSERT_TRUE(play.RunUntil([&] { return shooter.IsState("Controlling"); }, 1));
+
+    ShotWatch watch;
+    side.SetFinalTimeShootButtonPressed(0.25f);
+    side.SetRequiredShoot(true);
+    ASSERT_TRUE(play.RunUntil([&] { return watch.seen.has_value(); }, 3));
+    EXPECT_EQ(watch.seen->shooter, &shooter);
+    EXPECT_LT(Angle(Flat(watch.seen->velocity), Flat(goal - spot)), 10.0f);
+    EXPECT_GT(watch.seen->velocity.y, 0) << "a shot held a quarter second rises";
+}
+
+TEST(ComputerDecisions, TheManOnTheBallNearGoalShoots) {
+    OpenPlay play;
+    Team& side = *play.away;
+    Player_Script& attacker = *side.arrayPlayers.at(9);
+    const Vec3 goal = side.goalTarget->Position();
+    const Vec3 spot = goal - 16.0f * OpenPlay::Attack(side) + Vec3{3, 0, 0};
+    play.ClearPitchBut(
+        {&attacker, static_cast<Player_Script*>(side.rivalTeam->myGoalKeeper.Get())});
+    attacker.randomDistanceToShoot = 25;
+    play.GiveBall(attacker, spot, goal - spot);
+
+    ShotWatch watch;
+    ASSERT_TRUE(play.RunUntil([&] { return watch.seen.has_value(); }, 3));
+    EXPECT_EQ(watch.seen->shooter, &attacker);
+    // He aims between the posts, beside the keeper.
+    EXPECT_LT(Angle(Flat(watch.seen->velocity), Flat(goal - spot)), 15.0f);
+}
+
+TEST(BallControl, ATouchGoesFasterTheFasterHeRunsAndSlowerBehindHim) {
+    OpenPlay play;
+    Player_Script& player = *play.home->arrayPlayers.at(8);
+    play.ClearPitchBut({&player});
+    play.home->isHuman = true;  // so that the touch follows his stick
+    const struct {
+        float running;
+        Vec3 stick;
+        float touch;
+    } cases[] = {
+        {0, kForward, 1.5f},    // standing, the touch is a nudge
+        {7, kForward, 10.5f},   // at full tilt, one and a half times his pace
+        {7, -kForward, 5.25f},  // behind him, at half that
+        {7, kZero, 10.5f},      // no stick: straight ahead
+    };
+    for (const auto& [running, stick, touch] : cases) {
+        play.GiveBall(player, {0, 0, 0}, kForward);
+        player.stamina = 1;
+        player.locomotion->currentVelocity = kForward * running;
+        player.directionInputPlayer = stick;
+        player.ControlBall();
+        EXPECT_NEAR(Length(play.inGame->sphere->rb->velocity), touch, 0.01f)
+            << "running at " << running << ", stick " << stick.z;
+    }
+}
+
+TEST(Tackles, TheAngleOfAContactIsRecordedEvenWhenNobodyFalls) {
+    OpenPlay play;
+    Player_Script& victim = *play.home->arrayPlayers.at(4);
+    Player_Script& tackler = *play.home->arrayPlayers.at(5);  // a team-mate: nobody is fouled
+    play.ClearPitchBut({&victim, &tackler});
+    const struct {
+        float degreesApart;
+        Player_Script::FaultAngle angle;
+    } cases[] = {
+        {10, Player_Script::FaultAngle::BACK},
+        {90, Player_Script::FaultAngle::SIDE},
+        {170, Player_Script::FaultAngle::FRONT},
+    };
+    for (const auto& [degreesApart, angle] : cases) {
+        victim.isInvolvedInPossibleFault = tackler.isInvolvedInPossibleFault = false;
+        play.Place(victim, {0, 0, 0}, kForward);
+        play.Place(tackler, {0, 0, -0.6f}, AngleAxis(degreesApart, kUp) * kForward);
+        tackler.CheckForFault(&victim, &tackler, false);
+        EXPECT_EQ(tackler.angleTackle, angle) << degreesApart << " degrees apart";
+        EXPECT_TRUE(victim.isInvolvedInPossibleFault && tackler.isInvolvedInPossibleFault);
+        EXPECT_FALSE(victim.IsState("Fall"));
+    }
+}
+
+TEST(SimulatedInput, AComputerPressHoldsHalfItsBarAndItsChargeDoesNotDrain) {
+    OpenPlay play;
+    Team& side = *play.away;
+    Player_Script& passer = *side.arrayPlayers.at(7);
+    play.ClearPitchBut({&passer});
+    passer.CPUisGoingToPass = true;
+    passer.StartRoutine(passer.SimulatePassInput(0.25f, "Pass"));
+    play.match.Step();
+    EXPECT_GT(side.timePassButtonPressed, 0) << "another player's frame must not eat the charge";
+    ASSERT_TRUE(play.RunUntil([&] { return side.timePassButtonPressed == 0; }, 1));
+    EXPECT_NEAR(side.finalTimePassButtonPressed(), 0.125f, Time::kFrame);
+    EXPECT_TRUE(passer.CPUisGoingToPass) << "the press is kept up for a moment after its release";
+    EXPECT_TRUE(play.RunUntil([&] { return !passer.CPUisGoingToPass; }, 1));
+}
+
+TEST(HumanControl, ARequestNobodyTakesLapsesAfterItsWindow) {
+    OpenPlay play;
+    Team& side = *play.home;
+    play.ClearPitchBut({});
+    side.SetRequiredShoot(true);
+    play.RunUntil([] { return false; }, 0.45f);
+    EXPECT_TRUE(side.RequiredShoot());
+    play.RunUntil([] { return false; }, 0.1f);
+    EXPECT_FALSE(side.RequiredShoot());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,117 @@
+#include "support/match_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scenes.h"
+#include "engine/statemachine/state_machine.h"
+#include "foundations/communicator.h"
+#include "match/in_game_state.h"
+#include "match/pitch_triggers.h"
+#include "match/scorer_manager.h"
+#include "match/scorer_time_hud.h"
+#include "players/player.h"
+#include "scenes/catalog.h"
+#include "startup/remote_config_game.h"
+#include "team/sphere.h"
+#include "team/team.h"
+
+namespace game {
+namespace {
+
+constexpr float kLongestLoad = 10;
+constexpr float kLongestWalkOut = 60;
+// Just short of the goal line, flying on into the net before anybody can reach it.
+constexpr float kShortOfMouthCentre = 1.6f;
+constexpr float kSpeedIntoNet = 6;
+
+void EnterClub(const std::string& club, std::string& folder, std::string& name) {
+    const size_t slash = club.find('/');
+    folder = club.substr(0, slash);
+    name = club.substr(slash + 1);
+}
+
+}  // namespace
+
+MatchFixture::MatchFixture(Setup setup) : sandbox(setup.seed) {
+    RegisterCatalog();
+    // A match test ends where the menus begin; without them an empty scene takes their place.
+    if (!Scenes::Exists("MainMenu")) Scenes::Register({"MainMenu", [] {}});
+    Communicator::Reset();
+    RemoteConfigGame::ApplyRemoteSettings(std::nullopt);
+    InformationMatch& match = Communicator::match;
+    EnterClub(setup.home, match.localTeamCompetition, match.localTeam);
+    EnterClub(setup.away, match.visitTeamCompetition, match.visitTeam);
+    match.isLocalCPU = true;
+    match.isVisitCPU = true;
+    match.visitWearAlternative = true;
+    match.typeSubCompetition = setup.kind;
+    match.extraTimeAllow = setup.extraTimeAllow;
+    // Replays would only slow the tests down.
+    Communicator::gameOptions.replay = false;
+
+    Scenes::Load("Match");
+    const bool started = sandbox.RunUntil(
+        [] {
+            const auto* inGame = FindComponent<InGameState_Script>();
+            return inGame && inGame->fsm && inGame->fsm->IsEnabled();
+        },
+        kLongestLoad);
+    EXPECT_TRUE(started) << "the match graph did not start";
+}
+
+MatchFixture::~MatchFixture() = default;
+
+InGameState_Script& MatchFixture::Match() const {
+    return *Handle<InGameState_Script>(FindComponent<InGameState_Script>());
+}
+
+Team& MatchFixture::Home() const { return *Match().local; }
+
+Team& MatchFixture::Away() const { return *Match().visit; }
+
+Player_Script& MatchFixture::Home(int index) const { return *Home().arrayPlayers.at(index); }
+
+Player_Script& MatchFixture::Away(int index) const { return *Away().arrayPlayers.at(index); }
+
+Sphere& MatchFixture::Ball() const { return *Match().sphere; }
+
+const ScorerManager& MatchFixture::Score() const { return ScorerManager::Instance(); }
+
+std::string_view MatchFixture::State() const { return Match().GetState(); }
+
+bool MatchFixture::RunUntilState(std::string_view state, float seconds) {
+    return sandbox.RunUntil([this, state] { return Match().IsState(state); }, seconds);
+}
+
+void MatchFixture::KickOff() {
+    ASSERT_TRUE(RunUntilState("Intro", kLongestLoad)) << "stuck in \"" << State() << "\"";
+    Send("KeyPressed");
+    ASSERT_TRUE(RunUntilState("Playing", kLongestWalkOut)) << "stuck in \"" << State() << "\"";
+}
+
+void MatchFixture::Send(std::string_view event) { Match().SendEvent(event); }
+
+void MatchFixture::Touch(Player_Script& player) { Match().SetLastTouched(&player); }
+
+void MatchFixture::PutBallInGoalOf(const Team& defenders) {
+    for (const Goal_Script* goal : FindComponents<Goal_Script>()) {
+        if (goal->Object().tag != defenders.Object().tag) continue;
+        const Bounds mouth = goal->Object().Require<BoxCollider>().WorldBounds();
+        // From the middle of the mouth, back towards the pitch and on into the net.
+        const Vec3 intoNet = Normalized(Flat(mouth.Center()));
+        Sphere& ball = Ball();
+        ball.SetOwner(nullptr);
+        ball.SetPosition(mouth.Center() - intoNet * kShortOfMouthCentre);
+        ball.rb->velocity = intoNet * kSpeedIntoNet;
+        return;
+    }
+    ADD_FAILURE() << "no goal is kept by " << defenders.nameTeam;
+}
+
+void MatchFixture::SetClock(float gameSeconds) {
+    Match().scorerTime->currentTimeMatch = gameSeconds;
+}
+
+}  // namespace game
