@@ -239,7 +239,15 @@ TEST(MatchSnapshot, RestoresTheRestartTheTouchesAndTheScoreAsTheyWere) {
 
 TEST(FreeTraining, HasOneSideNoClockAndNoScore) {
     MatchFixture match({.kind = Kind::FREEGAME});
-    ASSERT_TRUE(match.RunUntilState("Playing", 90)) << "the intro should pass by itself";
+    ASSERT_TRUE(match.RunUntilState("Wait Kick Off", 30))
+        << "the intro should pass by itself: " << match.State();
+    // The person kicks off.
+    ASSERT_TRUE(match.sandbox.RunUntil(
+        [&match] {
+            match.Home().SetRequiredPass(true);
+            return match.Match().IsState("Playing");
+        },
+        10));
     InGameState_Script& inGame = match.Match();
     EXPECT_EQ(inGame.visit.Get(), nullptr);
     EXPECT_EQ(inGame.teams[1].Get(), nullptr);
