@@ -7,6 +7,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/statemachine/graph.h"
 #include "engine/statemachine/state_machine.h"
 #include "match/in_game_state.h"
 #include "players/pitch_figures.h"
@@ -249,6 +250,31 @@ TEST(Behaviours, AHeaderOutsideOpenPlayLeavesTheCapsuleAlone) {
     for (int frame = 0; frame < Time::kFramesPerSecond; ++frame) {
         pitch.Step();
         ASSERT_EQ(player.mainCapsuleCollider->Center(), centre);
+    }
+}
+
+// The match waits for a keeper to put the ball back in one state, and has its breaks in others.
+TEST(Behaviours, TheEndOfADropKickMovesTheMatchOnOnlyFromWhereItWaitedForIt) {
+    for (const bool whistled : {false, true}) {
+        SCOPED_TRACE(whistled ? "the half ended during the throw" : "in open play");
+        PitchFigures pitch;
+        WhistleFixture play(pitch);
+        Graph<InGameState_Script> graph(*play.machine, *play.match);
+        graph.State("Pass Hand").On("Continue", "Playing");
+        graph.State("Half Part").On("Continue", "Second Half");
+        graph.State("Second Half");
+        play.machine->ForceState("Pass Hand");
+        GoalKeeper_Script& keeper = pitch.Keeper();
+        pitch.Step();
+        keeper.sphere = play.ball;
+
+        keeper.animator->Play("Drop Kick");
+        pitch.Run(1);
+        EXPECT_FALSE(keeper.mainCapsuleCollider->IsEnabled());
+        if (whistled) play.machine->ForceState("Half Part");
+        pitch.Run(1.5f);
+        EXPECT_TRUE(keeper.mainCapsuleCollider->IsEnabled());
+        EXPECT_EQ(play.machine->ActiveState(), whistled ? "Half Part" : "Playing");
     }
 }
 
