@@ -23,6 +23,22 @@ namespace {
 enum class Paint { Skin, Hair, Shirt, Shorts, Socks, Boots, EyeWhite, Dark, Lips, Trim };
 constexpr float kPaintSteps = 16;
 
+// How hard a pass is struck (m/s), and the share of that which goes upward, by its length (m).
+// A ground pass keeps a small hop, so that the flight prediction sees where it will roll.
+constexpr std::array kGroundPassLengths{2.0f, 5.0f, 10.0f, 15.0f, 20.0f, 25.0f, 30.0f};
+constexpr std::array kGroundPassSpeeds{6.0f, 8.0f, 12.5f, 17.0f, 21.5f, 26.0f, 30.0f};
+constexpr std::array kGroundPassRise{0.4f, 0.3f, 0.19f, 0.14f, 0.11f, 0.09f, 0.08f};
+constexpr std::array kLoftedPassLengths{5.0f, 10.0f, 20.0f, 30.0f, 45.0f, 60.0f, 80.0f, 120.0f};
+constexpr std::array kLoftedPassSpeeds{5.7f, 8.7f, 14.1f, 18.2f, 23.8f, 27.7f, 32.4f, 40.6f};
+constexpr std::array kLoftedPassRise{0.8f, 0.7f, 0.55f, 0.5f, 0.45f, 0.45f, 0.45f, 0.45f};
+
+template <size_t N>
+Curve PassCurve(const std::array<float, N>& lengths, const std::array<float, N>& values) {
+    Curve curve;
+    for (size_t i = 0; i < N; ++i) curve.keys.push_back({lengths[i], values[i]});
+    return curve;
+}
+
 Color PaintOf(Paint paint, float shade = 1) {
     return Color((static_cast<int>(paint) + 0.25f) / kPaintSteps, shade, 0, 1);
 }
@@ -242,8 +258,9 @@ void ModelHead(Modeller& m) {
     }
     m.On("Head", Paint::Skin, 0.92f)
         .Ellipsoid(centre + Vec3(0, -0.035f, r * 0.98f), Vec3(0.022f, 0.04f, 0.03f), 8);
+    // The mouth sits on the jaw, which reaches further forward than the skull.
     m.On("Head", Paint::Lips)
-        .Ellipsoid(centre + Vec3(0, -0.09f, r * 0.84f), Vec3(0.04f, 0.011f, 0.016f), 8);
+        .Ellipsoid(centre + Vec3(0, -0.088f, 0.155f), Vec3(0.042f, 0.012f, 0.014f), 8);
 }
 
 void BuildBody(SceneObject& root, const BodyTemplate& body) {
@@ -382,27 +399,10 @@ PlayerManager& AddPlayerManager() {
     RegisterFigureTemplates();
     SceneObject& object = SceneObject::Create("PlayerManager");
     PlayerManager& manager = object.Add<PlayerManager>();
-    // Kick speeds (m/s) and the share of them that goes upward, by the length of the pass.
-    manager.passForce =
-        Curve{{{2, 6}, {5, 8}, {10, 12.5f}, {15, 17}, {20, 21.5f}, {25, 26}, {30, 30}}};
-    manager.passHeight = Curve{
-        {{2, 0.4f}, {5, 0.3f}, {10, 0.19f}, {15, 0.14f}, {20, 0.11f}, {25, 0.09f}, {30, 0.08f}}};
-    manager.airPassForce = Curve{{{5, 5.7f},
-                                  {10, 8.7f},
-                                  {20, 14.1f},
-                                  {30, 18.2f},
-                                  {45, 23.8f},
-                                  {60, 27.7f},
-                                  {80, 32.4f},
-                                  {120, 40.6f}}};
-    manager.airPassHeight = Curve{{{5, 0.8f},
-                                   {10, 0.7f},
-                                   {20, 0.55f},
-                                   {30, 0.5f},
-                                   {45, 0.45f},
-                                   {60, 0.45f},
-                                   {80, 0.45f},
-                                   {120, 0.45f}}};
+    manager.passForce = PassCurve(kGroundPassLengths, kGroundPassSpeeds);
+    manager.passHeight = PassCurve(kGroundPassLengths, kGroundPassRise);
+    manager.airPassForce = PassCurve(kLoftedPassLengths, kLoftedPassSpeeds);
+    manager.airPassHeight = PassCurve(kLoftedPassLengths, kLoftedPassRise);
     manager.clothShader = "kit";
     manager.glove = BuildGlove;
     manager.smokeRun = BuildRunDust;

@@ -100,6 +100,36 @@ TEST(Clips, EveryKickMeetsTheBallInTheFrameOfItsContactEvent) {
     }
 }
 
+// The foot on the ground keeps still while the body passes over it, at every pace of the blend.
+TEST(Clips, RunnersFeetDoNotSlideAtAnySpeed) {
+    constexpr float kOnTheGround = 0.1f;  // the ankle of a flat foot is at 0.08
+    for (const float speed : {1.3f, 2.2f, 3.2f, 4.4f, 5.5f, 7.0f, 8.4f}) {
+        SCOPED_TRACE(testing::Message() << speed << " m/s");
+        PitchFigures pitch;
+        SceneObject& runner = pitch.BareFigure(LoadAnimatorController(kOutfieldAnimator));
+        Animator& animator = runner.Require<Animator>();
+        float slid = 0, covered = 0;
+        for (int frame = 0; frame < 3 * Time::kFramesPerSecond; ++frame) {
+            animator.SetFloat("MoveZ", speed / 4);
+            const Vec3 left = runner.FindDescendant("LeftFoot")->Position();
+            const Vec3 right = runner.FindDescendant("RightFoot")->Position();
+            runner.SetPosition(runner.Position() + kForward * speed * Time::kFrame);
+            pitch.Step();
+            if (frame < Time::kFramesPerSecond) continue;  // the blend settles in
+            // Whichever foot is on the ground carries him.
+            const bool onLeft = left.y < right.y;
+            const Vec3 planted = onLeft ? left : right;
+            const Vec3 now = runner.FindDescendant(onLeft ? "LeftFoot" : "RightFoot")->Position();
+            if (std::max(planted.y, now.y) > kOnTheGround) continue;
+            slid += std::abs(now.z - planted.z);
+            covered += speed * Time::kFrame;
+        }
+        EXPECT_TRUE(animator.IsInState("WalkRun"));
+        EXPECT_GT(covered, speed * 0.2f) << "a foot is down for a fair part of every stride";
+        EXPECT_LT(slid / covered, 0.2f);
+    }
+}
+
 TEST(RootMotion, AGoalKickCarriesTheKeeperUpToTheBallAndNoFurther) {
     PitchFigures pitch;
     GoalKeeper_Script& keeper = pitch.Keeper({0, 0, 50}, LookRotation(-kForward));
