@@ -122,10 +122,6 @@ public:
     MeshBuilder& On(std::string_view name, Paint paint, float shade = 1) {
         return mesh.Skin(BoneWeights::One(Bone(name))).Tint(PaintOf(paint, shade));
     }
-    MeshBuilder& Between(std::string_view first, std::string_view second, float share,
-                         Paint paint) {
-        return mesh.Skin(BoneWeights::Two(Bone(first), Bone(second), share)).Tint(PaintOf(paint));
-    }
 
     MeshBuilder mesh;
 
@@ -139,47 +135,42 @@ using Ring = MeshBuilder::Ring;
 void ModelTorso(Modeller& m, const Build& build) {
     const Vec3 hips = m.At("Hips"), chest = m.At("Spine1"), neck = m.At("Neck1");
     const float w = build.girth, s = build.shoulders;
-    // Shirt, from the waistband to the collar, a little fuller at the belly of a heavy man.
-    m.mesh.UvRect(kTorsoUvMin, kTorsoUvMax);
+    // The shirt, from the waistband to the collar, fuller at the belly of a heavy man. Heights run
+    // from the hips to the neck.
     const struct {
-        float height;  // between hips and neck
+        float height;
         Vec2 radii;
-        float share;  // of the chest's bone
     } kRings[] = {
-        {-0.04f, {0.165f * w, 0.115f * w}, 0},  {0.18f, {0.17f * w, 0.125f * w}, 0.1f},
-        {0.45f, {0.175f * s, 0.12f * w}, 0.6f}, {0.75f, {0.195f * s, 0.12f}, 1},
-        {0.92f, {0.17f * s, 0.105f}, 1},        {1.0f, {0.075f, 0.07f}, 1},
+        {-0.04f, {0.165f * w, 0.115f * w}}, {0.18f, {0.17f * w, 0.125f * w}},
+        {0.45f, {0.175f * s, 0.12f * w}},   {0.75f, {0.195f * s, 0.12f}},
+        {0.92f, {0.17f * s, 0.105f}},       {1.0f, {0.075f, 0.07f}},
     };
     std::vector<Ring> rings;
-    size_t first = m.mesh.VertexCount();
-    for (const auto& ring : kRings) {
-        rings.push_back({Lerp(hips, neck, ring.height), ring.radii});
-    }
-    m.Between("Spine", "Spine1", 0.5f, Paint::Shirt).Loft(rings, 16);
-    // Each ring follows the bone that its height lies nearest to.
+    for (const auto& ring : kRings) rings.push_back({Lerp(hips, neck, ring.height), ring.radii});
+    const size_t first = m.mesh.VertexCount();
+    m.mesh.UvRect(kTorsoUvMin, kTorsoUvMax);
+    m.On("Spine", Paint::Shirt).Loft(rings, 16);
+    // The waist goes with the hips, and the chest bends the shirt gradually above it.
+    constexpr float kWaist = 0.1f, kChestBend = 0.6f;
     m.mesh.Adjust(first, [&](Vertex& vertex) {
         const float along = InverseLerp(hips.y, neck.y, vertex.position.y);
-        const float share = Clamp01((along - 0.1f) / 0.6f);
-        vertex.skin = along < 0.1f ? BoneWeights::One(m.Bone("Hips"))
-                                   : BoneWeights::Two(m.Bone("Spine"), m.Bone("Spine1"), share);
+        const float share = Clamp01((along - kWaist) / kChestBend);
+        vertex.skin = along < kWaist ? BoneWeights::One(m.Bone("Hips"))
+                                     : BoneWeights::Two(m.Bone("Spine"), m.Bone("Spine1"), share);
     });
-    // The collar.
     m.mesh.UvRect({0, 0}, {1, 1});
     m.On("Spine1", Paint::Trim)
         .Tube(Lerp(chest, neck, 0.93f), neck + kUp * 0.02f, 0.08f, 0.065f, 12);
+
     // Shorts.
-    const Vec3 leftHip = m.At("LeftUpLeg"), rightHip = m.At("RightUpLeg");
     m.On("Hips", Paint::Shorts)
         .Ellipsoid(hips + Vec3(0, -0.05f, -0.005f), Vec3(0.175f * w, 0.12f, 0.125f * w), 14);
-    for (const char* leg : {"LeftUpLeg", "RightUpLeg"}) {
-        const Vec3 top = m.At(leg),
-                   knee = m.At(leg == std::string_view("LeftUpLeg") ? "LeftLeg" : "RightLeg");
-        m.On(leg, Paint::Shorts)
+    for (const std::string side : {"Left", "Right"}) {
+        const Vec3 top = m.At(side + "UpLeg"), knee = m.At(side + "Leg");
+        m.On(side + "UpLeg", Paint::Shorts)
             .Tube(top + kUp * 0.02f, Lerp(top, knee, 0.5f), 0.105f * build.limbs,
                   0.095f * build.limbs, 12);
     }
-    (void)leftHip;
-    (void)rightHip;
 }
 
 void ModelLegs(Modeller& m, const Build& build) {
