@@ -8,6 +8,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "foundations/player_manager.h"
 #include "players/animators.h"
 #include "players/player_graph.h"
@@ -84,6 +85,7 @@ constexpr std::array<BodyTemplate, 12> kBodies{{
 constexpr const char* kBodyFolder = "Assets/_Game/Prefabs/Players/";
 constexpr const char* kHairFolder = "Assets/_Game/Prefabs/Hairs/";
 constexpr const char* kBeardAddress = "Assets/_Game/Prefabs/Beards/Beard";
+constexpr const char* kPlainKitAddress = "Assets/_Game/Resources_moved/EquipationA.psd";
 
 // The head is large, as it is on a phone's screen: hair sits this far above the head bone.
 constexpr float kHeadRadius = 0.165f;
@@ -354,8 +356,10 @@ void BuildGlove(SceneObject& root) {
     AddMesh(root, glove.Build(), Material::Lit());
 }
 
+// Plain shirts with a trim, and no number.
 MaterialPtr OfficialsKit(Color shirt, Color trim, Color shorts, Color socks) {
     MaterialPtr kit = Material::WithShader("kit");
+    kit->SetTexture("Texture2D_3FBA7C28", Texture::Load(kPlainKitAddress));
     kit->SetColor("Color_16C4EE0E", shirt);
     kit->SetColor("Color_F2E9B7F3", trim);
     kit->SetColor("Color_337A32A2", shorts);
