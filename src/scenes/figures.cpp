@@ -391,9 +391,11 @@ void RegisterFigureTemplates() {
 }
 
 PlayerManager& AddPlayerManager() {
+    return SceneObject::Create("PlayerManager").Add<PlayerManager>();
+}
+
+void FurnishPlayerManager(PlayerManager& manager) {
     RegisterFigureTemplates();
-    SceneObject& object = SceneObject::Create("PlayerManager");
-    PlayerManager& manager = object.Add<PlayerManager>();
     manager.passForce = PassCurve(kGroundPassLengths, kGroundPassSpeeds);
     manager.passHeight = PassCurve(kGroundPassLengths, kGroundPassRise);
     manager.airPassForce = PassCurve(kLoftedPassLengths, kLoftedPassSpeeds);
@@ -412,7 +414,6 @@ PlayerManager& AddPlayerManager() {
     manager.control_sound = ClipOf(Sound::Control);
     manager.skid = ClipOf(Sound::Skid);
     manager.head_sound = ClipOf(Sound::Header);
-    return manager;
 }
 
 void BuildRefereeFigure(SceneObject& root) {
