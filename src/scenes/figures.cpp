@@ -175,18 +175,21 @@ void ModelTorso(Modeller& m, const Build& build) {
     }
 }
 
-void ModelLegs(Modeller& m, const Build& build) {
+// A tracksuit covers what a kit leaves bare.
+enum class Dressing { Kit, Tracksuit };
+
+void ModelLegs(Modeller& m, const Build& build, Dressing dressing) {
+    const Paint thigh = dressing == Dressing::Kit ? Paint::Skin : Paint::Shorts;
+    const Paint shin = dressing == Dressing::Kit ? Paint::Socks : Paint::Shorts;
     const float l = build.limbs;
     for (const char* side : {"Left", "Right"}) {
         const std::string s(side);
         const Vec3 hip = m.At(s + "UpLeg"), knee = m.At(s + "Leg"), ankle = m.At(s + "Foot");
-        m.On(s + "UpLeg", Paint::Skin)
-            .Capsule(Lerp(hip, knee, 0.45f), knee, 0.085f * l, 0.065f * l, 10);
+        m.On(s + "UpLeg", thigh).Capsule(Lerp(hip, knee, 0.45f), knee, 0.085f * l, 0.065f * l, 10);
         // Socks over the shin pads, up to just under the knee.
-        m.On(s + "Leg", Paint::Skin).Sphere(knee, 0.066f * l, 10);
-        m.On(s + "Leg", Paint::Socks)
-            .Capsule(Lerp(knee, ankle, 0.12f), ankle, 0.07f * l, 0.048f, 10);
-        m.On(s + "Leg", Paint::Socks, 0.8f)
+        m.On(s + "Leg", thigh).Sphere(knee, 0.066f * l, 10);
+        m.On(s + "Leg", shin).Capsule(Lerp(knee, ankle, 0.12f), ankle, 0.07f * l, 0.048f, 10);
+        m.On(s + "Leg", shin, 0.8f)
             .Tube(Lerp(knee, ankle, 0.1f), Lerp(knee, ankle, 0.18f), 0.074f * l, 0.072f * l, 10);
         // Boots reach forward of the ankle.
         m.On(s + "Foot", Paint::Boots)
@@ -196,7 +199,8 @@ void ModelLegs(Modeller& m, const Build& build) {
     }
 }
 
-void ModelArms(Modeller& m, const Build& build) {
+void ModelArms(Modeller& m, const Build& build, Dressing dressing) {
+    const Paint bare = dressing == Dressing::Kit ? Paint::Skin : Paint::Shirt;
     const float l = build.limbs;
     for (const char* side : {"Left", "Right"}) {
         const std::string s(side);
@@ -210,9 +214,11 @@ void ModelArms(Modeller& m, const Build& build) {
         m.On(s + "Arm", Paint::Trim)
             .Tube(Lerp(shoulder, elbow, 0.5f), Lerp(shoulder, elbow, 0.58f), 0.07f * l, 0.069f * l,
                   12);
-        m.On(s + "Arm", Paint::Skin)
+        m.mesh.UvRect(kSleeveUvMin, kSleeveUvMax);
+        m.On(s + "Arm", bare)
             .Capsule(Lerp(shoulder, elbow, 0.5f), elbow, 0.058f * l, 0.05f * l, 10);
-        m.On(s + "ForeArm", Paint::Skin).Capsule(elbow, wrist, 0.05f * l, 0.04f, 10);
+        m.On(s + "ForeArm", bare).Capsule(elbow, wrist, 0.05f * l, 0.04f, 10);
+        m.mesh.UvRect({0, 0}, {1, 1});
         // A mitten of a hand with a thumb.
         const Vec3 down = Normalized(wrist - elbow);
         const float outward = s == "Left" ? -1.0f : 1.0f;
@@ -256,15 +262,15 @@ void ModelHead(Modeller& m) {
         .Ellipsoid(centre + Vec3(0, -0.088f, 0.155f), Vec3(0.042f, 0.012f, 0.014f), 8);
 }
 
-void BuildBody(SceneObject& root, const BodyTemplate& body) {
+void BuildBody(SceneObject& root, const BodyTemplate& body, Dressing dressing = Dressing::Kit) {
     const Bones bones = BuildSkeleton(root, body.stature);
     root.Add<Animator>();
 
     SceneObject& skin = root.CreateChild("Body");
     Modeller m(skin, bones);
     ModelTorso(m, body.build);
-    ModelLegs(m, body.build);
-    ModelArms(m, body.build);
+    ModelLegs(m, body.build, dressing);
+    ModelArms(m, body.build, dressing);
     ModelHead(m);
 
     auto& renderer = skin.Add<SkinnedMeshRenderer>();
@@ -370,6 +376,11 @@ MaterialPtr OfficialsKit(Color shirt, Color trim, Color shorts, Color socks) {
     return kit;
 }
 
+void GiveHair(SceneObject& root, HairStyle style) {
+    SceneObject& head = *root.FindDescendant("Head");
+    BuildHair(head.CreateChild("Hair", kUp * kHeadTopAbove), style);
+}
+
 void Dress(SceneObject& root, const MaterialPtr& kit) {
     for (Renderer* renderer : root.GetAllInChildren<Renderer>(true)) renderer->material = kit;
 }
@@ -418,6 +429,7 @@ void FurnishPlayerManager(PlayerManager& manager) {
 
 void BuildRefereeFigure(SceneObject& root) {
     BuildBody(root, kBodies[0]);
+    GiveHair(root, Normal);
     Dress(root, OfficialsKit(Rgb(0x151515), Rgb(0xf2d21b), Rgb(0x151515), Rgb(0x151515)));
     root.Require<Animator>().SetController(LoadAnimatorController(kRefereeAnimator));
 
@@ -437,7 +449,8 @@ void BuildRefereeFigure(SceneObject& root) {
 }
 
 void BuildCoachFigure(SceneObject& root, Color tracksuit) {
-    BuildBody(root, kBodies[3]);
+    BuildBody(root, kBodies[3], Dressing::Tracksuit);
+    GiveHair(root, Tupe);
     const Color darker = Lerp(tracksuit, kBlack, 0.35f);
     Dress(root, OfficialsKit(tracksuit, darker, darker, Rgb(0x202020)));
     root.Require<Animator>().SetController(LoadAnimatorController(kCoachAnimator));
