@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundations/player_specs.h"
 #include "foundations/team_data.h"
 #include "frontend/view_base.h"
 
@@ -49,8 +50,29 @@ public:
     void OnBack() override;
     void OnSelect() override { NotImplemented(); }
 
+    // Which line-up the sheet edits; `pathTeam` is a folder, a slash and a club.
+    void ShowTeamInformation(const std::string& pathTeam);
+    // Keeper for keeper or outfield for outfield; anything else is refused.
+    void SwapIcons();
+    // The file that the shown club's line-up goes to.
+    std::string ShownClubFile() const;
+
 private:
     void OnUpdate() override;
+
+    void PickToken();
+    void OpenTransitions();
+    void Save();
+    Routine FillTokens();
+    // Shows in a token the player who holds a place now.
+    void ShowPlayerAt(IconBase& token, int place);
+    IconBase* TokenOf(const TacticFieldMENU& layout, int place) const;
+    const Player_Specs& SpecsOf(const std::string& playerFile);
+
+    RoutineHandle filling;
+    std::vector<std::pair<std::string, Player_Specs>> knownPlayers;
+    // For each layout, how many of its places have been filled.
+    std::vector<int> filledPlaces;
 };
 
 }  // namespace game

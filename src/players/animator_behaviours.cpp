@@ -330,7 +330,9 @@ void DistributionBehaviour::End(Animator&) {
     wasThrown = true;
     player->SetCollidersEnabled(true);
     player->SendEvent("FINISHED");
-    if (inGame) inGame->SendEvent("Continue");
+    // Only a match waiting on the keeper's hands hears the end of his throw: sent anywhere else, it
+    // would dismiss a break screen or end a free kick untaken.
+    if (inGame && inGame->IsState("Pass Hand")) inGame->SendEvent("Continue");
 }
 
 void dropKick_StateMachine::Begin(Animator& animator) {

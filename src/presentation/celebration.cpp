@@ -183,7 +183,7 @@ Routine CelebrationSceneManager::StartRandomAnimations() {
 
 void CelebrationSceneManager::SignalRaiseTrophy() {
     if (playerCelebrator) {
-        if (auto* animator = playerCelebrator->Object().Get<Animator>()) animator->speed = 1;
+        if (auto* animator = playerCelebrator->Object().GetInChildren<Animator>()) animator->speed = 1;
     }
     if (canvasCongratulations) canvasCongratulations->SetActive(true);
 }
@@ -207,7 +207,10 @@ void PlayerCelebrator::OnStart() {
     trophy = FindObject("cup");
     leftHandPos = Helper::SearchHierarchyForBone(Object(), "mixamorig:LeftHand");
     celebrationSceneManager = FindComponent<CelebrationSceneManager>();
-    if (auto* animator = Object().Get<Animator>()) animator->speed = 0;
+    auto* animator = Object().GetInChildren<Animator>();
+    if (!animator) return;
+    animator->speed = 0;
+    animator->Listen("GrabTrophy", *this, &PlayerCelebrator::GrabTrophy);
 }
 
 void PlayerCelebrator::GrabTrophy() {

@@ -5,7 +5,11 @@
 #include "engine/scene/scenes.h"
 #include "foundations/fwd.h"
 #include "foundations/loader_manager.h"
+#include "scenes/celebrations.h"
+#include "scenes/intro_scene.h"
+#include "scenes/match_props.h"
 #include "scenes/match_scene.h"
+#include "scenes/menu/main_menu_scene.h"
 #include "scenes/stadiums.h"
 #include "scenes/team_play.h"
 
@@ -14,15 +18,21 @@ namespace {
 
 // The order matters for the first two: the game starts in scene 0, and the menus load scene 1.
 void RegisterScenes() {
-    Scenes::Register({"Intro", [] {}});
+    Scenes::Register({"Intro", BuildIntroScene});
 
     Scenes::Register({"Match", BuildMatchScene});
+    Scenes::Register({"MainMenu", BuildMainMenuScene});
     // The grounds, which the match loader adds to the match scene.
     Scenes::Register({"Stadium_1", BuildMatchStadium, LoaderManager::kMatchStadium});
     Scenes::Register({"Stadium_Train", BuildTrainingGround, LoaderManager::kTrainingStadium});
+    Scenes::Register({"Celebration", BuildTrophyScene});
 }
 
-void RegisterTemplates() { RegisterTemplate("Ball", BuildBall); }
+void RegisterTemplates() {
+    RegisterTemplate("Ball", BuildBall);
+    RegisterTemplate(kMudMark, BuildMudMark);
+    RegisterTemplate(kFakeShadow, BuildFakeShadow);
+}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "presentation/banquillo.h"
 #include "presentation/crowd.h"
 #include "presentation/stadium.h"
+#include "scenes/figures.h"
 #include "scenes/stadium_art.h"
 
 namespace game {
@@ -54,6 +55,7 @@ constexpr float kBoardLength = 8;
 constexpr Vec3 kBenchPlace{45, 0, 12};
 constexpr int kChairsOnABench = 7;
 constexpr float kChairSpacing = 0.65f;
+constexpr float kCoachAhead = 1.6f;  // m towards the pitch
 constexpr Vec3 kTunnelMouth{46, 0, 2};
 constexpr float kTunnelHalfWidth = 2;
 constexpr float kTunnelHeight = 2.8f;
@@ -330,6 +332,12 @@ Banquillo& BuildBench(SceneObject& root, Builders& b, bool isLocal) {
         SceneObject& chair = object.CreateChild("Chair", {along, 0, 0});
         bench.chairs.emplace_back(&chair.Add<BenchChair>());
     }
+    // The coach stands in front of his bench, at the end nearer the halfway line.
+    SceneObject& figure = object.CreateChild("Coach", {-half + 0.4f, 0, kCoachAhead});
+    BuildCoachFigure(figure, isLocal ? Rgb(0x1d3a8a) : Rgb(0x8a1c24));
+    Coach& coach = figure.Add<Coach>();
+    coach.HeadBone = figure.FindDescendant("Head");
+
     b.glass.Place(place, AngleAxis(90, kUp)).Tint(Color(0.75f, 0.85f, 0.95f, 0.35f));
     b.glass.Box({0, 2.25f, -0.3f}, {2 * half + 0.3f, 0.06f, 1.6f});
     return bench;

@@ -15,6 +15,7 @@ void BakeDatabase(const Oven& oven);
 void BakeIcons(const Oven& oven);
 void BakeShields(const Oven& oven);
 void BakeMenuArt(const Oven& oven);
+void BakeIntro(const Oven& oven);
 void CopyRenderData(const Oven& oven);
 void BakeSounds(const Oven&);
 void BakeCrowdSounds(const Oven&);
@@ -30,6 +31,7 @@ const std::vector<void (*)(const Oven&)> kSteps = {
     BakeIcons,
     BakeShields,
     BakeMenuArt,
+    BakeIntro,
     BakeSounds,
     BakeCrowdSounds,
     BakeKits,

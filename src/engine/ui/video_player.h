@@ -28,6 +28,7 @@ private:
     void OnUpdate() override;
 
     std::unique_ptr<VideoDecoder> decoder;
+    mutable engine::Image frame;  // the one decoded last
     TexturePtr texture = Texture::FromImage({}, {.filter = Filter::Linear});
     double time = 0;
     bool playing = false;

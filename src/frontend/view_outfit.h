@@ -1,0 +1,54 @@
+// The kit choice: both clubs side by side, each in its first kit until its toggle picks the second.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/render/texture.h"
+#include "foundations/team_data.h"
+#include "frontend/view_base.h"
+
+namespace game {
+
+// A shirt in a kit's pattern and four colours, drawn flat.
+class ShirtPreview : public ui::Graphic {
+public:
+    EEquipment pattern = EEquipment::A;
+    std::array<Color, 4> colors{kWhite, kWhite, kWhite, kWhite};
+    float fade = 1;  // 0 hidden, 1 shown
+
+    void Paint(const ui::Brush& brush) const override;
+};
+
+class VIEW_Outfit : public VIEWBase {
+public:
+    static constexpr int kPatterns = 7;
+
+    Handle<ui::Image> localShield, visitShield;
+    Handle<ui::Text> localName, visitName;
+    Handle<ShirtPreview> meshLocal, meshVisit;
+    std::array<TexturePtr, kPatterns> equipmentTextures;
+    TexturePtr numbers;
+    Handle<ui::Button> accept;
+    Handle<ui::Toggle> toggleLocal, toggleVisit;
+    bool canShowEquipments = false;
+
+    void OnOpenView() { StartTask(Open()); }
+    void OnCloseView();
+    void OnChangeLocal();
+    void OnChangeVisit();
+    void OnClickProceed() { ui::SendNavigationEvent("Select"); }
+    void OnBack() override { ui::SendNavigationEvent("Back"); }
+    void OnSelect() override { NotImplemented(); }
+    void SetEquipment(ShirtPreview& mesh, const std::string& competition, const std::string& team,
+                      bool first);
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    Routine Open();
+    void Grow(ShirtPreview& mesh, float scale, float fade, Ease ease);
+};
+
+}  // namespace game

@@ -1,0 +1,256 @@
+#include "frontend/view_pre_field.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/ui.h"
+#include "foundations/communicator.h"
+#include "foundations/database.h"
+#include "foundations/helper.h"
+#include "foundations/load_save_manager.h"
+#include "foundations/team_loader.h"
+#include "frontend/line_up_widgets.h"
+
+namespace game {
+namespace {
+
+constexpr float kTransitionSeconds = 0.5f;
+constexpr float kSwapGrowSeconds = 0.2f;
+constexpr float kSwapStartScale = 0.5f;
+// Portraits are taken one token at a time.
+constexpr int kMillisecondsPerToken = 50;
+
+std::string HubClubPath() {
+    const CurrentCompetitionState& competition = Communicator::currentCompetition;
+    return Helper::CheckCompetitionExceptions(competition.competitionName) + "/" +
+           Database::WithoutExtension(competition.namePlayerTeam);
+}
+
+std::string ClubPath(const std::string& competition, const std::string& club) {
+    return Helper::CheckCompetitionExceptions(competition) + "/" + Database::WithoutExtension(club);
+}
+
+std::pair<std::string, std::string> FolderAndClub(const std::string& path) {
+    const size_t slash = path.find('/');
+    if (slash == std::string::npos) return {{}, path};
+    return {path.substr(0, slash), path.substr(slash + 1)};
+}
+
+void Hide(SceneObject* object) {
+    if (object) object->SetActive(false);
+}
+
+}  // namespace
+
+void VIEW_PreField::OnOpenView() {
+    const InformationMatch& match = Communicator::match;
+    if (itComesFromPantallitaTorneo) {
+        ShowTeamInformation(HubClubPath());
+        if (rightPanel) Hide(&rightPanel->Object());
+        Hide(selector);
+        selectingLocalTeam = false;
+        return;
+    }
+    if (match.isLocalCPU && match.isVisitCPU) {
+        ui::SendNavigationEvent("Select");
+        return;
+    }
+    selectingLocalTeam = !match.isLocalCPU;
+    ShowTeamInformation(selectingLocalTeam ? ClubPath(match.localTeamCompetition, match.localTeam)
+                                           : ClubPath(match.visitTeamCompetition, match.visitTeam));
+    OpenTransitions();
+}
+
+void VIEW_PreField::OpenTransitions() {
+    if (rightPanel) Hide(&rightPanel->Object());
+    Hide(selector);
+    Hide(selectorSubstitutes);
+    for (SceneObject* panel : transitionToChangeTeam) {
+        if (!panel) continue;
+        panel->SetLocalScale(kZero);
+        TweenScale(*panel, kOne, kTransitionSeconds).OnComplete([self = Handle(this)] {
+            const InformationMatch& match = Communicator::match;
+            if (!self || !self->accept || (match.isLocalCPU && match.isVisitCPU)) return;
+            self->accept->StartPulse();
+            self->accept->Select();
+        });
+    }
+}
+
+void VIEW_PreField::ShowTeamInformation(const std::string& pathTeam) {
+    indicesModifiedTactic = TacticModification();
+    const auto [folder, club] = FolderAndClub(pathTeam);
+    if (const auto saved = TeamLoader::SavedLineUp(folder, club)) {
+        indicesModifiedTactic = *saved;
+        sideSelectorTactic->SetTactic(saved->tactic);
+        ChangeTactic(saved->tactic);
+    }
+    pathTeamStored = pathTeam;
+}
+
+std::string VIEW_PreField::ShownClubFile() const {
+    const auto [folder, club] = FolderAndClub(pathTeamStored);
+    return TeamLoader::LineUpPath(folder, club);
+}
+
+void VIEW_PreField::OnViewOpened() {
+    const auto [folder, club] = FolderAndClub(pathTeamStored);
+    teamData = Helper::LoadTeamData(folder, club);
+    if (nameTeam) nameTeam->text = teamData.TeamName;
+    if (shield) shield->sprite = Helper::LoadShieldDirectPath(pathTeamStored);
+    filling.Stop();
+    filledPlaces.assign(tactics.size(), 0);
+    filling = StartRoutine(FillTokens());
+}
+
+const Player_Specs& VIEW_PreField::SpecsOf(const std::string& playerFile) {
+    const auto known =
+        std::ranges::find(knownPlayers, playerFile, &std::pair<std::string, Player_Specs>::first);
+    if (known != knownPlayers.end()) return known->second;
+    return knownPlayers.emplace_back(playerFile, Helper::LoadPlayerSpecs(playerFile)).second;
+}
+
+IconBase* VIEW_PreField::TokenOf(const TacticFieldMENU& layout, int place) const {
+    return place < kStarters ? layout.listIcons[place].Get() : substitutes[place - kStarters].Get();
+}
+
+void VIEW_PreField::ShowPlayerAt(IconBase& token, int place) {
+    const std::string& playerFile = teamData.players.at(indicesModifiedTactic.indices.at(place));
+    token.specs = SpecsOf(playerFile);
+    if (token.name) token.name->text = Helper::ResolvePlayerName(playerFile);
+}
+
+Routine VIEW_PreField::FillTokens() {
+    for (size_t layout = 0; layout < tactics.size(); ++layout) {
+        for (int place = 0; place < kSquadSize; ++place) {
+            co_await RealMilliseconds(kMillisecondsPerToken);
+            IconBase* token = tactics[layout] ? TokenOf(*tactics[layout], place) : nullptr;
+            if (token) {
+                ShowPlayerAt(*token, place);
+                // The colour is the place's, as it was filled: it stays through swaps.
+                const Color byPosition[] = {goalKeeper, defender, middler, attacker};
+                const int position = token->specs.Demarcation;
+                if (token->color && position >= 0 && position < 4) {
+                    token->color->color = byPosition[position];
+                }
+            }
+            filledPlaces[layout] = place + 1;
+        }
+    }
+}
+
+void VIEW_PreField::OnUpdate() {
+    if (uiView && !IsVisible()) return;
+    // The panel follows the selection, and compares with the player picked for a swap.
+    auto* hovered = dynamic_cast<IconBase*>(ui::Selection::Current());
+    if (!hovered && currentTactics) hovered = currentTactics->listIcons[0].Get();
+    if (hovered && leftPanel && !hovered->specs.Name.empty()) {
+        const bool comparing = rightPanel && rightPanel->Object().IsActiveSelf();
+        leftPanel->SetUp(*hovered, comparing ? rightPanel.Get() : nullptr);
+    }
+    if (ProcessSelectButton("") || Input::MouseState(MouseButton::Left).WasReleased()) PickToken();
+    if (ProcessBackButton("")) OnBack();
+}
+
+void VIEW_PreField::PickToken() {
+    auto* token = dynamic_cast<IconBase*>(ui::Selection::Current());
+    if (!token) return;
+    const bool isSubstitute = dynamic_cast<SubstitutesIcon*>(token) != nullptr;
+    if (selectionmode == SELECTIONMODE::NONE_SELECTED) {
+        SceneObject* mark = isSubstitute ? selectorSubstitutes.Get() : selector.Get();
+        Hide(isSubstitute ? selector.Get() : selectorSubstitutes.Get());
+        if (mark) {
+            mark->SetActive(true);
+            ui::MoveOnto(*mark, token->Object());
+        }
+        sourceIcon = token;
+        selectionmode = SELECTIONMODE::SOURCE_SELECTED;
+        if (rightPanel) {
+            rightPanel->Object().SetActive(true);
+            rightPanel->SetUp(*token, nullptr);
+        }
+        return;
+    }
+    if (token == sourceIcon.Get()) return;
+    Hide(selector);
+    Hide(selectorSubstitutes);
+    destinationIcon = token;
+    selectionmode = SELECTIONMODE::NONE_SELECTED;
+    if (rightPanel) Hide(&rightPanel->Object());
+    for (IconBase* picked : {sourceIcon.Get(), destinationIcon.Get()}) {
+        if (picked && picked->hovered) Hide(&picked->hovered->Object());
+    }
+    SwapIcons();
+}
+
+void VIEW_PreField::SwapIcons() {
+    if (!sourceIcon || !destinationIcon) return;
+    if (sourceIcon->IsGoalkeeper() != destinationIcon->IsGoalkeeper()) return;
+    const int first = sourceIcon->index;
+    const int second = destinationIcon->index;
+    std::swap(indicesModifiedTactic.indices.at(first), indicesModifiedTactic.indices.at(second));
+
+    // Every formation shows the line-up that will be saved. Places not filled yet will be filled
+    // from the swapped line-up.
+    for (size_t layout = 0; layout < tactics.size(); ++layout) {
+        if (!tactics[layout]) continue;
+        for (const int place : {first, second}) {
+            IconBase* token = TokenOf(*tactics[layout], place);
+            if (token && place < filledPlaces[layout]) ShowPlayerAt(*token, place);
+        }
+    }
+    for (IconBase* token : {sourceIcon.Get(), destinationIcon.Get()}) {
+        token->Object().SetLocalScale(kOne * kSwapStartScale);
+        TweenScale(token->Object(), kOne, kSwapGrowSeconds);
+    }
+}
+
+void VIEW_PreField::ChangeTactic(const std::string& name) {
+    if (currentTactics) currentTactics->Object().SetActive(false);
+    for (TacticFieldMENU* layout : tactics) {
+        if (!layout || layout->name != name) continue;
+        layout->Object().SetActive(true);
+        currentTactics = layout;
+    }
+    selectionmode = SELECTIONMODE::NONE_SELECTED;
+    Hide(selector);
+}
+
+void VIEW_PreField::Save() {
+    indicesModifiedTactic.tactic = sideSelectorTactic->text->text;
+    if (!LoadSaveManager::Instance().Save(TeamLoader::kLineUpKey, indicesModifiedTactic,
+                                          ShownClubFile())) {
+        ui::Popup& popup = ui::Popup::Get("General PopUp");
+        popup.SetTexts(ui::Translate("Dialog/Warning"), ui::Translate("Dialog/Line-up Not Saved"));
+        popup.Show();
+    }
+}
+
+void VIEW_PreField::OnClickProceed(ui::Button& /*button*/) {
+    const std::string formation = sideSelectorTactic->text->text;
+    Save();
+    if (!itComesFromPantallitaTorneo) {
+        InformationMatch& match = Communicator::match;
+        if (selectingLocalTeam) {
+            match.localTactic = formation;
+            selectingLocalTeam = false;
+            if (!match.isVisitCPU) {
+                // The away club's human gets a sheet of his own club.
+                OpenTransitions();
+                ShowTeamInformation(ClubPath(match.visitTeamCompetition, match.visitTeam));
+                sideSelectorTactic->Select();
+                OnViewOpened();
+                return;
+            }
+        } else {
+            match.visitTactic = formation;
+        }
+    }
+    ui::SendNavigationEvent("Select");
+}
+
+void VIEW_PreField::OnBack() {
+    // Always the club on show: another club's line-up is never touched from here.
+    Save();
+    ui::SendNavigationEvent(itComesFromPantallitaTorneo ? "GoToPantallitaTorneo" : "Back");
+}
+
+}  // namespace game

@@ -1,0 +1,185 @@
+#include "scenes/celebrations.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/effects.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/tween.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/scene_loader.h"
+#include "foundations/team_loader.h"
+#include "players/animators.h"
+#include "presentation/celebration.h"
+#include "presentation/stadium.h"
+#include "scenes/figures.h"
+#include "scenes/loaders.h"
+#include "scenes/stadiums.h"
+#include "scenes/widgets.h"
+
+namespace game {
+namespace {
+
+constexpr int kOverlayOrder = 40;  // over the match's own displays
+constexpr float kBannerHeight = 220;
+constexpr float kWordSize = 190;
+
+constexpr float kRaiseAt = 3;  // seconds into the scene
+constexpr float kFadeAt = 10;
+
+// The scene's time line: the captain lifts the cup, and later the picture fades out.
+class TrophyTimeline : public Component {
+public:
+    Handle<CelebrationSceneManager> manager;
+
+private:
+    void OnStart() override { StartRoutine(Run()); }
+
+    Routine Run() {
+        co_await Seconds(kRaiseAt);
+        if (manager) manager->SignalRaiseTrophy();
+        co_await Seconds(kFadeAt - kRaiseAt);
+        if (manager) manager->FadeOut();
+    }
+};
+
+const std::vector<Color> kConfettiColours = {palette::kAccent, kWhite, palette::kGold,
+                                             palette::kHome, Rgb(0xFF5FA2)};
+
+// A curtain of paper that falls across the view of a camera 25 m behind it.
+void BuildConfetti(SceneObject& effect, int burst, float rate, float width) {
+    ParticleSystem::Settings paper;
+    paper.duration = 3.5f;
+    paper.burst = burst;
+    paper.rate = rate;
+    paper.lifetime = {3, 4.5f};
+    paper.size = {0.22f, 0.4f};
+    paper.speed = {0.2f, 1.5f};
+    paper.spread = 80;
+    paper.area = {width, 2, 6};
+    paper.gravity = {0, -2.2f, 0};
+    paper.drag = 0.6f;
+    paper.spin = 360;
+    paper.flutter = 2.5f;
+    paper.colors = kConfettiColours;
+    paper.alphaOverLife = {{0.8f, 1}, {1, 0}};
+    paper.playsOnEnable = true;
+    effect.Add<ParticleSystem>(paper);
+}
+
+TweenAnimation& Pop(SceneObject& object, float delay) {
+    return object.Add<TweenAnimation>([delay](SceneObject& target) -> Tween& {
+        return TweenScale(target, kOne, 0.45f).From(Vec3(0.2f)).SetEase(Ease::OutBack).Delay(delay);
+    });
+}
+
+// The stand that the winners are posed on: a front row low, a back row raised, facing the
+// camera at +x.
+std::vector<Handle<SceneObject>> BuildPodium(SceneObject& root) {
+    MeshBuilder steps;
+    steps.Tint(palette::kPanel).Box({0, 0.2f, 0}, {2.2f, 0.4f, 12});
+    steps.Tint(palette::kRaised).Box({-1.6f, 0.45f, 0}, {1.4f, 0.9f, 11});
+    MaterialPtr paint = Material::Lit();
+    paint->gloss = 0.2f;
+    SceneObject& podium = root.CreateChild("Podium");
+    AddMesh(podium, steps.Build(), paint);
+
+    std::vector<Handle<SceneObject>> places;
+    const auto place = [&](Vec3 at) {
+        SceneObject& spot = podium.CreateChild("Place", at);
+        spot.SetForward(kRight);
+        places.emplace_back(&spot);
+    };
+    for (int i = 0; i < 6; ++i) place({0.2f, 0.4f, (i - 2.5f) * 1.6f + (i < 3 ? -0.4f : 0.4f)});
+    // The captain's place is the first: in the middle of the front row.
+    std::swap(places[0], places[2]);
+    for (int i = 0; i < 5; ++i) place({-1.6f, 0.9f, (i - 2) * 1.8f});
+    return places;
+}
+
+SceneObject& BuildCup(SceneObject& root, Vec3 at) {
+    SceneObject& cup = root.CreateChild("cup", at);
+    MeshBuilder silverware;
+    silverware.Tint(palette::kGold);
+    silverware.Lathe({{0, 0}, {0.16f, 0}, {0.16f, 0.06f}, {0.07f, 0.1f}, {0.05f, 0.3f}, {0.09f, 0.36f},
+                      {0.2f, 0.48f}, {0.22f, 0.62f}, {0.2f, 0.64f}, {0, 0.6f}},
+                     20);
+    for (float side : {-1.0f, 1.0f}) {
+        silverware.Tube({side * 0.2f, 0.6f, 0}, {side * 0.32f, 0.5f, 0}, 0.025f, 0.025f, 6);
+        silverware.Tube({side * 0.32f, 0.5f, 0}, {side * 0.2f, 0.4f, 0}, 0.025f, 0.025f, 6);
+    }
+    MaterialPtr gold = Material::Lit();
+    gold->gloss = 0.9f;
+    AddMesh(cup, silverware.Build(), gold).castsShadows = true;
+    return cup;
+}
+
+}  // namespace
+
+CelebrationManager& BuildGoalCelebration() {
+    SceneObject& object = SceneObject::Create("CelebrationManager");
+    CelebrationManager& manager = object.Add<CelebrationManager>();
+
+    SceneObject& overlay = widgets::Canvas("GoalCelebration", kOverlayOrder);
+    ui::Image& band = widgets::Box(overlay, "Band", ui::Centred({0, 0}, {2400, kBannerHeight}),
+                                   Color(palette::kPanel.r, palette::kPanel.g, palette::kPanel.b, 0.85f));
+    band.Object().Add<TweenAnimation>([](SceneObject& target) -> Tween& {
+        return TweenScale(target, kOne, 0.3f).From(Vec3(1, 0, 1));
+    });
+    widgets::Box(band.Object(), "Edge", ui::At(ui::kTop, {0, 0}, {2400, 8}), palette::kAccent);
+    widgets::Box(band.Object(), "EdgeBelow", ui::At(ui::kBottom, {0, 0}, {2400, 8}), palette::kAccent);
+    ui::Text& word = widgets::Heading(band.Object(), "Goal", ui::Centred({0, 0}, {1200, kBannerHeight}),
+                                      "GOAL!", kWordSize);
+    word.color = palette::kAccent;
+    Pop(word.Object(), 0.15f);
+
+    SceneObject& confetti = overlay.CreateChild("Confetti");
+    BuildConfetti(confetti.CreateChild("Paper", {0, 9, 0}), 220, 70, 34);
+    Celebration& celebration = overlay.Add<Celebration>();
+    celebration.confetti = &confetti;
+    overlay.SetActive(false);
+    manager.celebration1 = &celebration;
+    return manager;
+}
+
+void BuildTrophyScene() {
+    Stadium& stadium = BuildCelebrationStadium();
+    SceneObject& root = stadium.Object();
+    SceneObject& director = SceneObject::Create("CelebrationSceneManager");
+    AddPlayerManager();
+    AddTeamLoader(director);
+    CelebrationSceneManager& manager = director.Add<CelebrationSceneManager>();
+    manager.stadium = &stadium;
+    manager.positionsPlayersOnStand = BuildPodium(root);
+    manager.playerAnimatorController = &LoadAnimatorController(kTrophyAnimator);
+    BuildCup(root, {1.2f, 0, 0}).Add<rotatetrophy>();
+
+    for (float side : {-1.0f, 1.0f}) {
+        SceneObject& effect = root.CreateChild("Confetti", {0, 14, side * 5});
+        BuildConfetti(effect, 400, 120, 20);
+        effect.SetForward(kUp);
+        effect.SetActive(false);
+        manager.confetti.emplace_back(&effect);
+    }
+
+    SceneObject& eye = SceneObject::Create("Camera");
+    eye.SetPosition({11, 2.4f, 0});
+    eye.LookAt({0, 1.5f, 0});
+    Camera& camera = eye.Add<Camera>();
+    camera.fieldOfView = 45;
+    camera.nearPlane = 0.1f;
+    eye.Add<AudioSource>();
+
+    SceneObject& canvas = widgets::Canvas("Congratulations", kOverlayOrder);
+    SceneObject& message = canvas.CreateChild("Message");
+    widgets::Panel(message, "Card", ui::TopBand(40, 150, 260));
+    widgets::Heading(message, "Champions", ui::TopBand(50, 90), "CHAMPIONS!", 90).color = palette::kGold;
+    widgets::Label(message, "Line", ui::TopBand(135, 40), "The cup is yours", 30);
+    message.SetActive(false);
+    manager.canvasCongratulations = &message;
+    manager.fadeImage = &widgets::Cover(canvas, "Fade", 0);
+    manager.sceneLoader = &director.Add<ui::SceneLoader>("MainMenu");
+    director.Add<TrophyTimeline>().manager = &manager;
+}
+
+}  // namespace game
