@@ -12,6 +12,7 @@
 #include "match/referee.h"
 #include "match/scorer_manager.h"
 #include "players/player.h"
+#include "match/staged_foul.h"
 #include "support/match_fixture.h"
 #include "team/goal_keeper.h"
 #include "team/sphere.h"
@@ -83,14 +84,7 @@ TEST(Penalties, InPlayCountWhenScoredAndGoOnWhenSavedOrMissed) {
         Player_Script& taker = match.Home(9);
         const Area_Script& area = *match.Home().areaOponent;
         const Vec3 spot = area.Object().Children().front()->Position();
-        inGame.Aggreded = &taker;
-        inGame.WhoCommitPossibleFault = &match.Away(3);
-        match.Away(3).angleTackle = Player_Script::FaultAngle::FRONT;
-        InGameState_Script::PointOfPossibleFault = spot;
-        InGameState_Script::isInFault = InGameState_Script::isInPenalty = true;
-        inGame.typeOfFoul = "Penalty";
-        inGame.StartRoutine(inGame.PlayAudioFault(0));
-        match.Send("Is It Card");
+        Stage(match, {.victim = &taker, .offender = &match.Away(3), .kind = "Penalty", .spot = spot});
         ASSERT_TRUE(inGame.IsState("Penalty")) << inGame.GetState();
         match.Step();
         EXPECT_NEAR(FlatDistance(taker.Position(), spot), 1.3f, 0.05f);
