@@ -5,6 +5,7 @@
 #include "engine/storage/storage.h"
 #include "engine/ui/view.h"
 #include "foundations/communicator.h"
+#include "frontend/view_choose_side.h"
 #include "frontend/view_main_menu.h"
 #include "scenes/catalog.h"
 #include "support/sandbox.h"
@@ -129,6 +130,56 @@ TEST_F(MenuRoad, AFriendlyIsSetUpByKeysAndEveryStepCanBeUndone) {
     Press(Key::Enter);
     EXPECT_TRUE(sandbox.RunUntil([] { return Scenes::IsOpen("Match"); }, 2));
     EXPECT_EQ(Communicator::match.indexInputDeviceLocal.size(), 2u);
+}
+
+TEST_F(MenuRoad, APadJoinsTheAwaySide) {
+    OpenMenus();
+    const auto pad = driver::VirtualHands::On(driver::HandsOn::Pad);
+    sandbox.Step();
+    const auto tap = [&](PadControl button) {
+        pad->Tap(button);
+        sandbox.Step(3);
+    };
+    tap(PadControl::Action1);
+    ASSERT_TRUE(ReachNode("Main"));
+    tap(PadControl::Action1);
+    ASSERT_TRUE(ReachNode("F.Side"));
+    pad->Lean({1, 0});
+    sandbox.Step(3);
+    pad->Lean({0, 0});
+    tap(PadControl::Action1);
+    ASSERT_TRUE(ReachNode("F.Clubs"));
+    // The keyboard stayed at home, and the pad, the second device, went away.
+    ASSERT_EQ(VIEW_ChooseSide::indexInputDeviceVisit.size(), 2u);
+    ASSERT_TRUE(VIEW_ChooseSide::indexInputDeviceVisit[0]);
+    EXPECT_EQ(VIEW_ChooseSide::indexInputDeviceVisit[0]->index, 1);
+    EXPECT_FALSE(VIEW_ChooseSide::isLocalCPU);
+    EXPECT_FALSE(VIEW_ChooseSide::isVisitCPU);
+    tap(PadControl::Action2);
+    EXPECT_TRUE(ReachNode("F.Side"));
+}
+
+TEST_F(MenuRoad, TouchReachesTheClubsAndComesBack) {
+    OpenMenus();
+    const auto touch = [&](const char* name) {
+        const SceneObject* control = ActiveView().Object().FindDescendant(name);
+        ASSERT_TRUE(control) << name << " on " << Node();
+        driver::TouchAt(ui::ScreenBoxOf(*control).Centre());
+        sandbox.Step(3);
+    };
+    touch("Play");
+    ASSERT_TRUE(ReachNode("Main"));
+    touch("Friendly");
+    ASSERT_TRUE(ReachNode("F.Side"));
+    touch("Proceed");
+    EXPECT_EQ(Node(), "F.Side") << "nothing chosen yet, so the proceed button is off";
+    touch("TouchAway");
+    touch("Proceed");
+    ASSERT_TRUE(ReachNode("F.Clubs"));
+    EXPECT_TRUE(VIEW_ChooseSide::isLocalCPU);
+    EXPECT_FALSE(VIEW_ChooseSide::isVisitCPU);
+    touch("Back");
+    EXPECT_TRUE(ReachNode("F.Side"));
 }
 
 TEST_F(MenuRoad, AfterAFriendlyTheTitleMovesOnUnseen) {

@@ -30,7 +30,9 @@ TEST(Options, AMissingOrDamagedFileGivesTheDefaults) {
                            "{\"other\": {}}", "{\"options\": {\"replay\": \"yes\"}}"};
     for (const char* file : files) {
         Sandbox sandbox;
-        if (file) ASSERT_TRUE(Storage::WriteBytes("options.sav", file, Location::Local));
+        if (file) {
+            ASSERT_TRUE(Storage::WriteBytes("options.sav", file, Location::Local));
+        }
         Communicator::gameOptions = {};
         OptionsManager::Instance().LoadOrDefault();
         ExpectSame(Communicator::gameOptions, ShippedDefaults(), file ? file : "no file");
