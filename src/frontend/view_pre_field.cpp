@@ -141,6 +141,7 @@ void VIEW_PreField::OnUpdate() {
     if (uiView && !IsVisible()) return;
     // The panel follows the selection, and compares with the player picked for a swap.
     auto* hovered = dynamic_cast<IconBase*>(ui::Selection::Current());
+    if (!hovered && currentTactics) hovered = currentTactics->listIcons[0].Get();
     if (hovered && leftPanel && !hovered->specs.Name.empty()) {
         const bool comparing = rightPanel && rightPanel->Object().IsActiveSelf();
         leftPanel->SetUp(*hovered, comparing ? rightPanel.Get() : nullptr);

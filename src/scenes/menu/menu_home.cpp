@@ -16,7 +16,13 @@ constexpr Vec2 kLogoSize{750, 300};
 constexpr Vec2 kPlaySize{360, 84};
 constexpr float kTileGap = 28;
 
-std::string T(std::string_view term) { return ui::Translate(term); }
+// A card of the menu from `from` to `to` across its row, with the term's heading and detail.
+ui::Button& Card(SceneObject& row, const char* name, float from, float to, const std::string& term,
+                 std::string_view icon, Color color) {
+    const ui::Layout place{{from, 0}, {to, 1}, ui::kCentre, {}, {-kTileGap, 0}};
+    return widgets::Tile(row, name, place, T("Main Menu/" + term),
+                         T("Main Menu/" + term + " Detail"), icon, color);
+}
 
 }  // namespace
 
@@ -56,15 +62,10 @@ MainMenu BuildMainMenu(SceneObject& canvas) {
 
     // Three cards across the middle, the friendly first and largest.
     SceneObject& cards = ui::AddElement(frame.body, "Cards", ui::Inset(0, 20, 0, 96));
-    const auto card = [&](const char* name, float from, float to, const char* term,
-                          const char* icon, Color color) -> ui::Button& {
-        const ui::Layout place{{from, 0}, {to, 1}, ui::kCentre, {}, {-kTileGap, 0}};
-        return widgets::Tile(cards, name, place, T(std::string("Main Menu/") + term),
-                             T(std::string("Main Menu/") + term + " Detail"), icon, color);
-    };
-    ui::Button& friendly = card("Friendly", 0, 0.42f, "Friendly", "ball", palette::kAccent);
-    ui::Button& training = card("Training", 0.42f, 0.71f, "Training", "cone", palette::kHome);
-    ui::Button& settings = card("Settings", 0.71f, 1, "Settings", "gear", palette::kGold);
+    ui::Button& friendly = Card(cards, "Friendly", 0, 0.42f, "Friendly", "ball", palette::kAccent);
+    ui::Button& training =
+        Card(cards, "Training", 0.42f, 0.71f, "Training", "cone", palette::kHome);
+    ui::Button& settings = Card(cards, "Settings", 0.71f, 1, "Settings", "gear", palette::kGold);
     friendly.onClick.Subscribe(&screen, &VIEW_MainMenu::OnSelectFriendlyMatch);
     frame.view.defaultSelection = &friendly;
 
@@ -88,14 +89,9 @@ Training BuildTraining(SceneObject& canvas) {
     widgets::BackButton(frame, screen);
 
     SceneObject& cards = ui::AddElement(frame.body, "Cards", ui::Inset(120, 30, 120, 40));
-    const auto card = [&](const char* name, float from, float to, const char* term,
-                          const char* icon, Color color) -> ui::Button& {
-        const ui::Layout place{{from, 0}, {to, 1}, ui::kCentre, {}, {-kTileGap, 0}};
-        return widgets::Tile(cards, name, place, T(std::string("Main Menu/") + term),
-                             T(std::string("Main Menu/") + term + " Detail"), icon, color);
-    };
-    ui::Button& free = card("FreeTraining", 0, 0.5f, "Free Training", "cone", palette::kHome);
-    ui::Button& penalties = card("Penalties", 0.5f, 1, "Penalties", "goal", palette::kAway);
+    ui::Button& free =
+        Card(cards, "FreeTraining", 0, 0.5f, "Free Training", "cone", palette::kHome);
+    ui::Button& penalties = Card(cards, "Penalties", 0.5f, 1, "Penalties", "goal", palette::kAway);
     penalties.onClick.Subscribe(&screen, &VIEW_Training::OnCkickPenalties);
     frame.view.defaultSelection = &free;
     return {screen, free, penalties};

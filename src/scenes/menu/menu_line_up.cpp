@@ -15,16 +15,8 @@ namespace {
 using widgets::Hint;
 using widgets::Keys;
 
-constexpr float kRound = 1000;
-constexpr Vec2 kSheet{1184, 520};
 constexpr Vec2 kPitch{720, 424};
 constexpr float kToken = 58;
-
-std::string T(std::string_view term) { return ui::Translate(term); }
-
-SceneObject& Sheet(const widgets::ScreenFrame& frame) {
-    return ui::AddElement(frame.body, "Sheet", ui::Centred({}, kSheet));
-}
 
 // Where each place of a formation stands on the drawn pitch: from the own goal line to the
 // other, and from one touch line to the other. The keeper first, then each line from the left.
@@ -229,18 +221,19 @@ VIEW_Outfit& BuildKits(SceneObject& canvas) {
     const auto side = [&](bool home) -> void {
         const float x = (home ? -1 : 1) * kColumn;
         SceneObject& column =
-            ui::AddElement(sheet, home ? "Home" : "Away", ui::Centred({x, 0}, {520, kSheet.y}));
-        widgets::Heading(column, "Side", ui::TopBand(0, 44),
+            widgets::Panel(sheet, home ? "Home" : "Away", ui::Centred({x, 0}, {560, kSheet.y}))
+                .Object();
+        widgets::Heading(column, "Side", ui::TopBand(12, 44),
                          T(home ? "Main Menu/Home" : "Main Menu/Away"), 40)
             .color = home ? palette::kHome : palette::kAway;
         ui::Image& shield =
-            widgets::Picture(column, "Shield", ui::At(ui::kTop, {0, -50}, {72, 72}));
+            widgets::Picture(column, "Shield", ui::At(ui::kTop, {0, -60}, {72, 72}));
         ui::Text& name =
-            widgets::Heading(column, "Name", ui::At(ui::kTop, {0, -126}, {500, 46}), "", 40);
-        SceneObject& shirt = ui::AddElement(column, "Shirt", ui::Centred({0, -54}, {116, 116}));
+            widgets::Heading(column, "Name", ui::At(ui::kTop, {0, -136}, {500, 46}), "", 40);
+        SceneObject& shirt = ui::AddElement(column, "Shirt", ui::Centred({0, -40}, {116, 116}));
         auto& preview = shirt.Add<ShirtPreview>();
         ui::Toggle& toggle =
-            widgets::Toggle(column, "SecondKit", ui::BottomBand(0, widgets::kControlHeight, 50),
+            widgets::Toggle(column, "SecondKit", ui::BottomBand(20, widgets::kControlHeight, 50),
                             T("Main Menu/Second Kit"));
         if (home) {
             screen.localShield = &shield;

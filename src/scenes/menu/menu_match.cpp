@@ -19,16 +19,6 @@ namespace {
 using widgets::Hint;
 using widgets::Keys;
 
-constexpr float kRound = 1000;
-// Screens with many parts lay them out on a sheet of this size in the middle of the body.
-constexpr Vec2 kSheet{1184, 520};
-
-std::string T(std::string_view term) { return ui::Translate(term); }
-
-SceneObject& Sheet(const widgets::ScreenFrame& frame) {
-    return ui::AddElement(frame.body, "Sheet", ui::Centred({}, kSheet));
-}
-
 // A pointer-only arrow that turns a carousel.
 template <class Carousel>
 void Arrows(Carousel& carousel, SceneObject& plate, float size) {

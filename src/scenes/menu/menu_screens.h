@@ -20,6 +20,16 @@ class VIEW_Training;
 
 namespace menu {
 
+// Screens with many parts lay them out on a sheet of this size in the middle of the body.
+inline constexpr Vec2 kSheet{1184, 520};
+inline constexpr float kRound = 1000;  // as a corner radius: a pill or a disc
+
+inline std::string T(std::string_view term) { return ui::Translate(term); }
+
+inline SceneObject& Sheet(const widgets::ScreenFrame& frame) {
+    return ui::AddElement(frame.body, "Sheet", ui::Centred({}, kSheet));
+}
+
 struct Title {
     VIEW_MainLogo& screen;
     ui::Button& play;
