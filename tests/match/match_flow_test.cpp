@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/statemachine/state_machine.h"
+#include "foundations/globals.h"
 #include "match/in_game_state.h"
 #include "match/scorer_manager.h"
 #include "match/scorer_time_hud.h"
@@ -20,6 +21,7 @@ constexpr float kSecondHalfEnds = 91 * 60;
 constexpr float kJustPast = 0.5f;
 constexpr float kLongestGoal = 5;
 constexpr float kLongestBreak = 30;
+constexpr float kBallRadius = 0.19f;
 
 struct Touch {
     bool home;
@@ -71,6 +73,23 @@ TEST(Goals, AKeeperCarryingTheBallOverHisLineConcedesNothing) {
     match.Run(1);
     EXPECT_EQ(match.Score().score_local, 0);
     EXPECT_TRUE(match.Match().IsState("Playing")) << match.State();
+}
+
+// Lines
+
+TEST(Lines, ABallThatWentOutWhilePlayStoodStillIsCalledOutWhenPlayResumes) {
+    MatchFixture match;
+    ASSERT_TRUE(match.RunUntilState("Intro", 10));
+    match.Send("KeyPressed");
+    ASSERT_TRUE(match.RunUntilState("First Pass", 30)) << match.State();
+    // Before anybody has played it, the ball rolls over the touch line.
+    Sphere& ball = match.Ball();
+    ball.SetOwner(nullptr);
+    ball.SetPosition({Globals::WIDTH_FIELD / 2 + 2, kBallRadius, 0});
+    ASSERT_TRUE(match.RunUntilState("Playing", 1));
+    match.Run(1);
+    EXPECT_TRUE(match.HasEntered("Throw Setup")) << testing::PrintToString(match.StatesEntered());
+    EXPECT_TRUE(match.RunUntilState("Playing", kLongestBreak)) << "the throw-in was never taken";
 }
 
 // Periods
@@ -143,8 +162,8 @@ TEST(Periods, ExtraTimeFollowsALevelMatchWhenItsKindAllowsIt) {
         EXPECT_EQ(match.Match().isInExtraTime, period == MatchTime::EXTRA_TIME_FIRST_HALF);
 
         match.Send("Continue");
-        EXPECT_NE(std::ranges::find(entered, next), entered.end())
-            << "went through " << testing::PrintToString(entered);
+        EXPECT_TRUE(match.HasEntered(next))
+            << "went through " << testing::PrintToString(match.StatesEntered());
     }
 }
 
