@@ -3,6 +3,7 @@
 #include "match/in_game_state.h"
 #include "match/set_piece.h"
 #include "players/player.h"
+#include "match/staged_foul.h"
 #include "support/match_fixture.h"
 #include "team/sphere.h"
 #include "team/team.h"
@@ -17,23 +18,13 @@ enum class Card { None, Yellow, Red };
 constexpr float kLongestBooking = 30;  // the referee's walk and the card
 constexpr float kLongestFreeKick = 40;
 constexpr float kWatchAfterSendingOff = 10;
-constexpr Vec3 kMidfield{10, 0, -10};
-constexpr float kFarFromTheArea = 30;
 
 // Stages a foul as the fouled player's graph reports it, and says what card followed once the
 // free kick has been taken.
 Card Foul(MatchFixture& match, Player_Script& offender, FaultAngle angle) {
     InGameState_Script& inGame = match.Match();
     EXPECT_TRUE(match.RunUntilState("Playing", kLongestFreeKick)) << match.State();
-    inGame.Aggreded = &match.Home(9);
-    inGame.WhoCommitPossibleFault = &offender;
-    InGameState_Script::PointOfPossibleFault = kMidfield;
-    InGameState_Script::distanceOfFault = kFarFromTheArea;
-    InGameState_Script::isInFault = true;
-    inGame.typeOfFoul = "Foul";
-    offender.angleTackle = angle;
-    inGame.StartRoutine(inGame.PlayAudioFault(0));
-    match.Send("Is It Card");
+    Stage(match, {.victim = &match.Home(9), .offender = &offender, .angle = angle});
 
     Card card = Card::None;
     if (match.Match().IsState("Referee Walk")) {
@@ -109,16 +100,12 @@ TEST(FreeKicks, TheWallStandsBetweenTakerAndGoalAndHasItsSize) {
         EXPECT_EQ(set_piece::WallSize(distanceOfFault), wall);
 
         ASSERT_TRUE(match.RunUntilState("Playing", kLongestFreeKick)) << match.State();
-        inGame.Aggreded = &taker;
-        inGame.WhoCommitPossibleFault = &match.Away(4);
-        match.Away(4).angleTackle = FaultAngle::FRONT;
-        match.Away(4).normalFaults = 0;
-        InGameState_Script::PointOfPossibleFault = spot;
-        InGameState_Script::distanceOfFault = distanceOfFault;
-        InGameState_Script::isInFault = InGameState_Script::isInFreeKick = true;
-        inGame.typeOfFoul = "FreeKick";
-        inGame.StartRoutine(inGame.PlayAudioFault(0));
-        match.Send("Is It Card");
+        match.Away(4).normalFaults = 0;  // no booking to wait for
+        Stage(match, {.victim = &taker,
+                      .offender = &match.Away(4),
+                      .kind = "FreeKick",
+                      .spot = spot,
+                      .distanceFromArea = distanceOfFault});
         ASSERT_TRUE(inGame.IsState("FreeKick")) << inGame.GetState();
         match.Step();
 
