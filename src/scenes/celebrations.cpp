@@ -56,7 +56,7 @@ void BuildConfetti(SceneObject& effect, int burst, float rate, float width) {
     paper.size = {0.22f, 0.4f};
     paper.speed = {0.2f, 1.5f};
     paper.spread = 80;
-    paper.area = {width, 2, 6};
+    paper.area = {width, 4, 6};
     paper.gravity = {0, -2.2f, 0};
     paper.drag = 0.6f;
     paper.spin = 360;
@@ -134,7 +134,7 @@ CelebrationManager& BuildGoalCelebration() {
     Pop(word.Object(), 0.15f);
 
     SceneObject& confetti = overlay.CreateChild("Confetti");
-    BuildConfetti(confetti.CreateChild("Paper", {0, 9, 0}), 220, 70, 34);
+    BuildConfetti(confetti.CreateChild("Paper", {0, 5, 0}), 260, 90, 30);
     Celebration& celebration = overlay.Add<Celebration>();
     celebration.confetti = &confetti;
     overlay.SetActive(false);
