@@ -25,6 +25,7 @@ constexpr float kBannerHeight = 220;
 constexpr float kWordSize = 190;
 
 constexpr float kRaiseAt = 3;  // seconds into the scene
+constexpr Vec3 kPlinth{0.75f, 0, 0.45f};
 constexpr float kFadeAt = 10;
 
 // The scene's time line: the captain lifts the cup, and later the picture fades out.
@@ -90,10 +91,10 @@ std::vector<Handle<SceneObject>> BuildPodium(SceneObject& root) {
         spot.SetForward(kRight);
         places.emplace_back(&spot);
     };
-    for (int i = 0; i < 6; ++i) place({0.2f, 0.4f, (i - 2.5f) * 1.6f + (i < 3 ? -0.4f : 0.4f)});
     // The captain's place is the first: in the middle of the front row.
-    std::swap(places[0], places[2]);
-    for (int i = 0; i < 5; ++i) place({-1.6f, 0.9f, (i - 2) * 1.8f});
+    place({0.2f, 0.4f, 0});
+    for (float z : {-1.6f, 1.6f, -3.2f, 3.2f, -4.8f, 4.8f}) place({0.2f, 0.4f, z});
+    for (int i = 0; i < 5; ++i) place({-1.6f, 0.9f, (i - 2) * 1.8f + 0.9f});
     return places;
 }
 
@@ -152,7 +153,11 @@ void BuildTrophyScene() {
     manager.stadium = &stadium;
     manager.positionsPlayersOnStand = BuildPodium(root);
     manager.playerAnimatorController = &LoadAnimatorController(kTrophyAnimator);
-    BuildCup(root, {1.2f, 0, 0}).Add<rotatetrophy>();
+    // On a plinth at the captain's left hand.
+    MeshBuilder plinth;
+    plinth.Tint(kWhite).Box({0, 0.45f, 0}, {0.4f, 0.9f, 0.4f});
+    AddMesh(root.CreateChild("Plinth", kPlinth), plinth.Build(), Material::Lit(kWhite));
+    BuildCup(root, kPlinth + Vec3(0, 0.9f, 0));
 
     for (float side : {-1.0f, 1.0f}) {
         SceneObject& effect = root.CreateChild("Confetti", {0, 14, side * 5});
