@@ -50,10 +50,11 @@ constexpr float kPenaltyView = 18;
 constexpr float kWipeSeconds = 1;
 constexpr float kWipeReach = 4;  // m either side of the camera's line of sight
 
-constexpr Vec2 kRadarSize{260, 180};
+constexpr Vec2 kRadarSize{184, 128};  // the pitch's map, which the radar sizes, and a rim
 constexpr float kDot = 12;
 constexpr int kDotsASide = 11;
 constexpr Vec2 kPanelSize{340, 86};
+constexpr float kPanelsFromTop = 120;  // under the scoreboard
 
 // A rig on its own object, with a camera and the two sound sources that play match sounds.
 template <class Rig>
@@ -140,9 +141,11 @@ Transition& BuildWipe(InGameState_Script& inGame) {
 Radar& BuildRadar(SceneObject& play, InGameState_Script& inGame) {
     SceneObject& frame = ui::AddElement(play, "Radar", ui::At(ui::kBottom, {0, kGap}, kRadarSize));
     widgets::Box(frame, "Back", ui::Fill(), Color(0.04f, 0.08f, 0.2f, 0.6f), 8);
-    SceneObject& pitch = ui::AddElement(frame, "Pitch", ui::Fill(8));
-    widgets::Outline(pitch, "Lines", ui::Fill(), Color(1, 1, 1, 0.5f), 2);
-    widgets::Box(pitch, "Halfway", ui::Centred({0, 0}, {2, kRadarSize.y - 16}), Color(1, 1, 1, 0.5f));
+    SceneObject& pitch = ui::AddElement(frame, "Pitch", ui::Centred({0, 0}, {0, 0}));
+    widgets::Box(pitch, "Grass", ui::Fill(), Color(0.2f, 0.45f, 0.2f, 0.45f));
+    widgets::Outline(pitch, "Lines", ui::Fill(), Color(1, 1, 1, 0.55f), 2);
+    widgets::Box(pitch, "Halfway", ui::Between({0.5f, 0}, {0.5f, 1}), Color(1, 1, 1, 0.55f)).Object()
+        .Require<ui::Element>().size = {2, 0};
 
     Radar& radar = frame.Add<Radar>();
     radar.inGame = &inGame;
@@ -164,7 +167,7 @@ Radar& BuildRadar(SceneObject& play, InGameState_Script& inGame) {
 InputPlayerView& BuildPlayerPanel(SceneObject& parent, bool isLocal) {
     const Vec2 corner = isLocal ? ui::kTopLeft : ui::kTopRight;
     SceneObject& panel = ui::AddElement(parent, isLocal ? "PlayerHome" : "PlayerAway",
-                                        ui::At(corner, {isLocal ? kMargin : -kMargin, -kMargin}, kPanelSize));
+                                        ui::At(corner, {isLocal ? kMargin : -kMargin, -kPanelsFromTop}, kPanelSize));
     panel.Add<ui::Group>();
     widgets::Panel(panel, "Card", ui::Fill());
     InputPlayerView& view = panel.Add<InputPlayerView>();
@@ -348,7 +351,7 @@ public:
 
 private:
     void OnLateUpdate() override {
-        if (!Input::Pointers().empty()) touched = true;
+        for (const Pointer& pointer : Input::Pointers()) touched |= pointer.id != Pointer::kMouse;
         if (pictures && pictures->IsActiveSelf() != touched) pictures->SetActive(touched);
         for (const auto& [control, picture] : controls) {
             if (!control || !picture) continue;
