@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/statemachine/state_machine.h"
+#include "foundations/event_manager_in_game.h"
 #include "foundations/globals.h"
 #include "match/in_game_state.h"
 #include "match/scorer_manager.h"
@@ -90,6 +91,29 @@ TEST(Lines, ABallThatWentOutWhilePlayStoodStillIsCalledOutWhenPlayResumes) {
     match.Run(1);
     EXPECT_TRUE(match.HasEntered("Throw Setup")) << testing::PrintToString(match.StatesEntered());
     EXPECT_TRUE(match.RunUntilState("Playing", kLongestBreak)) << "the throw-in was never taken";
+}
+
+// Sending off
+
+TEST(SendingOff, TheOffenderLeavesThePitchWithoutTheBallOrTheControl) {
+    MatchFixture match;
+    match.KickOff();
+    InGameState_Script& inGame = match.Match();
+    Player_Script& offender = match.Away(6);
+    inGame.WhoCommitPossibleFault = &offender;
+    inGame.typeOfFoul = "Foul";
+    EventManagerInGame::InvokeChangeOwner(&offender, 0);
+    match.Away().ChangeInputPlayer(&offender);
+    ASSERT_EQ(match.Ball().Owner(), &offender);
+    ASSERT_EQ(match.Away().InputPlayer.Get(), &offender);
+
+    ASSERT_TRUE(inGame.fsm->ForceState("Red"));
+    match.Step();
+    match.Send("Back Foul");
+    EXPECT_FALSE(offender.Object().IsActive());
+    EXPECT_NE(match.Ball().Owner(), &offender);
+    EXPECT_NE(match.Away().InputPlayer.Get(), &offender);
+    EXPECT_NE(match.Away().InputPlayer.Get(), nullptr);
 }
 
 // Periods
