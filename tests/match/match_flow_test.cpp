@@ -152,6 +152,39 @@ TEST(Periods, TheClockEndsTheFirstHalfAndTheEndsChange) {
     EXPECT_EQ(inGame.matchTime, MatchTime::SECOND_HALF);
 }
 
+TEST(Periods, EachEndsOnTheClockAndTellsTheGraphAndTheHub) {
+    const struct {
+        MatchTime running;
+        float endsAfter;
+        MatchTime next;
+        const char* graphState;
+    } cases[] = {
+        {MatchTime::FIRST_HALF, kFirstHalfEnds, MatchTime::SECOND_HALF, "Half"},
+        {MatchTime::SECOND_HALF, kSecondHalfEnds, MatchTime::END_MATCH, "Full"},
+        {MatchTime::EXTRA_TIME_FIRST_HALF, 106 * 60, MatchTime::EXTRA_TIME_SECOND_HALF,
+         "Extra Half"},
+        {MatchTime::EXTRA_TIME_SECOND_HALF, 121 * 60, MatchTime::END_EXTRA_TIME, "Extra End"},
+    };
+    for (const auto& [running, endsAfter, next, graphState] : cases) {
+        SCOPED_TRACE(graphState);
+        MatchFixture match({.kind = Kind::LEAGUE});
+        match.KickOff();
+        InGameState_Script& inGame = match.Match();
+        std::vector<MatchTime> ended;
+        EventManagerInGame::OnMatchTimeChanged.Subscribe(
+            &inGame, [&ended](MatchTime period) { ended.push_back(period); });
+        inGame.matchTime = running;
+        match.SetClock(endsAfter - kJustPast);
+        match.Run(1);
+        EXPECT_TRUE(match.HasEntered(graphState)) << testing::PrintToString(match.StatesEntered());
+        EXPECT_EQ(ended, std::vector<MatchTime>{running});
+        // At the end of the match and of extra time, the state entered decides the period at once.
+        if (next != MatchTime::END_MATCH && next != MatchTime::END_EXTRA_TIME) {
+            EXPECT_EQ(inGame.matchTime, next);
+        }
+    }
+}
+
 TEST(Periods, ExtraTimeFollowsALevelMatchWhenItsKindAllowsIt) {
     const struct {
         Kind kind;
