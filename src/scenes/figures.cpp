@@ -23,6 +23,22 @@ namespace {
 enum class Paint { Skin, Hair, Shirt, Shorts, Socks, Boots, EyeWhite, Dark, Lips, Trim };
 constexpr float kPaintSteps = 16;
 
+// How hard a pass is struck (m/s), and the share of that which goes upward, by its length (m).
+// A ground pass keeps a small hop, so that the flight prediction sees where it will roll.
+constexpr std::array kGroundPassLengths{2.0f, 5.0f, 10.0f, 15.0f, 20.0f, 25.0f, 30.0f};
+constexpr std::array kGroundPassSpeeds{6.0f, 8.0f, 12.5f, 17.0f, 21.5f, 26.0f, 30.0f};
+constexpr std::array kGroundPassRise{0.4f, 0.3f, 0.19f, 0.14f, 0.11f, 0.09f, 0.08f};
+constexpr std::array kLoftedPassLengths{5.0f, 10.0f, 20.0f, 30.0f, 45.0f, 60.0f, 80.0f, 120.0f};
+constexpr std::array kLoftedPassSpeeds{5.7f, 8.7f, 14.1f, 18.2f, 23.8f, 27.7f, 32.4f, 40.6f};
+constexpr std::array kLoftedPassRise{0.8f, 0.7f, 0.55f, 0.5f, 0.45f, 0.45f, 0.45f, 0.45f};
+
+template <size_t N>
+Curve PassCurve(const std::array<float, N>& lengths, const std::array<float, N>& values) {
+    Curve curve;
+    for (size_t i = 0; i < N; ++i) curve.keys.push_back({lengths[i], values[i]});
+    return curve;
+}
+
 Color PaintOf(Paint paint, float shade = 1) {
     return Color((static_cast<int>(paint) + 0.25f) / kPaintSteps, shade, 0, 1);
 }
@@ -106,10 +122,6 @@ public:
     MeshBuilder& On(std::string_view name, Paint paint, float shade = 1) {
         return mesh.Skin(BoneWeights::One(Bone(name))).Tint(PaintOf(paint, shade));
     }
-    MeshBuilder& Between(std::string_view first, std::string_view second, float share,
-                         Paint paint) {
-        return mesh.Skin(BoneWeights::Two(Bone(first), Bone(second), share)).Tint(PaintOf(paint));
-    }
 
     MeshBuilder mesh;
 
@@ -123,47 +135,42 @@ using Ring = MeshBuilder::Ring;
 void ModelTorso(Modeller& m, const Build& build) {
     const Vec3 hips = m.At("Hips"), chest = m.At("Spine1"), neck = m.At("Neck1");
     const float w = build.girth, s = build.shoulders;
-    // Shirt, from the waistband to the collar, a little fuller at the belly of a heavy man.
-    m.mesh.UvRect(kTorsoUvMin, kTorsoUvMax);
+    // The shirt, from the waistband to the collar, fuller at the belly of a heavy man. Heights run
+    // from the hips to the neck.
     const struct {
-        float height;  // between hips and neck
+        float height;
         Vec2 radii;
-        float share;  // of the chest's bone
     } kRings[] = {
-        {-0.04f, {0.165f * w, 0.115f * w}, 0},  {0.18f, {0.17f * w, 0.125f * w}, 0.1f},
-        {0.45f, {0.175f * s, 0.12f * w}, 0.6f}, {0.75f, {0.195f * s, 0.12f}, 1},
-        {0.92f, {0.17f * s, 0.105f}, 1},        {1.0f, {0.075f, 0.07f}, 1},
+        {-0.04f, {0.165f * w, 0.115f * w}}, {0.18f, {0.17f * w, 0.125f * w}},
+        {0.45f, {0.175f * s, 0.12f * w}},   {0.75f, {0.195f * s, 0.12f}},
+        {0.92f, {0.17f * s, 0.105f}},       {1.0f, {0.075f, 0.07f}},
     };
     std::vector<Ring> rings;
-    size_t first = m.mesh.VertexCount();
-    for (const auto& ring : kRings) {
-        rings.push_back({Lerp(hips, neck, ring.height), ring.radii});
-    }
-    m.Between("Spine", "Spine1", 0.5f, Paint::Shirt).Loft(rings, 16);
-    // Each ring follows the bone that its height lies nearest to.
+    for (const auto& ring : kRings) rings.push_back({Lerp(hips, neck, ring.height), ring.radii});
+    const size_t first = m.mesh.VertexCount();
+    m.mesh.UvRect(kTorsoUvMin, kTorsoUvMax);
+    m.On("Spine", Paint::Shirt).Loft(rings, 16);
+    // The waist goes with the hips, and the chest bends the shirt gradually above it.
+    constexpr float kWaist = 0.1f, kChestBend = 0.6f;
     m.mesh.Adjust(first, [&](Vertex& vertex) {
         const float along = InverseLerp(hips.y, neck.y, vertex.position.y);
-        const float share = Clamp01((along - 0.1f) / 0.6f);
-        vertex.skin = along < 0.1f ? BoneWeights::One(m.Bone("Hips"))
-                                   : BoneWeights::Two(m.Bone("Spine"), m.Bone("Spine1"), share);
+        const float share = Clamp01((along - kWaist) / kChestBend);
+        vertex.skin = along < kWaist ? BoneWeights::One(m.Bone("Hips"))
+                                     : BoneWeights::Two(m.Bone("Spine"), m.Bone("Spine1"), share);
     });
-    // The collar.
     m.mesh.UvRect({0, 0}, {1, 1});
     m.On("Spine1", Paint::Trim)
         .Tube(Lerp(chest, neck, 0.93f), neck + kUp * 0.02f, 0.08f, 0.065f, 12);
+
     // Shorts.
-    const Vec3 leftHip = m.At("LeftUpLeg"), rightHip = m.At("RightUpLeg");
     m.On("Hips", Paint::Shorts)
         .Ellipsoid(hips + Vec3(0, -0.05f, -0.005f), Vec3(0.175f * w, 0.12f, 0.125f * w), 14);
-    for (const char* leg : {"LeftUpLeg", "RightUpLeg"}) {
-        const Vec3 top = m.At(leg),
-                   knee = m.At(leg == std::string_view("LeftUpLeg") ? "LeftLeg" : "RightLeg");
-        m.On(leg, Paint::Shorts)
+    for (const std::string side : {"Left", "Right"}) {
+        const Vec3 top = m.At(side + "UpLeg"), knee = m.At(side + "Leg");
+        m.On(side + "UpLeg", Paint::Shorts)
             .Tube(top + kUp * 0.02f, Lerp(top, knee, 0.5f), 0.105f * build.limbs,
                   0.095f * build.limbs, 12);
     }
-    (void)leftHip;
-    (void)rightHip;
 }
 
 void ModelLegs(Modeller& m, const Build& build) {
@@ -242,8 +249,9 @@ void ModelHead(Modeller& m) {
     }
     m.On("Head", Paint::Skin, 0.92f)
         .Ellipsoid(centre + Vec3(0, -0.035f, r * 0.98f), Vec3(0.022f, 0.04f, 0.03f), 8);
+    // The mouth sits on the jaw, which reaches further forward than the skull.
     m.On("Head", Paint::Lips)
-        .Ellipsoid(centre + Vec3(0, -0.09f, r * 0.84f), Vec3(0.04f, 0.011f, 0.016f), 8);
+        .Ellipsoid(centre + Vec3(0, -0.088f, 0.155f), Vec3(0.042f, 0.012f, 0.014f), 8);
 }
 
 void BuildBody(SceneObject& root, const BodyTemplate& body) {
@@ -382,27 +390,10 @@ PlayerManager& AddPlayerManager() {
     RegisterFigureTemplates();
     SceneObject& object = SceneObject::Create("PlayerManager");
     PlayerManager& manager = object.Add<PlayerManager>();
-    // Kick speeds (m/s) and the share of them that goes upward, by the length of the pass.
-    manager.passForce =
-        Curve{{{2, 6}, {5, 8}, {10, 12.5f}, {15, 17}, {20, 21.5f}, {25, 26}, {30, 30}}};
-    manager.passHeight = Curve{
-        {{2, 0.4f}, {5, 0.3f}, {10, 0.19f}, {15, 0.14f}, {20, 0.11f}, {25, 0.09f}, {30, 0.08f}}};
-    manager.airPassForce = Curve{{{5, 5.7f},
-                                  {10, 8.7f},
-                                  {20, 14.1f},
-                                  {30, 18.2f},
-                                  {45, 23.8f},
-                                  {60, 27.7f},
-                                  {80, 32.4f},
-                                  {120, 40.6f}}};
-    manager.airPassHeight = Curve{{{5, 0.8f},
-                                   {10, 0.7f},
-                                   {20, 0.55f},
-                                   {30, 0.5f},
-                                   {45, 0.45f},
-                                   {60, 0.45f},
-                                   {80, 0.45f},
-                                   {120, 0.45f}}};
+    manager.passForce = PassCurve(kGroundPassLengths, kGroundPassSpeeds);
+    manager.passHeight = PassCurve(kGroundPassLengths, kGroundPassRise);
+    manager.airPassForce = PassCurve(kLoftedPassLengths, kLoftedPassSpeeds);
+    manager.airPassHeight = PassCurve(kLoftedPassLengths, kLoftedPassRise);
     manager.clothShader = "kit";
     manager.glove = BuildGlove;
     manager.smokeRun = BuildRunDust;
