@@ -8,6 +8,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "foundations/player_manager.h"
 #include "players/animators.h"
 #include "players/player_graph.h"
@@ -84,6 +85,7 @@ constexpr std::array<BodyTemplate, 12> kBodies{{
 constexpr const char* kBodyFolder = "Assets/_Game/Prefabs/Players/";
 constexpr const char* kHairFolder = "Assets/_Game/Prefabs/Hairs/";
 constexpr const char* kBeardAddress = "Assets/_Game/Prefabs/Beards/Beard";
+constexpr const char* kPlainKitAddress = "Assets/_Game/Resources_moved/EquipationA.psd";
 
 // The head is large, as it is on a phone's screen: hair sits this far above the head bone.
 constexpr float kHeadRadius = 0.165f;
@@ -173,18 +175,21 @@ void ModelTorso(Modeller& m, const Build& build) {
     }
 }
 
-void ModelLegs(Modeller& m, const Build& build) {
+// A tracksuit covers what a kit leaves bare.
+enum class Dressing { Kit, Tracksuit };
+
+void ModelLegs(Modeller& m, const Build& build, Dressing dressing) {
+    const Paint thigh = dressing == Dressing::Kit ? Paint::Skin : Paint::Shorts;
+    const Paint shin = dressing == Dressing::Kit ? Paint::Socks : Paint::Shorts;
     const float l = build.limbs;
     for (const char* side : {"Left", "Right"}) {
         const std::string s(side);
         const Vec3 hip = m.At(s + "UpLeg"), knee = m.At(s + "Leg"), ankle = m.At(s + "Foot");
-        m.On(s + "UpLeg", Paint::Skin)
-            .Capsule(Lerp(hip, knee, 0.45f), knee, 0.085f * l, 0.065f * l, 10);
+        m.On(s + "UpLeg", thigh).Capsule(Lerp(hip, knee, 0.45f), knee, 0.085f * l, 0.065f * l, 10);
         // Socks over the shin pads, up to just under the knee.
-        m.On(s + "Leg", Paint::Skin).Sphere(knee, 0.066f * l, 10);
-        m.On(s + "Leg", Paint::Socks)
-            .Capsule(Lerp(knee, ankle, 0.12f), ankle, 0.07f * l, 0.048f, 10);
-        m.On(s + "Leg", Paint::Socks, 0.8f)
+        m.On(s + "Leg", thigh).Sphere(knee, 0.066f * l, 10);
+        m.On(s + "Leg", shin).Capsule(Lerp(knee, ankle, 0.12f), ankle, 0.07f * l, 0.048f, 10);
+        m.On(s + "Leg", shin, 0.8f)
             .Tube(Lerp(knee, ankle, 0.1f), Lerp(knee, ankle, 0.18f), 0.074f * l, 0.072f * l, 10);
         // Boots reach forward of the ankle.
         m.On(s + "Foot", Paint::Boots)
@@ -194,7 +199,8 @@ void ModelLegs(Modeller& m, const Build& build) {
     }
 }
 
-void ModelArms(Modeller& m, const Build& build) {
+void ModelArms(Modeller& m, const Build& build, Dressing dressing) {
+    const Paint bare = dressing == Dressing::Kit ? Paint::Skin : Paint::Shirt;
     const float l = build.limbs;
     for (const char* side : {"Left", "Right"}) {
         const std::string s(side);
@@ -208,9 +214,11 @@ void ModelArms(Modeller& m, const Build& build) {
         m.On(s + "Arm", Paint::Trim)
             .Tube(Lerp(shoulder, elbow, 0.5f), Lerp(shoulder, elbow, 0.58f), 0.07f * l, 0.069f * l,
                   12);
-        m.On(s + "Arm", Paint::Skin)
+        m.mesh.UvRect(kSleeveUvMin, kSleeveUvMax);
+        m.On(s + "Arm", bare)
             .Capsule(Lerp(shoulder, elbow, 0.5f), elbow, 0.058f * l, 0.05f * l, 10);
-        m.On(s + "ForeArm", Paint::Skin).Capsule(elbow, wrist, 0.05f * l, 0.04f, 10);
+        m.On(s + "ForeArm", bare).Capsule(elbow, wrist, 0.05f * l, 0.04f, 10);
+        m.mesh.UvRect({0, 0}, {1, 1});
         // A mitten of a hand with a thumb.
         const Vec3 down = Normalized(wrist - elbow);
         const float outward = s == "Left" ? -1.0f : 1.0f;
@@ -254,15 +262,15 @@ void ModelHead(Modeller& m) {
         .Ellipsoid(centre + Vec3(0, -0.088f, 0.155f), Vec3(0.042f, 0.012f, 0.014f), 8);
 }
 
-void BuildBody(SceneObject& root, const BodyTemplate& body) {
+void BuildBody(SceneObject& root, const BodyTemplate& body, Dressing dressing = Dressing::Kit) {
     const Bones bones = BuildSkeleton(root, body.stature);
     root.Add<Animator>();
 
     SceneObject& skin = root.CreateChild("Body");
     Modeller m(skin, bones);
     ModelTorso(m, body.build);
-    ModelLegs(m, body.build);
-    ModelArms(m, body.build);
+    ModelLegs(m, body.build, dressing);
+    ModelArms(m, body.build, dressing);
     ModelHead(m);
 
     auto& renderer = skin.Add<SkinnedMeshRenderer>();
@@ -354,8 +362,10 @@ void BuildGlove(SceneObject& root) {
     AddMesh(root, glove.Build(), Material::Lit());
 }
 
+// Plain shirts with a trim, and no number.
 MaterialPtr OfficialsKit(Color shirt, Color trim, Color shorts, Color socks) {
     MaterialPtr kit = Material::WithShader("kit");
+    kit->SetTexture("Texture2D_3FBA7C28", Texture::Load(kPlainKitAddress));
     kit->SetColor("Color_16C4EE0E", shirt);
     kit->SetColor("Color_F2E9B7F3", trim);
     kit->SetColor("Color_337A32A2", shorts);
@@ -364,6 +374,11 @@ MaterialPtr OfficialsKit(Color shirt, Color trim, Color shorts, Color socks) {
     kit->SetColor("Color_7B7FAE87", Rgb(0xd8a27c));
     kit->SetColor("Color_2C37EF80", Rgb(0x2a1c14));
     return kit;
+}
+
+void GiveHair(SceneObject& root, HairStyle style) {
+    SceneObject& head = *root.FindDescendant("Head");
+    BuildHair(head.CreateChild("Hair", kUp * kHeadTopAbove), style);
 }
 
 void Dress(SceneObject& root, const MaterialPtr& kit) {
@@ -387,9 +402,11 @@ void RegisterFigureTemplates() {
 }
 
 PlayerManager& AddPlayerManager() {
+    return SceneObject::Create("PlayerManager").Add<PlayerManager>();
+}
+
+void FurnishPlayerManager(PlayerManager& manager) {
     RegisterFigureTemplates();
-    SceneObject& object = SceneObject::Create("PlayerManager");
-    PlayerManager& manager = object.Add<PlayerManager>();
     manager.passForce = PassCurve(kGroundPassLengths, kGroundPassSpeeds);
     manager.passHeight = PassCurve(kGroundPassLengths, kGroundPassRise);
     manager.airPassForce = PassCurve(kLoftedPassLengths, kLoftedPassSpeeds);
@@ -408,11 +425,11 @@ PlayerManager& AddPlayerManager() {
     manager.control_sound = ClipOf(Sound::Control);
     manager.skid = ClipOf(Sound::Skid);
     manager.head_sound = ClipOf(Sound::Header);
-    return manager;
 }
 
 void BuildRefereeFigure(SceneObject& root) {
     BuildBody(root, kBodies[0]);
+    GiveHair(root, Normal);
     Dress(root, OfficialsKit(Rgb(0x151515), Rgb(0xf2d21b), Rgb(0x151515), Rgb(0x151515)));
     root.Require<Animator>().SetController(LoadAnimatorController(kRefereeAnimator));
 
@@ -432,7 +449,8 @@ void BuildRefereeFigure(SceneObject& root) {
 }
 
 void BuildCoachFigure(SceneObject& root, Color tracksuit) {
-    BuildBody(root, kBodies[3]);
+    BuildBody(root, kBodies[3], Dressing::Tracksuit);
+    GiveHair(root, Tupe);
     const Color darker = Lerp(tracksuit, kBlack, 0.35f);
     Dress(root, OfficialsKit(tracksuit, darker, darker, Rgb(0x202020)));
     root.Require<Animator>().SetController(LoadAnimatorController(kCoachAnimator));
