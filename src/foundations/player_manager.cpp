@@ -16,6 +16,7 @@
 #include "players/player.h"
 #include "players/player_ik.h"
 #include "players/player_locomotion.h"
+#include "scenes/figures.h"
 #include "presentation/photo_booth.h"
 #include "team/goal_keeper.h"
 #include "team/team.h"
@@ -80,6 +81,7 @@ int Checked(int value, int count, const char* what) {
 }  // namespace
 
 void PlayerManager::OnCreate() {
+    FurnishPlayerManager(*this);
     for (int kit = 0; kit < kKitPatterns; ++kit) {
         equipmentTextures.push_back(
             Texture::Load(fmt::format("{}{}.psd", kKitFolder, char('A' + kit))));

@@ -194,6 +194,7 @@ TEST_F(MenuRoad, TheTrainingRoadsLeadToTheirMatches) {
     Press(Key::Enter);
     ASSERT_TRUE(ReachNode("Main"));
     Press(Key::Right);
+    Press(Key::Right);
     Press(Key::Enter);
     ASSERT_TRUE(ReachNode("Training"));
     Press(Key::Enter);

@@ -326,7 +326,7 @@ VIEW_LoadingMatch& BuildLoading(SceneObject& canvas) {
     screen.nintendoSwitch = &ui::AddElement(sheet, "Console");
 
     auto& loader = frame.object.Add<ui::SceneLoader>();
-    loader.sceneIndex = VIEW_LoadingMatch::kMatchSceneIndex;
+    loader.sceneName = "Match";
     loader.holdsActivation = true;
     loader.onProgress.Subscribe(&screen, &VIEW_LoadingMatch::UpdateProgressLoad);
     loader.onReady.Subscribe(&screen, &VIEW_LoadingMatch::ShowButtonSceneLoaded);
