@@ -48,12 +48,13 @@ Size ParseSize(const std::string& text) {
     Size size;
     char separator = 0;
     char extra = 0;
-    const int read = std::sscanf(text.c_str(), "%d%c%d%c", &size.width, &separator, &size.height,
-                                 &extra);
+    const int read =
+        std::sscanf(text.c_str(), "%d%c%d%c", &size.width, &separator, &size.height, &extra);
     const bool sound = read == 3 && (separator == 'x' || separator == 'X') &&
                        size.width >= kLeast && size.height >= kLeast && size.width <= kMost &&
                        size.height <= kMost;
-    if (!sound) throw std::invalid_argument("--size wants WIDTHxHEIGHT in pixels, such as 1280x720");
+    if (!sound)
+        throw std::invalid_argument("--size wants WIDTHxHEIGHT in pixels, such as 1280x720");
     return size;
 }
 
@@ -98,9 +99,17 @@ int main(int argc, char** argv) {
     app.add_option("--scene", options.scene, "Start in this scene rather than the intro");
     app.add_option("--seed", options.seed, "Of the random numbers; a new one each run unless given")
         ->each([&options](const std::string&) { options.hasSeed = true; });
-    app.add_option("--save-dir", options.saveFolder, "Where saves go, in place of the user's folder");
+    app.add_option("--save-dir", options.saveFolder,
+                   "Where saves go, in place of the user's folder");
     app.add_option("--size", options.size, "Of the window, as WIDTHxHEIGHT");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        std::fprintf(stderr, "football: %s; --help lists the options\n", error.what());
+        return 2;
+    }
 
     try {
         return Play(options);

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/storage/storage.h"
+#include "foundations/database.h"
 #include "foundations/globals.h"
 #include "foundations/helper.h"
 #include "frontend/view_base.h"
@@ -16,6 +17,13 @@ int Wrapped(int index, int count) { return count > 0 ? ((index % count) + count)
 template <class List>
 std::vector<std::string> Names(const List& list) {
     return {std::begin(list), std::end(list)};
+}
+
+// A club as the label shows it: the lists of the cups name their clubs by file.
+std::string ClubName(std::string name) {
+    if (name.ends_with(Storage::kSaveExtension))
+        name.resize(name.size() - Storage::kSaveExtension.size());
+    return Database::WithoutExtension(name);
 }
 
 }  // namespace
@@ -60,6 +68,16 @@ void SideSelectorTeams::SetTeam(std::string name) {
     if (BigShield && shield->sprite) BigShield->sprite = shield->sprite;
 }
 
+bool SideSelectorTeams::Show(const std::string& club) {
+    for (size_t i = 0; i < teams.size(); ++i) {
+        if (ClubName(teams[i]) != ClubName(club)) continue;
+        currentIndexTeam = static_cast<int>(i);
+        SetTeam(teams[i]);
+        return true;
+    }
+    return false;
+}
+
 void SideSelectorTeams::Step(int by) {
     if (teams.empty()) return;
     Select();
@@ -91,7 +109,9 @@ void SideSelectorCompetition::OnViewOpenedSelector() {
         case CompetitionFilter::CONTINENTAL:
             offered = Names(Globals::ARRAY_COMPETITIONS_CONTINENTAL);
             break;
-        case CompetitionFilter::NATIONAL: offered = Names(Globals::ARRAY_COMPETITIONS_NATIONALS); break;
+        case CompetitionFilter::NATIONAL:
+            offered = Names(Globals::ARRAY_COMPETITIONS_NATIONALS);
+            break;
         case CompetitionFilter::NONE:
         case CompetitionFilter::ALL: offered = Names(Globals::ARRAY_COMPETITIONS_FRIENDLY); break;
     }
@@ -102,6 +122,14 @@ void SideSelectorCompetition::OnViewOpenedSelector() {
     if (competitions.empty()) return;
     currentIndexCompetition = GameRandom().Range(0, static_cast<int>(competitions.size()));
     Refresh();
+}
+
+void SideSelectorCompetition::Show(const std::string& competition, const std::string& club) {
+    const auto found = std::ranges::find(competitions, competition, &CompetitionContent::name);
+    if (found == competitions.end()) return;
+    currentIndexCompetition = static_cast<int>(found - competitions.begin());
+    Refresh();
+    if (children) children->Show(club);
 }
 
 void SideSelectorCompetition::OnUpdate() {
@@ -128,10 +156,14 @@ void SideSelectorCompetition::Refresh() {
 void SideSelectorCompetition::ShowEmblem(const std::string& name) {
     if (!shield) return;
     const std::pair<const char*, const Sprite*> emblems[] = {
-        {"International", &competitionInternational}, {"TRW Europe 2021", &competitionInternational},
-        {"TRW America 2021", &competitionInternational}, {"Spain", &competitionSpain},
-        {"Italy", &competitionItaly}, {"England", &competitionEngland},
-        {"France", &competitionFrench}, {"Germany", &competitionGermany},
+        {"International", &competitionInternational},
+        {"TRW Europe 2021", &competitionInternational},
+        {"TRW America 2021", &competitionInternational},
+        {"Spain", &competitionSpain},
+        {"Italy", &competitionItaly},
+        {"England", &competitionEngland},
+        {"France", &competitionFrench},
+        {"Germany", &competitionGermany},
     };
     for (const auto& [competition, emblem] : emblems) {
         if (name == competition) shield->sprite = *emblem;

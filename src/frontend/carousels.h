@@ -41,6 +41,8 @@ public:
 
     void Refresh(const CompetitionContent& comp, bool forceIndexRandom);
     void SetTeam(std::string name);
+    // False if the competition on show has no such club.
+    bool Show(const std::string& club);
 
 private:
     void OnEnable() override;
@@ -67,6 +69,8 @@ public:
     static void BroadcastViewOpened(SceneObject& screen);
     // Loads the offered competitions and starts on a random one.
     void OnViewOpenedSelector();
+    // Puts this carousel and its child on a competition and a club, if it offers them.
+    void Show(const std::string& competition, const std::string& club);
 
 private:
     void OnUpdate() override;

@@ -28,8 +28,8 @@ bool SubmitOrClick() {
 }
 
 std::array<float, 7> StatsOf(const Player_Specs& specs) {
-    return {specs.Speed, specs.Stamina, specs.Force, specs.Pass,
-            specs.Control, specs.Shoot, specs.Air};
+    return {specs.Speed,   specs.Stamina, specs.Force, specs.Pass,
+            specs.Control, specs.Shoot,   specs.Air};
 }
 
 }  // namespace
@@ -70,14 +70,20 @@ void PlayerIcon::OnDeselect() {
     if (hovered) hovered->Object().SetActive(false);
 }
 
-std::array<ui::Text*, 7> PanelPlayerSpecs::Stats() const { return {Spe, Res, Str, Pas, Ctr, Sho, Air}; }
+std::array<ui::Text*, 7> PanelPlayerSpecs::Stats() const {
+    return {Spe, Res, Str, Pas, Ctr, Sho, Air};
+}
 
 void PanelPlayerSpecs::SetUp(const IconBase& icon, PanelPlayerSpecs* leftPanel) {
     if (icon.specs.Name != lastPicturePlayer && playerPicture && icon.picture) {
         playerPicture->sprite = icon.picture->sprite;
     }
     lastPicturePlayer = icon.specs.Name;
-    if (namePlayer) namePlayer->text = Helper::ResolvePlayerName(icon.specs.Name);
+    // A token may be picked before the sheet has filled it.
+    if (namePlayer) {
+        namePlayer->text =
+            icon.specs.Name.empty() ? "" : Helper::ResolvePlayerName(icon.specs.Name);
+    }
 
     const std::array<ui::Text*, 7> mine = Stats();
     const std::array<float, 7> values = StatsOf(icon.specs);

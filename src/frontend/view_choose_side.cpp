@@ -67,12 +67,27 @@ void VIEW_ChooseSide::OnViewOpened() {
         }
     } else if (AnyDeviceConnected()) {
         sides[0]->side = Side::LEFT;
+        RestoreLastChoice();
     }
 
     for (ui::Button* button : twoButtons) {
         if (button) button->colorMultiplier = kOtherButton;
     }
     if (acceptButton) acceptButton->interactable = false;
+}
+
+void VIEW_ChooseSide::RestoreLastChoice() {
+    // The devices go back where they were last chosen to stand; the rest wait in the centre.
+    bool any = false;
+    for (const auto* chosen : {&indexInputDeviceLocal, &indexInputDeviceVisit}) {
+        for (const auto& record : *chosen) {
+            if (!record || record->type == TypeController::TOUCH) continue;
+            if (record->index < 0 || record->index >= kSlots) continue;
+            if (!any) sides[0]->side = Side::CENTER;
+            any = true;
+            sides[record->index]->side = record->side;
+        }
+    }
 }
 
 void VIEW_ChooseSide::ShowClubs(bool known) {
@@ -155,7 +170,8 @@ void VIEW_ChooseSide::OnClickSide(ui::Button& button) {
     if (other) other->colorMultiplier = kOtherButton;
     leftSideBlocked = home;
     rightSideBlocked = !home;
-    *sides[0] = {.index = 0, .side = home ? Side::LEFT : Side::RIGHT, .type = TypeController::TOUCH};
+    *sides[0] = {
+        .index = 0, .side = home ? Side::LEFT : Side::RIGHT, .type = TypeController::TOUCH};
     if (acceptButton) acceptButton->interactable = true;
 }
 

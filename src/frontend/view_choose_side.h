@@ -56,6 +56,7 @@ private:
     void OnUpdate() override;
 
     int CountOn(Side side) const;
+    void RestoreLastChoice();
     void ShowClubs(bool known);
     void ShowDevice(int slot, const InputDevice& device);
     void MoveDevice(SideController& record, const InputDevice& device);

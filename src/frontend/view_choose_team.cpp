@@ -15,6 +15,15 @@ void VIEW_ChooseTeam::OnViewOpened() {
     SideSelectorCompetition::BroadcastViewOpened(Object());
     // The two sides start on different clubs even when both land on one competition.
     panelVisit->teamsSelector->OnPressRight();
+    // Coming back to the screen, the player finds the clubs that he chose.
+    const InformationMatch& match = Communicator::match;
+    const bool chosenBefore = match.typeSubCompetition == TypeSubCompetition::FRIENDLY &&
+                              !localTeam.empty() && match.localTeam == localTeam &&
+                              match.visitTeam == visitTeam;
+    if (chosenBefore) {
+        panelLocal->competitionSelector->Show(localTeamCompetition, localTeam);
+        panelVisit->competitionSelector->Show(visitTeamCompetition, visitTeam);
+    }
     panelLocal->competitionSelector->Select();
 }
 
@@ -25,7 +34,8 @@ void VIEW_ChooseTeam::Focus(PanelTeamSelection& panel) {
 
 void VIEW_ChooseTeam::OnUpdate() {
     if (!IsVisible()) return;
-    const bool awayHasFocus = PanelTeamSelection::currentPanelTeamSelection.Get() == panelVisit.Get();
+    const bool awayHasFocus =
+        PanelTeamSelection::currentPanelTeamSelection.Get() == panelVisit.Get();
     if (ProcessSelectButton("")) {
         if (awayHasFocus) {
             OnSelect();

@@ -5,6 +5,7 @@
 #include "engine/ui/ui.h"
 #include "foundations/communicator.h"
 #include "foundations/event_manager_in_game.h"
+#include "foundations/helper.h"
 #include "foundations/load_save_manager.h"
 #include "foundations/team_loader.h"
 #include "frontend/competition_manager.h"
@@ -95,6 +96,8 @@ void VIEW_PantallitaTorneo::OnOpenView() {
     if (typeCompetition) {
         typeCompetition->text = ui::Translate(competition.IsCup() ? "CUP" : "LEAGUE");
     }
+    if (competitionTitle) competitionTitle->text = competition.competitionName;
+    ShowShields({});
     if (competition.IsLeague()) {
         ShowLeague();
     } else {
@@ -117,6 +120,7 @@ void VIEW_PantallitaTorneo::ShowLeague() {
         return;
     }
     const MatchTRW fixture = LookForHumanMatch(league.roundDay);
+    ShowShields(fixture);
     ShowLines(ui::Translate("Main Menu/NEXT MATCH"),
               fmt::format("<b><size=+20>- {} vs {} -<color=#B6C0BF></size></b>", fixture.teamLocal,
                           fixture.teamVisitor),
@@ -140,6 +144,7 @@ void VIEW_PantallitaTorneo::ShowCup() {
         return;
     }
     SetButtonsEnabled(true);
+    ShowShields(fixture);
     const std::string stage = ui::Translate(kStageTerms[static_cast<int>(cup.currentCupRound)]);
     ShowLines(fmt::format("<color=#B6C0BF>{}", ui::Translate("Main Menu/Next Round")),
               fmt::format(" <color=#FFFFFF><size=+18><b>- {} </size>vs <size=+18>{} -",
@@ -152,6 +157,15 @@ void VIEW_PantallitaTorneo::ShowLines(std::string first, std::string second, std
     if (textInformative) textInformative->text = std::move(first);
     if (textInformative2) textInformative2->text = std::move(second);
     if (textInformative3) textInformative3->text = std::move(third);
+}
+
+void VIEW_PantallitaTorneo::ShowShields(const MatchTRW& fixture) {
+    const std::string folder = Helper::CheckCompetitionExceptions(State().competitionName);
+    const auto show = [&folder](const Handle<ui::Image>& shield, const std::string& club) {
+        if (shield) shield->sprite = club.empty() ? Sprite() : Helper::LoadShield(folder, club);
+    };
+    show(localShield, fixture.teamLocal);
+    show(visitShield, fixture.teamVisitor);
 }
 
 void VIEW_PantallitaTorneo::SetButtonsEnabled(bool enabled) {

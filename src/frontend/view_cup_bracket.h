@@ -26,7 +26,7 @@ class TeamSlotCupViewer : public Component {
 public:
     Handle<SpriteRenderer> spriteRenderer;  // the shield
     Handle<WorldText> text;
-    // The slot's rim and its face.
+    // Those of its children "Rim" and "Face".
     std::array<MaterialPtr, 2> materials;
     bool local = false;  // the home club's slot
     MatchTRW MatchTrw;

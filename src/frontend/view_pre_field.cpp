@@ -54,9 +54,8 @@ void VIEW_PreField::OnOpenView() {
         return;
     }
     selectingLocalTeam = !match.isLocalCPU;
-    ShowTeamInformation(selectingLocalTeam
-                            ? ClubPath(match.localTeamCompetition, match.localTeam)
-                            : ClubPath(match.visitTeamCompetition, match.visitTeam));
+    ShowTeamInformation(selectingLocalTeam ? ClubPath(match.localTeamCompetition, match.localTeam)
+                                           : ClubPath(match.visitTeamCompetition, match.visitTeam));
     OpenTransitions();
 }
 
@@ -103,15 +102,14 @@ void VIEW_PreField::OnViewOpened() {
 }
 
 const Player_Specs& VIEW_PreField::SpecsOf(const std::string& playerFile) {
-    const auto known = std::ranges::find(knownPlayers, playerFile,
-                                         &std::pair<std::string, Player_Specs>::first);
+    const auto known =
+        std::ranges::find(knownPlayers, playerFile, &std::pair<std::string, Player_Specs>::first);
     if (known != knownPlayers.end()) return known->second;
     return knownPlayers.emplace_back(playerFile, Helper::LoadPlayerSpecs(playerFile)).second;
 }
 
 IconBase* VIEW_PreField::TokenOf(const TacticFieldMENU& layout, int place) const {
-    return place < kStarters ? layout.listIcons[place].Get()
-                             : substitutes[place - kStarters].Get();
+    return place < kStarters ? layout.listIcons[place].Get() : substitutes[place - kStarters].Get();
 }
 
 void VIEW_PreField::ShowPlayerAt(IconBase& token, int place) {
@@ -141,6 +139,13 @@ Routine VIEW_PreField::FillTokens() {
 
 void VIEW_PreField::OnUpdate() {
     if (uiView && !IsVisible()) return;
+    // The panel follows the selection, and compares with the player picked for a swap.
+    auto* hovered = dynamic_cast<IconBase*>(ui::Selection::Current());
+    if (!hovered && currentTactics) hovered = currentTactics->listIcons[0].Get();
+    if (hovered && leftPanel && !hovered->specs.Name.empty()) {
+        const bool comparing = rightPanel && rightPanel->Object().IsActiveSelf();
+        leftPanel->SetUp(*hovered, comparing ? rightPanel.Get() : nullptr);
+    }
     if (ProcessSelectButton("") || Input::MouseState(MouseButton::Left).WasReleased()) PickToken();
     if (ProcessBackButton("")) OnBack();
 }

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "engine/input/input.h"
-#include "engine/ui/ui.h"
 #include "engine/render/screen.h"
+#include "engine/ui/ui.h"
 #include "foundations/communicator.h"
 #include "startup/options_manager.h"
 
@@ -50,7 +50,8 @@ void VIEW_Settings::OnChangeDuration(float newDuration) {
 
 void VIEW_Settings::OnChangeVolume(float value) {
     constexpr float kPercent = 100;
-    if (musicVolumeText) musicVolumeText->text = fmt::format("{}", static_cast<int>(value * kPercent));
+    if (musicVolumeText)
+        musicVolumeText->text = fmt::format("{}", static_cast<int>(value * kPercent));
 }
 
 void VIEW_Settings::OnUpdate() {

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/scene/scenes.h"
 #include "scenes/widgets.h"
 #include "startup/achievement_manager.h"
 #include "startup/analytics_manager.h"
@@ -18,7 +19,9 @@ void BuildIntroScene() {
     splash.videoPlayer = &ui::AddElement(film, "Video").Add<ui::VideoPlayer>("Video/Intro.ogv");
     splash.materialFade = Material::Unlit(kClear, nullptr, Blend::Alpha);
     splash.sceneLoader = &film.Add<ui::SceneLoader>("MainMenu");
-    splash.sceneLoaderTutorial = &film.Add<ui::SceneLoader>("Tutorial");
+    // Without a tutorial in this build, its road leads to the menus too.
+    splash.sceneLoaderTutorial = Scenes::Exists("Tutorial") ? &film.Add<ui::SceneLoader>("Tutorial")
+                                                            : splash.sceneLoader.Get();
 
     SceneObject& loading = widgets::Canvas("Loading", 1);
     widgets::Heading(loading, "Label", ui::Fill(), ui::Translate("Main Menu/Loading...") + "...");

@@ -1,0 +1,212 @@
+// The screens on the way to a match: side, clubs, line-up, kits and loading, and the club choice
+// of free training.
+#include <fmt/core.h>
+
+#include "frontend/line_up_widgets.h"
+#include "frontend/view_choose_side.h"
+#include "frontend/view_choose_team.h"
+#include "frontend/view_loading_match.h"
+#include "frontend/view_outfit.h"
+#include "frontend/view_pre_field.h"
+#include "frontend/view_training.h"
+#include "presentation/tips.h"
+#include "scenes/menu/menu_screens.h"
+#include "startup/loading.h"
+
+namespace game::menu {
+namespace {
+
+using widgets::Hint;
+using widgets::Keys;
+
+// A pointer-only arrow that turns a carousel.
+template <class Carousel>
+void Arrows(Carousel& carousel, SceneObject& plate, float size) {
+    ui::Button& left =
+        widgets::IconButton(plate, "Left", ui::At(ui::kLeft, {8, 0}, Vec2(size)), "left");
+    ui::Button& right =
+        widgets::IconButton(plate, "Right", ui::At(ui::kRightSide, {-8, 0}, Vec2(size)), "right");
+    left.onClick.Subscribe(&carousel, [&carousel] { carousel.OnPressLeft(); });
+    right.onClick.Subscribe(&carousel, [&carousel] { carousel.OnPressRight(); });
+    carousel.leftButton = &left;
+    carousel.rightButton = &right;
+}
+
+ui::Image& Plate(SceneObject& parent, std::string name, const ui::Layout& layout) {
+    ui::Image& plate = widgets::Box(parent, std::move(name), layout,
+                                    WithAlpha(palette::kRaised, 0.7f), widgets::kCornerRadius);
+    plate.selectedColor = palette::kRaised;
+    widgets::SelectionRing(plate.Object());
+    return plate;
+}
+
+SideSelectorCompetition& CompetitionCarousel(SceneObject& parent, const ui::Layout& layout) {
+    SceneObject& plate = Plate(parent, "Competition", layout).Object();
+    auto& carousel = plate.Add<SideSelectorCompetition>();
+    Arrows(carousel, plate, 52);
+    carousel.shield = &widgets::Picture(plate, "Emblem", ui::At(ui::kLeft, {76, 0}, {40, 40}));
+    carousel.text =
+        &widgets::Heading(plate, "Name", ui::Inset(128, 0, 76, 0), "", 34, ui::Align::Left);
+    carousel.competitionInternational = widgets::Icon("star");
+    for (Sprite* emblem :
+         {&carousel.competitionSpain, &carousel.competitionItaly, &carousel.competitionEngland,
+          &carousel.competitionFrench, &carousel.competitionGermany}) {
+        *emblem = widgets::Icon("trophy");
+    }
+    return carousel;
+}
+
+Color PanelColor(bool focused) {
+    return focused ? Lerp(palette::kPanel, palette::kRaised, 0.45f)
+                   : WithAlpha(palette::kPanel, 0.8f);
+}
+
+}  // namespace
+
+SideSelectorTeams& ClubCarousel(SceneObject& parent, std::string name, const ui::Layout& layout) {
+    SceneObject& plate = Plate(parent, std::move(name), layout).Object();
+    auto& carousel = plate.Add<SideSelectorTeams>();
+    Arrows(carousel, plate, 60);
+    carousel.shield = &widgets::Picture(plate, "Shield", ui::Inset(90, 18, 90, 64));
+    carousel.text = &widgets::Heading(plate, "Name", ui::BottomBand(12, 46, 84), "", 40);
+    return carousel;
+}
+
+VIEW_ChooseSide& BuildChooseSide(SceneObject& canvas) {
+    const widgets::ScreenFrame frame =
+        widgets::Frame(canvas, "ChooseSide", T("Main Menu/Choose Side"),
+                       {{Keys::LeftRight, T("Hint/Side")},
+                        {Keys::Submit, T("Hint/Continue")},
+                        {Keys::Cancel, T("Hint/Back")}});
+    auto& screen = frame.object.Add<VIEW_ChooseSide>();
+    widgets::BackButton(frame, screen);
+    BindViewHooks(frame.view, screen);
+    SceneObject& sheet = widgets::Panel(Sheet(frame), "Panel", ui::Fill()).Object();
+
+    constexpr float kColumn = 380;
+    constexpr float kRowHeight = 60;
+    const float columns[] = {-kColumn, 0, kColumn};
+    const Color sideColors[] = {palette::kHome, palette::kMuted, palette::kAway};
+    const char* headings[] = {"Main Menu/Home", "", "Main Menu/Away"};
+    for (int c = 0; c < 3; ++c) {
+        if (*headings[c]) {
+            widgets::Heading(sheet, fmt::format("Heading{}", c),
+                             ui::At(ui::kTop, {columns[c], -14}, {340, 52}), T(headings[c]), 50)
+                .color = sideColors[c];
+        }
+    }
+    widgets::Heading(sheet, "Versus", ui::At(ui::kTop, {0, -22}, {200, 40}), T("Main Menu/Versus"),
+                     34)
+        .color = palette::kMuted;
+
+    // The clubs show only once both are known, as in a competition.
+    const auto club = [&](float x, const char* name) -> std::pair<ui::Image*, ui::Text*> {
+        ui::Image& shield = widgets::Picture(sheet, fmt::format("{}Shield", name),
+                                             ui::At(ui::kTop, {x - 110, -70}, {56, 56}));
+        ui::Text& label =
+            widgets::Label(sheet, fmt::format("{}Name", name),
+                           ui::At(ui::kTop, {x + 30, -74}, {230, 48}), "", 28, ui::Align::Left);
+        shield.Object().SetActive(false);
+        label.Object().SetActive(false);
+        return {&shield, &label};
+    };
+    std::tie(screen.localShield, screen.localText) = club(-kColumn, "Local");
+    std::tie(screen.visitShield, screen.visitText) = club(kColumn, "Visit");
+
+    for (int slot = 0; slot < VIEW_ChooseSide::kSlots; ++slot) {
+        const float y = 110 - slot * kRowHeight;
+        SceneObject& row = widgets::Box(sheet, fmt::format("Slot{}", slot),
+                                        ui::Centred({0, y}, {2 * kColumn + 300, kRowHeight - 10}),
+                                        WithAlpha(palette::kRaised, 0.6f), kRound)
+                               .Object();
+        for (int c = 0; c < 3; ++c) {
+            screen.deviceAnchorsArray[3 * slot + c] = &ui::AddElement(
+                row, fmt::format("Anchor{}", c), ui::Centred({columns[c], 0}, {52, 52}));
+        }
+        ui::Image& picture =
+            widgets::Picture(sheet, fmt::format("Device{}", slot), ui::Centred({0, y}, {52, 52}),
+                             widgets::Icon("gamepad"));
+        screen.slotDeviceImage[slot] = &picture;
+    }
+    screen.keyboardPicture = widgets::Icon("keyboard");
+    screen.gamepadPicture = widgets::Icon("gamepad");
+    screen.touchPicture = widgets::Icon("touch");
+
+    const char* buttonTerms[] = {"Main Menu/Play Home", "Main Menu/Play Away"};
+    for (int i = 0; i < 2; ++i) {
+        ui::Button& button = widgets::Button(sheet, i == 0 ? "TouchHome" : "TouchAway",
+                                             ui::At(ui::kBottom, {columns[i * 2], 58}, {320, 72}),
+                                             T(buttonTerms[i]), "touch");
+        // For the pointer: submit already means "go on" on this screen.
+        button.takesSelection = false;
+        button.onClick.Subscribe(&screen, [&screen, &button] { screen.OnClickSide(button); });
+        screen.twoButtons[i] = &button;
+    }
+    widgets::Caption(sheet, "Note", ui::BottomBand(76, 32, 400), T("Main Menu/Side Note"), 21)
+        .wraps = true;
+    screen.acceptButton = &widgets::ProceedButton(frame, T("Main Menu/Continue"), screen);
+    return screen;
+}
+
+VIEW_ChooseTeam& BuildChooseTeam(SceneObject& canvas) {
+    const widgets::ScreenFrame frame =
+        widgets::Frame(canvas, "ChooseTeam", T("Main Menu/Choose Teams"),
+                       {{Keys::UpDown, T("Hint/Move")},
+                        {Keys::LeftRight, T("Hint/Change")},
+                        {Keys::Submit, T("Hint/Continue")},
+                        {Keys::Cancel, T("Hint/Back")}});
+    auto& screen = frame.object.Add<VIEW_ChooseTeam>();
+    widgets::BackButton(frame, screen);
+    BindViewHooks(frame.view, screen);
+    SceneObject& sheet = Sheet(frame);
+
+    constexpr float kPanelWidth = (kSheet.x - 3 * widgets::kGap) / 2;
+    const auto panel = [&](bool home) -> PanelTeamSelection& {
+        const float x = (home ? -1 : 1) * (kPanelWidth + widgets::kGap) / 2;
+        ui::Image& card = widgets::Panel(sheet, home ? "Home" : "Away",
+                                         ui::Centred({x, 0}, {kPanelWidth, kSheet.y}));
+        SceneObject& object = card.Object();
+        auto& selection = object.Add<PanelTeamSelection>();
+        selection.select = PanelColor(true);
+        selection.unselect = PanelColor(false);
+        widgets::Heading(object, "Side", ui::TopBand(14, 48),
+                         T(home ? "Main Menu/Home" : "Main Menu/Away"), 46)
+            .color = home ? palette::kHome : palette::kAway;
+        selection.competitionSelector = &CompetitionCarousel(object, ui::TopBand(76, 72, 28));
+        selection.teamsSelector = &ClubCarousel(object, "Club", ui::Inset(28, 168, 28, 28));
+        selection.competitionSelector->children = selection.teamsSelector;
+        selection.competitionSelector->downNeighbour = selection.teamsSelector.Get();
+        selection.teamsSelector->upNeighbour = selection.competitionSelector.Get();
+        return selection;
+    };
+    PanelTeamSelection& home = panel(true);
+    PanelTeamSelection& away = panel(false);
+    screen.panelLocal = &home;
+    screen.panelVisit = &away;
+    screen.textLocalTeam = home.teamsSelector->text;
+    screen.textVisitTeam = away.teamsSelector->text;
+    screen.textLocalTeamCompetition = home.competitionSelector->text;
+    screen.textVisitTeamCompetition = away.competitionSelector->text;
+    screen.accept = &widgets::ProceedButton(frame, T("Main Menu/Continue"), screen);
+    return screen;
+}
+
+VIEW_ChooseTeamTrain& BuildChooseTeamTrain(SceneObject& canvas) {
+    const widgets::ScreenFrame frame =
+        widgets::Frame(canvas, "ChooseTeamTrain", T("Main Menu/Choose Team"),
+                       {{Keys::LeftRight, T("Hint/Change")},
+                        {Keys::Submit, T("Hint/Continue")},
+                        {Keys::Cancel, T("Hint/Back")}});
+    auto& screen = frame.object.Add<VIEW_ChooseTeamTrain>();
+    widgets::BackButton(frame, screen);
+    BindViewHooks(frame.view, screen);
+    ui::Image& card = widgets::Panel(frame.body, "Panel", ui::Centred({}, {600, 420}));
+    SideSelectorTeams& carousel = ClubCarousel(card.Object(), "Club", ui::Fill(28));
+    screen.sideSelectorTeams = &carousel;
+    screen.textLocalTeam = carousel.text;
+    frame.view.defaultSelection = &carousel;
+    screen.accept = &widgets::ProceedButton(frame, T("Main Menu/Continue"), screen);
+    return screen;
+}
+
+}  // namespace game::menu

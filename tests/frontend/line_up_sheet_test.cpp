@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "driver/virtual_hands.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/view.h"
+#include "foundations/communicator.h"
+#include "foundations/database.h"
+#include "foundations/helper.h"
+#include "foundations/team_loader.h"
+#include "frontend/line_up_widgets.h"
+#include "frontend/view_main_menu.h"
+#include "frontend/view_pre_field.h"
+#include "scenes/catalog.h"
+#include "support/sandbox.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kFolder = "Spain";
+// Long enough for all 54 tokens, at 50 ms each.
+constexpr float kFillSeconds = 3.5f;
+
+// The line-up sheet of a friendly between the first two Spanish clubs.
+class LineUpSheet : public testing::Test {
+protected:
+    LineUpSheet() {
+        RegisterCatalog();
+        Communicator::Reset();
+        ResetMenus();
+        const CompetitionContent spain = Helper::LoadCompetitionContent(kFolder);
+        home = Database::WithoutExtension(spain.teams.at(0));
+        away = Database::WithoutExtension(spain.teams.at(1));
+        InformationMatch& match = Communicator::match;
+        match.localTeamCompetition = match.visitTeamCompetition = kFolder;
+        match.localTeam = home;
+        match.visitTeam = away;
+    }
+
+    void Open(bool homeHuman, bool awayHuman) {
+        Communicator::match.isLocalCPU = !homeHuman;
+        Communicator::match.isVisitCPU = !awayHuman;
+        Scenes::Load("MainMenu");
+        sandbox.Step(2);
+        FindComponents<ui::NavigationGraph>().front()->GoTo("F.Lineup");
+        sheet = FindComponents<VIEW_PreField>().front();
+        ASSERT_TRUE(sandbox.RunUntil([&] { return sheet->uiView->IsVisible(); }, 1));
+    }
+
+    IconBase& Token(int place) const {
+        return place < kStarters ? *sheet->currentTactics->listIcons[place]
+                                 : *sheet->substitutes[place - kStarters];
+    }
+
+    void Pick(int place) {
+        ui::Selection::Set(&Token(place));
+        driver::TapKey(Key::Enter);
+        sandbox.Step(2);
+    }
+
+    void Press(Key key) {
+        driver::TapKey(key);
+        sandbox.Step(2);
+    }
+
+    static std::optional<TacticModification> Saved(const std::string& club) {
+        return TeamLoader::SavedLineUp(kFolder, club);
+    }
+
+    Sandbox sandbox;
+    std::string home, away;
+    VIEW_PreField* sheet = nullptr;
+};
+
+TEST_F(LineUpSheet, SavesTheSwapOfTheClubItShowsAndNoOther) {
+    Open(/*homeHuman=*/false, /*awayHuman=*/true);
+    EXPECT_EQ(sheet->teamData.TeamName, Helper::LoadTeamData(kFolder, away).TeamName);
+
+    // Picked while the tokens are still being filled: the swap must survive the filling.
+    Pick(3);
+    Pick(14);
+    sandbox.Run(kFillSeconds);
+    const std::vector<int>& indices = sheet->indicesModifiedTactic.indices;
+    EXPECT_EQ(indices[3], 14);
+    EXPECT_EQ(indices[14], 3);
+    // Every formation shows the line-up that will be saved.
+    for (TacticFieldMENU* layout : sheet->tactics) {
+        EXPECT_EQ(layout->listIcons[3]->name->text,
+                  Helper::ResolvePlayerName(sheet->teamData.players[14]))
+            << layout->name;
+    }
+
+    Press(Key::Escape);
+    const auto saved = Saved(away);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->indices, indices);
+    EXPECT_FALSE(Saved(home)) << "the home club's line-up was written from the away club's sheet";
+}
+
+TEST_F(LineUpSheet, KeepersSwapOnlyWithKeepers) {
+    Open(true, false);
+    sandbox.Run(kFillSeconds);
+    const std::vector<int> before = sheet->indicesModifiedTactic.indices;
+    Pick(0);
+    Pick(5);
+    EXPECT_EQ(sheet->indicesModifiedTactic.indices, before);
+    EXPECT_EQ(sheet->selectionmode, VIEW_PreField::SELECTIONMODE::NONE_SELECTED);
+
+    const int reserveKeeper = 11;
+    ASSERT_TRUE(Token(reserveKeeper).IsGoalkeeper());
+    Pick(0);
+    Pick(reserveKeeper);
+    EXPECT_EQ(sheet->indicesModifiedTactic.indices[0], before[reserveKeeper]);
+}
+
+TEST_F(LineUpSheet, TwoHumansEachEditTheirOwnClub) {
+    Open(true, true);
+    sandbox.Run(kFillSeconds);
+    sheet->sideSelectorTactic->SetTactic("5-3-2");
+    sheet->OnClickProceed(*sheet->accept);
+    sandbox.Step(2);
+    EXPECT_EQ(Communicator::match.localTactic, "5-3-2");
+    ASSERT_TRUE(Saved(home));
+    // Still the sheet, now of the away club, filled with its own players.
+    EXPECT_EQ(FindComponents<ui::NavigationGraph>().front()->ActiveNode(), "F.Lineup");
+    EXPECT_EQ(sheet->nameTeam->text, Helper::LoadTeamData(kFolder, away).TeamName);
+    sandbox.Run(kFillSeconds);
+    EXPECT_EQ(Token(1).specs.Name, sheet->teamData.players[1]);
+
+    sheet->OnClickProceed(*sheet->accept);
+    sandbox.Step(2);
+    EXPECT_TRUE(Saved(away));
+    EXPECT_EQ(FindComponents<ui::NavigationGraph>().front()->ActiveNode(), "F.Kit");
+}
+
+}  // namespace
+}  // namespace game

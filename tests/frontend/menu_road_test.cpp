@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "driver/virtual_hands.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/storage.h"
+#include "engine/ui/view.h"
+#include "foundations/communicator.h"
+#include "frontend/view_choose_side.h"
+#include "frontend/view_main_menu.h"
+#include "scenes/catalog.h"
+#include "support/sandbox.h"
+
+namespace game {
+namespace {
+
+constexpr float kLongestScreenChange = 3;
+
+// The menus as a person finds them when the program starts, driven by the keyboard alone.
+class MenuRoad : public testing::Test {
+protected:
+    MenuRoad() {
+        RegisterCatalog();
+        Communicator::Reset();
+        ResetMenus();
+    }
+
+    void OpenMenus() {
+        Scenes::Load("MainMenu");
+        ASSERT_TRUE(ReachNode("Title"));
+    }
+
+    static ui::NavigationGraph* Graph() {
+        const auto graphs = FindComponents<ui::NavigationGraph>();
+        return graphs.empty() ? nullptr : graphs.front();
+    }
+
+    static ui::View& ActiveView() {
+        for (ui::View* view : FindComponents<ui::View>()) {
+            if (view->IsVisible()) return *view;
+        }
+        throw std::logic_error("no view is visible");
+    }
+
+    // The node is active, and its view has finished showing.
+    bool ReachNode(const std::string& node) {
+        return sandbox.RunUntil(
+            [&] {
+                ui::NavigationGraph* graph = Graph();
+                if (!graph || graph->ActiveNode() != node) return false;
+                for (ui::View* view : FindComponents<ui::View>()) {
+                    if (view->IsVisible()) return true;
+                }
+                return false;
+            },
+            kLongestScreenChange);
+    }
+
+    void Press(Key key) {
+        driver::TapKey(key);
+        sandbox.Step(2);
+    }
+
+    std::string Node() { return Graph() ? Graph()->ActiveNode() : std::string(); }
+
+    Sandbox sandbox;
+};
+
+TEST_F(MenuRoad, TheIntroLeadsToTheMenusOnceTheTutorialIsDone) {
+    Communicator::tutorial.isTutorial = false;
+    ASSERT_TRUE(Communicator::SaveTutorial());
+    Communicator::Reset();
+    Scenes::Load("Intro");
+    // The film, its grace second and the fade come first.
+    EXPECT_TRUE(sandbox.RunUntil([] { return Scenes::IsOpen("MainMenu"); }, 10));
+    EXPECT_FALSE(Communicator::tutorial.isTutorial);
+    EXPECT_TRUE(ReachNode("Title"));
+}
+
+TEST_F(MenuRoad, AFriendlyIsSetUpByKeysAndEveryStepCanBeUndone) {
+    OpenMenus();
+    const struct {
+        Key key;
+        const char* node;
+    } road[] = {
+        {Key::Enter, "Main"},    {Key::Enter, "F.Side"},  {Key::Escape, "Main"},
+        {Key::Enter, "F.Side"},  {Key::Enter, "F.Clubs"}, {Key::Escape, "F.Side"},
+        {Key::Enter, "F.Clubs"},
+    };
+    for (const auto& [key, node] : road) {
+        Press(key);
+        ASSERT_TRUE(ReachNode(node)) << "expected " << node << ", at " << Node();
+    }
+    EXPECT_EQ(Communicator::match.typeSubCompetition, TypeSubCompetition::FRIENDLY);
+
+    // The first submit passes to the away club, the second goes on with both.
+    Press(Key::Enter);
+    EXPECT_EQ(Node(), "F.Clubs");
+    Press(Key::Enter);
+    ASSERT_TRUE(ReachNode("F.Lineup"));
+    const InformationMatch chosen = Communicator::match;
+    EXPECT_FALSE(chosen.localTeam.empty());
+    EXPECT_FALSE(chosen.visitTeam.empty());
+    // The keyboard plays at home; nobody joined the away side.
+    EXPECT_FALSE(chosen.isLocalCPU);
+    EXPECT_TRUE(chosen.isVisitCPU);
+
+    // Back to the clubs and on again: they are still the ones chosen.
+    Press(Key::Escape);
+    ASSERT_TRUE(ReachNode("F.Clubs"));
+    Press(Key::Enter);
+    Press(Key::Enter);
+    ASSERT_TRUE(ReachNode("F.Lineup"));
+    EXPECT_EQ(Communicator::match.localTeam, chosen.localTeam);
+    EXPECT_EQ(Communicator::match.visitTeam, chosen.visitTeam);
+
+    // The proceed button is the sheet's way on for keys: down from the formation, then submit.
+    ui::Selection::Set(ActiveView().Object().FindDescendant("Proceed")->Get<ui::Button>());
+    Press(Key::Enter);
+    ASSERT_TRUE(ReachNode("F.Kit"));
+    EXPECT_EQ(Communicator::match.localTactic, "4-3-3");
+    Press(Key::Escape);
+    ASSERT_TRUE(ReachNode("F.Lineup"));
+    ui::Selection::Set(ActiveView().Object().FindDescendant("Proceed")->Get<ui::Button>());
+    Press(Key::Enter);
+    ASSERT_TRUE(ReachNode("F.Kit"));
+    Press(Key::Enter);
+    ASSERT_TRUE(ReachNode("Loading"));
+    // The held load is ready at once, and the match waits for the player.
+    EXPECT_TRUE(sandbox.RunUntil([] { return ui::Selection::Current() != nullptr; }, 2));
+    Press(Key::Enter);
+    EXPECT_TRUE(sandbox.RunUntil([] { return Scenes::IsOpen("Match"); }, 2));
+    EXPECT_EQ(Communicator::match.indexInputDeviceLocal.size(), 2u);
+}
+
+TEST_F(MenuRoad, APadJoinsTheAwaySide) {
+    OpenMenus();
+    const auto pad = driver::VirtualHands::On(driver::HandsOn::Pad);
+    sandbox.Step();
+    const auto tap = [&](PadControl button) {
+        pad->Tap(button);
+        sandbox.Step(3);
+    };
+    tap(PadControl::Action1);
+    ASSERT_TRUE(ReachNode("Main"));
+    tap(PadControl::Action1);
+    ASSERT_TRUE(ReachNode("F.Side"));
+    pad->Lean({1, 0});
+    sandbox.Step(3);
+    pad->Lean({0, 0});
+    tap(PadControl::Action1);
+    ASSERT_TRUE(ReachNode("F.Clubs"));
+    // The keyboard stayed at home, and the pad, the second device, went away.
+    ASSERT_EQ(VIEW_ChooseSide::indexInputDeviceVisit.size(), 2u);
+    ASSERT_TRUE(VIEW_ChooseSide::indexInputDeviceVisit[0]);
+    EXPECT_EQ(VIEW_ChooseSide::indexInputDeviceVisit[0]->index, 1);
+    EXPECT_FALSE(VIEW_ChooseSide::isLocalCPU);
+    EXPECT_FALSE(VIEW_ChooseSide::isVisitCPU);
+    tap(PadControl::Action2);
+    EXPECT_TRUE(ReachNode("F.Side"));
+}
+
+TEST_F(MenuRoad, TouchReachesTheClubsAndComesBack) {
+    OpenMenus();
+    const auto touch = [&](const char* name) {
+        const SceneObject* control = ActiveView().Object().FindDescendant(name);
+        ASSERT_TRUE(control) << name << " on " << Node();
+        driver::TouchAt(ui::ScreenBoxOf(*control).Centre());
+        sandbox.Step(3);
+    };
+    touch("Play");
+    ASSERT_TRUE(ReachNode("Main"));
+    touch("Friendly");
+    ASSERT_TRUE(ReachNode("F.Side"));
+    touch("Proceed");
+    EXPECT_EQ(Node(), "F.Side") << "nothing chosen yet, so the proceed button is off";
+    touch("TouchAway");
+    touch("Proceed");
+    ASSERT_TRUE(ReachNode("F.Clubs"));
+    EXPECT_TRUE(VIEW_ChooseSide::isLocalCPU);
+    EXPECT_FALSE(VIEW_ChooseSide::isVisitCPU);
+    touch("Back");
+    EXPECT_TRUE(ReachNode("F.Side"));
+}
+
+TEST_F(MenuRoad, AfterAFriendlyTheTitleMovesOnUnseen) {
+    VIEW_MainLogo::isItJustExecuted = false;
+    Communicator::match.typeSubCompetition = TypeSubCompetition::FRIENDLY;
+    Scenes::Load("MainMenu");
+    ASSERT_TRUE(ReachNode("Main"));
+}
+
+TEST_F(MenuRoad, TheTrainingRoadsLeadToTheirMatches) {
+    OpenMenus();
+    Press(Key::Enter);
+    ASSERT_TRUE(ReachNode("Main"));
+    Press(Key::Right);
+    Press(Key::Enter);
+    ASSERT_TRUE(ReachNode("Training"));
+    Press(Key::Enter);
+    ASSERT_TRUE(ReachNode("T.Club"));
+    Press(Key::Enter);
+    ASSERT_TRUE(ReachNode("Loading"));
+    const InformationMatch& match = Communicator::match;
+    EXPECT_EQ(match.typeSubCompetition, TypeSubCompetition::FREEGAME);
+    EXPECT_TRUE(match.localTeam.ends_with(".bytes")) << match.localTeam;
+    EXPECT_TRUE(match.isVisitCPU);
+}
+
+}  // namespace
+}  // namespace game
