@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "driver/virtual_hands.h"
 #include "engine/statemachine/state_machine.h"
 #include "match/in_game_state.h"
 #include "match/scorer_manager.h"
@@ -239,7 +240,12 @@ TEST(MatchSnapshot, RestoresTheRestartTheTouchesAndTheScoreAsTheyWere) {
 
 TEST(FreeTraining, HasOneSideNoClockAndNoScore) {
     MatchFixture match({.kind = Kind::FREEGAME});
-    ASSERT_TRUE(match.RunUntilState("Playing", 90)) << "the intro should pass by itself";
+    ASSERT_TRUE(match.RunUntilState("Wait Kick Off", 90)) << "the intro should pass by itself";
+    // The person kicks off: there is no computer side to do it.
+    driver::SetKey(Key::Z, true);
+    match.Run(0.3f);
+    driver::SetKey(Key::Z, false);
+    ASSERT_TRUE(match.RunUntilState("Playing", 5));
     InGameState_Script& inGame = match.Match();
     EXPECT_EQ(inGame.visit.Get(), nullptr);
     EXPECT_EQ(inGame.teams[1].Get(), nullptr);
