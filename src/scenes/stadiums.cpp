@@ -426,6 +426,15 @@ void BuildSideFlags(SceneObject& root, SceneObject& details, Stadium& stadium, P
             waving.pointCache = &ripple;
             crowd.flags.emplace_back(&waving);
         }
+        // Banners hung over the front of the stand across the pitch, home and away in turn.
+        for (int i = 0; i < 4; ++i) {
+            const float z = end * (12 + 24 * i);
+            SceneObject& banner = details.CreateChild("Banner", {-kSideStandFront + 0.4f, 2.6f, z});
+            banner.SetForward(kRight);
+            MeshBuilder cloth3;
+            cloth3.Surface(1, 1, [](float u, float v) { return Vec3((u - 0.5f) * 5, (v - 0.5f) * 3.2f, 0); });
+            AddMesh(banner, cloth3.Build(), (i % 2 == 0) == (end > 0) ? stadium.localFlags : stadium.visitFlags);
+        }
         SceneObject& carpet = root.CreateChild("FlagOverGrass", {0, 0.02f, end * 22});
         carpet.SetRotation(AngleAxis(90, kRight));
         MeshBuilder cloth2;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "driver/virtual_hands.h"
 #include "engine/statemachine/state_machine.h"
 #include "foundations/event_manager_in_game.h"
 #include "foundations/globals.h"
