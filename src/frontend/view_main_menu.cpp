@@ -7,10 +7,11 @@
 #include "engine/platform/browser.h"
 #include "foundations/communicator.h"
 #include "foundations/event_manager_in_game.h"
+#include "frontend/competition_manager.h"
 #include "frontend/view_choose_side.h"
 #include "frontend/view_choose_team.h"
-#include "frontend/view_training.h"
 #include "frontend/view_pre_field.h"
+#include "frontend/view_training.h"
 #include "startup/options_manager.h"
 
 namespace game {
@@ -88,6 +89,8 @@ void VIEW_MainLogo::OnUpdate() {
 void VIEW_MainLogo::ReturnFromMatch() {
     if (IsCompetition(Communicator::match.typeSubCompetition)) {
         if (Communicator::LoadCompetition()) {
+            CompetitionManager::Instance().playerTeam =
+                Communicator::currentCompetition.namePlayerTeam;
             ui::SendNavigationEvent("IsInCompetition");
             return;
         }

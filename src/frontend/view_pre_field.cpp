@@ -7,6 +7,7 @@
 #include "foundations/helper.h"
 #include "foundations/load_save_manager.h"
 #include "foundations/team_loader.h"
+#include "frontend/competition_manager.h"
 #include "frontend/line_up_widgets.h"
 
 namespace game {
@@ -18,10 +19,25 @@ constexpr float kSwapStartScale = 0.5f;
 // Portraits are taken one token at a time.
 constexpr int kMillisecondsPerToken = 50;
 
+// The human club of the running competition.
+std::string HubClub() {
+    const std::string& known = CompetitionManager::Instance().playerTeam;
+    return Database::WithoutExtension(
+        known.empty() ? Communicator::currentCompetition.namePlayerTeam : known);
+}
+
 std::string HubClubPath() {
-    const CurrentCompetitionState& competition = Communicator::currentCompetition;
-    return Helper::CheckCompetitionExceptions(competition.competitionName) + "/" +
-           Database::WithoutExtension(competition.namePlayerTeam);
+    return Helper::CheckCompetitionExceptions(Communicator::currentCompetition.competitionName) +
+           "/" + HubClub();
+}
+
+// The match loader reads the formation from the match record alone, so the one saved for the
+// human club goes there too when he plays in the next match.
+void HandFormationToMatch(const std::string& formation) {
+    InformationMatch& match = Communicator::match;
+    const std::string club = HubClub();
+    if (Database::WithoutExtension(match.localTeam) == club) match.localTactic = formation;
+    if (Database::WithoutExtension(match.visitTeam) == club) match.visitTactic = formation;
 }
 
 std::string ClubPath(const std::string& competition, const std::string& club) {
@@ -227,6 +243,7 @@ void VIEW_PreField::Save() {
 void VIEW_PreField::OnClickProceed(ui::Button& /*button*/) {
     const std::string formation = sideSelectorTactic->text->text;
     Save();
+    if (itComesFromPantallitaTorneo) HandFormationToMatch(formation);
     if (!itComesFromPantallitaTorneo) {
         InformationMatch& match = Communicator::match;
         if (selectingLocalTeam) {

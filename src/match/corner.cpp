@@ -232,4 +232,22 @@ Routine InGameState_Script::CORNER_SACADO() {
     if (taker) taker->cantBeOwner = false;
 }
 
+namespace set_piece {
+
+void PutPlayersInCornerArea(const InGameState_Script& inGame,
+                            const InGameState_Script::Players& arrayPlayers,
+                            Player_Script::TypePlayer type) {
+    const BoxCollider* box = inGame.areaCorner ? inGame.areaCorner->Get<BoxCollider>() : nullptr;
+    if (!box) return;
+    const Bounds area = box->WorldBounds();
+    for (Player_Script* player : arrayPlayers) {
+        if (!IsOnPitch(player) || player->type != type) continue;
+        const float x = MyRandom::Range(area.min.x, area.max.x);
+        const float z = MyRandom::Range(area.min.z, area.max.z);
+        player->SetPosition({x, player->Position().y, z});
+        player->SendEvent("Rest");
+    }
+}
+
+}  // namespace set_piece
 }  // namespace game

@@ -47,6 +47,12 @@ void PlaceBall(Sphere& ball, Vec3 spot);
 // Players sent to their formation place unless they are already in control.
 void SendToFormation(Player_Script& player);
 
+// Scatters the players of one role over the penalty area of the corner being taken, to stand
+// there.
+void PutPlayersInCornerArea(const InGameState_Script& inGame,
+                            const InGameState_Script::Players& arrayPlayers,
+                            Player_Script::TypePlayer type);
+
 // How many stand in the wall, by the distance in metres of the foul from the penalty area.
 int WallSize(float distanceOfFault);
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "driver/virtual_hands.h"
 #include "engine/statemachine/state_machine.h"
+#include "foundations/event_manager_in_game.h"
+#include "foundations/globals.h"
 #include "match/in_game_state.h"
 #include "match/scorer_manager.h"
 #include "match/scorer_time_hud.h"
@@ -20,6 +23,7 @@ constexpr float kSecondHalfEnds = 91 * 60;
 constexpr float kJustPast = 0.5f;
 constexpr float kLongestGoal = 5;
 constexpr float kLongestBreak = 30;
+constexpr float kBallRadius = 0.19f;
 
 struct Touch {
     bool home;
@@ -73,6 +77,46 @@ TEST(Goals, AKeeperCarryingTheBallOverHisLineConcedesNothing) {
     EXPECT_TRUE(match.Match().IsState("Playing")) << match.State();
 }
 
+// Lines
+
+TEST(Lines, ABallThatWentOutWhilePlayStoodStillIsCalledOutWhenPlayResumes) {
+    MatchFixture match;
+    ASSERT_TRUE(match.RunUntilState("Intro", 10));
+    match.Send("KeyPressed");
+    ASSERT_TRUE(match.RunUntilState("First Pass", 30)) << match.State();
+    // Before anybody has played it, the ball rolls over the touch line.
+    Sphere& ball = match.Ball();
+    ball.SetOwner(nullptr);
+    ball.SetPosition({Globals::WIDTH_FIELD / 2 + 2, kBallRadius, 0});
+    ASSERT_TRUE(match.RunUntilState("Playing", 1));
+    match.Run(1);
+    EXPECT_TRUE(match.HasEntered("Throw Setup")) << testing::PrintToString(match.StatesEntered());
+    EXPECT_TRUE(match.RunUntilState("Playing", kLongestBreak)) << "the throw-in was never taken";
+}
+
+// Sending off
+
+TEST(SendingOff, TheOffenderLeavesThePitchWithoutTheBallOrTheControl) {
+    MatchFixture match;
+    match.KickOff();
+    InGameState_Script& inGame = match.Match();
+    Player_Script& offender = match.Away(6);
+    inGame.WhoCommitPossibleFault = &offender;
+    inGame.typeOfFoul = "Foul";
+    EventManagerInGame::InvokeChangeOwner(&offender, 0);
+    match.Away().ChangeInputPlayer(&offender);
+    ASSERT_EQ(match.Ball().Owner(), &offender);
+    ASSERT_EQ(match.Away().InputPlayer.Get(), &offender);
+
+    ASSERT_TRUE(inGame.fsm->ForceState("Red"));
+    match.Step();
+    match.Send("Back Foul");
+    EXPECT_FALSE(offender.Object().IsActive());
+    EXPECT_NE(match.Ball().Owner(), &offender);
+    EXPECT_NE(match.Away().InputPlayer.Get(), &offender);
+    EXPECT_NE(match.Away().InputPlayer.Get(), nullptr);
+}
+
 // Periods
 
 TEST(Periods, TheClockEndsTheFirstHalfAndTheEndsChange) {
@@ -109,6 +153,39 @@ TEST(Periods, TheClockEndsTheFirstHalfAndTheEndsChange) {
     EXPECT_EQ(inGame.matchTime, MatchTime::SECOND_HALF);
 }
 
+TEST(Periods, EachEndsOnTheClockAndTellsTheGraphAndTheHub) {
+    const struct {
+        MatchTime running;
+        float endsAfter;
+        MatchTime next;
+        const char* graphState;
+    } cases[] = {
+        {MatchTime::FIRST_HALF, kFirstHalfEnds, MatchTime::SECOND_HALF, "Half"},
+        {MatchTime::SECOND_HALF, kSecondHalfEnds, MatchTime::END_MATCH, "Full"},
+        {MatchTime::EXTRA_TIME_FIRST_HALF, 106 * 60, MatchTime::EXTRA_TIME_SECOND_HALF,
+         "Extra Half"},
+        {MatchTime::EXTRA_TIME_SECOND_HALF, 121 * 60, MatchTime::END_EXTRA_TIME, "Extra End"},
+    };
+    for (const auto& [running, endsAfter, next, graphState] : cases) {
+        SCOPED_TRACE(graphState);
+        MatchFixture match({.kind = Kind::LEAGUE});
+        match.KickOff();
+        InGameState_Script& inGame = match.Match();
+        std::vector<MatchTime> ended;
+        EventManagerInGame::OnMatchTimeChanged.Subscribe(
+            &inGame, [&ended](MatchTime period) { ended.push_back(period); });
+        inGame.matchTime = running;
+        match.SetClock(endsAfter - kJustPast);
+        match.Run(1);
+        EXPECT_TRUE(match.HasEntered(graphState)) << testing::PrintToString(match.StatesEntered());
+        EXPECT_EQ(ended, std::vector<MatchTime>{running});
+        // At the end of the match and of extra time, the state entered decides the period at once.
+        if (next != MatchTime::END_MATCH && next != MatchTime::END_EXTRA_TIME) {
+            EXPECT_EQ(inGame.matchTime, next);
+        }
+    }
+}
+
 TEST(Periods, ExtraTimeFollowsALevelMatchWhenItsKindAllowsIt) {
     const struct {
         Kind kind;
@@ -143,8 +220,8 @@ TEST(Periods, ExtraTimeFollowsALevelMatchWhenItsKindAllowsIt) {
         EXPECT_EQ(match.Match().isInExtraTime, period == MatchTime::EXTRA_TIME_FIRST_HALF);
 
         match.Send("Continue");
-        EXPECT_NE(std::ranges::find(entered, next), entered.end())
-            << "went through " << testing::PrintToString(entered);
+        EXPECT_TRUE(match.HasEntered(next))
+            << "went through " << testing::PrintToString(match.StatesEntered());
     }
 }
 
