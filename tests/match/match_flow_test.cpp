@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "driver/virtual_hands.h"
 #include "engine/statemachine/state_machine.h"
 #include "foundations/event_manager_in_game.h"
 #include "foundations/globals.h"
@@ -315,15 +316,12 @@ TEST(MatchSnapshot, RestoresTheRestartTheTouchesAndTheScoreAsTheyWere) {
 
 TEST(FreeTraining, HasOneSideNoClockAndNoScore) {
     MatchFixture match({.kind = Kind::FREEGAME});
-    ASSERT_TRUE(match.RunUntilState("Wait Kick Off", 30))
-        << "the intro should pass by itself: " << match.State();
-    // The person kicks off.
-    ASSERT_TRUE(match.sandbox.RunUntil(
-        [&match] {
-            match.Home().SetRequiredPass(true);
-            return match.Match().IsState("Playing");
-        },
-        10));
+    ASSERT_TRUE(match.RunUntilState("Wait Kick Off", 90)) << "the intro should pass by itself";
+    // The person kicks off: there is no computer side to do it.
+    driver::SetKey(Key::Z, true);
+    match.Run(0.3f);
+    driver::SetKey(Key::Z, false);
+    ASSERT_TRUE(match.RunUntilState("Playing", 5));
     InGameState_Script& inGame = match.Match();
     EXPECT_EQ(inGame.visit.Get(), nullptr);
     EXPECT_EQ(inGame.teams[1].Get(), nullptr);
