@@ -5,6 +5,7 @@
 #include "engine/storage/storage.h"
 #include "engine/ui/view.h"
 #include "foundations/communicator.h"
+#include "foundations/team_loader.h"
 #include "frontend/view_choose_side.h"
 #include "frontend/view_main_menu.h"
 #include "scenes/catalog.h"
@@ -60,6 +61,19 @@ protected:
         sandbox.Step(2);
     }
 
+    void ReachProceedByArrows() {
+        constexpr int kMostSteps = 16;
+        for (int step = 0; step < kMostSteps && !ProceedIsSelected(); ++step) {
+            Press(step % 2 ? Key::Down : Key::Right);
+        }
+        ASSERT_TRUE(ProceedIsSelected()) << "the arrows never reach the proceed button";
+    }
+
+    static bool ProceedIsSelected() {
+        const ui::Selectable* current = ui::Selection::Current();
+        return current && current->Object().name == "Proceed";
+    }
+
     std::string Node() { return Graph() ? Graph()->ActiveNode() : std::string(); }
 
     Sandbox sandbox;
@@ -113,14 +127,17 @@ TEST_F(MenuRoad, AFriendlyIsSetUpByKeysAndEveryStepCanBeUndone) {
     EXPECT_EQ(Communicator::match.localTeam, chosen.localTeam);
     EXPECT_EQ(Communicator::match.visitTeam, chosen.visitTeam);
 
-    // The proceed button is the sheet's way on for keys: down from the formation, then submit.
-    ui::Selection::Set(ActiveView().Object().FindDescendant("Proceed")->Get<ui::Button>());
+    // The proceed button is the sheet's way on for keys: it lies down and right of everything.
+    ReachProceedByArrows();
     Press(Key::Enter);
     ASSERT_TRUE(ReachNode("F.Kit"));
-    EXPECT_EQ(Communicator::match.localTactic, "4-3-3");
+    // The formation on the sheet is the one saved for the club and handed to the match.
+    const auto saved = TeamLoader::SavedLineUp(chosen.localTeamCompetition, chosen.localTeam);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(Communicator::match.localTactic, saved->tactic);
     Press(Key::Escape);
     ASSERT_TRUE(ReachNode("F.Lineup"));
-    ui::Selection::Set(ActiveView().Object().FindDescendant("Proceed")->Get<ui::Button>());
+    ReachProceedByArrows();
     Press(Key::Enter);
     ASSERT_TRUE(ReachNode("F.Kit"));
     Press(Key::Enter);

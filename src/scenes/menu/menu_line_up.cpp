@@ -16,7 +16,7 @@ using widgets::Hint;
 using widgets::Keys;
 
 constexpr Vec2 kPitch{720, 424};
-constexpr float kToken = 58;
+constexpr float kToken = 60;  // a twelfth of the least height, for a finger
 
 // Where each place of a formation stands on the drawn pitch: from the own goal line to the
 // other, and from one touch line to the other. The keeper first, then each line from the left.

@@ -49,7 +49,7 @@ SideSelectorCompetition& AddCompetitionCarousel(SceneObject& parent, std::string
     using namespace menu;
     SceneObject& plate = Plate(parent, std::move(name), layout).Object();
     auto& carousel = plate.Add<SideSelectorCompetition>();
-    Arrows(carousel, plate, 52);
+    Arrows(carousel, plate, 60);
     carousel.shield = &widgets::Picture(plate, "Emblem", ui::At(ui::kLeft, {76, 0}, {40, 40}));
     carousel.text =
         &widgets::Heading(plate, "Name", ui::Inset(128, 0, 76, 0), "", 34, ui::Align::Left);
