@@ -83,8 +83,8 @@ TEST_F(CompetitionScreens, HubShowsTheNextFixtureAndHandsItToTheMatch) {
     Communicator::match.localTactic = Communicator::match.visitTactic = "3-4-3";
     TacticModification lineUp;
     lineUp.tactic = "5-3-2";
-    ASSERT_TRUE(Storage::Save(TeamLoader::kLineUpKey, lineUp,
-                              TeamLoader::LineUpPath("Spain", "Girona")));
+    ASSERT_TRUE(
+        Storage::Save(TeamLoader::kLineUpKey, lineUp, TeamLoader::LineUpPath("Spain", "Girona")));
     hub.OnClickNextMatch();
     const InformationMatch& match = Communicator::match;
     EXPECT_EQ(match.typeSubCompetition, TypeSubCompetition::LEAGUE);
@@ -110,7 +110,8 @@ TEST_F(CompetitionScreens, SeasonEndsOnTheHubAndOnlyTheHumanWinnerCelebrates) {
         while (!State().IsSeasonOver()) {
             if (State().roundDay == State().endRoundDay - 1) {
                 // One club runs away with it before the last matchday.
-                State().teams[CompetitionManager::Instance().GetTeamIndexByNameForLeague(leader)]
+                State()
+                    .teams[CompetitionManager::Instance().GetTeamIndexByNameForLeague(leader)]
                     .points += 200;
                 hub.OnClickSimulateMatch();
                 break;
@@ -192,8 +193,8 @@ TEST_F(CompetitionScreens, BracketFliesToTheHumanClubsTie) {
     ASSERT_TRUE(VIEW_CupViewer::target);
     const MatchSlotCupViewer& tie = *VIEW_CupViewer::target;
     EXPECT_TRUE(tie.teamLocal->text->text == "BRAZIL" || tie.teamVisit->text->text == "BRAZIL");
-    const TeamSlotCupViewer& brazil = tie.teamLocal->text->text == "BRAZIL" ? *tie.teamLocal
-                                                                             : *tie.teamVisit;
+    const TeamSlotCupViewer& brazil =
+        tie.teamLocal->text->text == "BRAZIL" ? *tie.teamLocal : *tie.teamVisit;
     EXPECT_TRUE(brazil.twbright);
 
     sandbox.Run(2.5f);
@@ -202,6 +203,14 @@ TEST_F(CompetitionScreens, BracketFliesToTheHumanClubsTie) {
     const Vec3 offset = tie.Object().Position() - bracket.cam->Object().Position();
     EXPECT_NEAR(offset.z, 100, 0.01f);
     EXPECT_NEAR(Length(Vec2(offset.x, offset.y)), 0, 0.01f);
+    EXPECT_FALSE(bracket.backdrop->IsActive());
+
+    // Leaving takes the bracket's world away and brings the menu's backdrop back.
+    bracket.OnBack();
+    sandbox.Run(kSettle);
+    EXPECT_EQ(graph->ActiveNode(), "Hub");
+    EXPECT_FALSE(bracket.world->IsActive());
+    EXPECT_TRUE(bracket.backdrop->IsActive());
 }
 
 TEST_F(CompetitionScreens, ChoosingALeagueClubStartsAndSavesIt) {
@@ -230,8 +239,8 @@ TEST_F(CompetitionScreens, ChoosingALeagueClubStartsAndSavesIt) {
     EXPECT_EQ(graph->ActiveNode(), "Hub");
     ASSERT_TRUE(Communicator::LoadCompetition());
     EXPECT_TRUE(State().IsLeague());
-    EXPECT_TRUE(State().teams[CompetitionManager::Instance().GetTeamIndexByNameForLeague(chosen)]
-                    .isHuman);
+    EXPECT_TRUE(
+        State().teams[CompetitionManager::Instance().GetTeamIndexByNameForLeague(chosen)].isHuman);
 }
 
 TEST_F(CompetitionScreens, DamagedSaveIsRefusedWithAMessage) {
@@ -253,19 +262,23 @@ TEST_F(CompetitionScreens, DamagedSaveIsRefusedWithAMessage) {
 // Every text of the screens lies on the screen, at three shapes of screen, with the longest names.
 TEST_F(CompetitionScreens, NothingIsCutAtAnyShape) {
     const char* pictures = std::getenv("COMPETITION_PICTURES");
-    const struct {
-        int width, height;
-    } shapes[] = {{1280, 720}, {1024, 768}, {2400, 1080}};
+    const struct { int width, height; } shapes[] = {{1280, 720}, {1024, 768}, {2400, 1080}};
     const struct {
         const char* node;
         std::function<void()> competition;
     } screens[] = {
-        {"Hub", [] { CompetitionManager::Instance().GenerateCup("TRW Europe 2021",
-                                                                 "Republic of Ireland"); }},
+        {"Hub",
+         [] {
+             CompetitionManager::Instance().GenerateCup("TRW Europe 2021", "Republic of Ireland");
+         }},
         {"Bracket", [] {}},
-        {"Table", [] { CompetitionManager::Instance().GenerateLeague("Germany", "Monchengladbach"); }},
+        {"Table",
+         [] { CompetitionManager::Instance().GenerateLeague("Germany", "Monchengladbach"); }},
         {"NewOrContinue", [] {}},
         {"Kind", [] {}},
+        {"Tournament",
+         [] { VIEW_ChooseTypeTournament::typeCompetition = CompetitionFilter::CONTINENTAL; }},
+        {"Club", [] { VIEW_ChooseTournament::tournament = "Germany"; }},
     };
     for (const auto& [width, height] : shapes) {
         if (pictures) Window::Open({.width = width, .height = height, .offscreen = true});
@@ -273,6 +286,11 @@ TEST_F(CompetitionScreens, NothingIsCutAtAnyShape) {
         for (const auto& [node, competition] : screens) {
             competition();
             graph->GoTo(node);
+            if (pictures && node == std::string("Bracket")) {
+                // Half way through the flight, with the whole bracket in view.
+                sandbox.Run(0.5f);
+                SavePicture(fmt::format("{}/{}-flight-{}x{}.png", pictures, node, width, height));
+            }
             sandbox.Run(node == std::string("Bracket") ? 2.5f : kSettle);
             for (ui::Text* text : FindObject(node)->GetAllInChildren<ui::Text>()) {
                 if (text->text.empty()) continue;

@@ -10,6 +10,7 @@
 #include "frontend/view_pre_field.h"
 #include "frontend/view_settings.h"
 #include "frontend/view_training.h"
+#include "scenes/menu/menu_scene.h"
 #include "scenes/menu/menu_screens.h"
 
 namespace game {
@@ -22,12 +23,13 @@ class MenuKeys : public Component {
 };
 
 // Behind every screen: the stadium at night.
-void BuildBackdrop() {
+SceneObject& BuildBackdrop() {
     SceneObject::Create("Camera").Add<Camera>().background = palette::kNight;
     SceneObject& canvas = widgets::Canvas("Backdrop", -1);
     ui::Image& picture =
         widgets::Picture(canvas, "Picture", ui::Fill(), Sprite::Load("Ui/Backdrop.png"));
     picture.fit = ui::Image::Fit::Cover;
+    return canvas;
 }
 
 // Which screen follows which. Node names are ours; the event names are the screens'.
@@ -39,9 +41,10 @@ void Connect(ui::NavigationGraph& graph, const menu::Title& title, const menu::M
         return *screen.Object().Get<ui::View>();
     };
 
-    graph.AddNode("Title", view(title.screen)).On(title.play, "Main").On("Select", "Main");
+    graph.AddNode("Title", view(title.screen)).On(title.play, "Main").On("Select", "Main").On("IsInCompetition", "Hub");
     graph.AddNode("Main", view(main.screen))
         .On(main.friendly, "F.Side")
+        .On(main.competition, "NewOrContinue")
         .On(main.training, "Training")
         .On(main.settings, "Settings");
     graph.AddNode("F.Side", view(side)).On("Select", "F.Clubs").On("Back", "Main");
@@ -61,6 +64,18 @@ void Connect(ui::NavigationGraph& graph, const menu::Title& title, const menu::M
         .On("Back", "Training")
         .On("Back2ChooseTeam", "Training");
     graph.AddNode("Settings", view(settings)).On("Back", "Main");
+    // The same screens again on the way from the competition hub to its match.
+    graph.AddNode("H.Lineup", view(lineUp))
+        .On("Select", "Hub")
+        .On("GoToPantallitaTorneo", "Hub");
+    graph.AddNode("C.Side", view(side)).On("Select", "C.Lineup").On("Back", "Hub");
+    graph.AddNode("C.Lineup", view(lineUp))
+        .On("Select", "C.Kit")
+        .On("GoToPantallitaTorneo", "Hub");
+    graph.AddNode("C.Kit", view(kits))
+        .On("Select", "Loading")
+        .On("Back", "C.Lineup")
+        .On("Back2ChooseTeam", "Hub");
     // The fade has to finish before the match comes in, so "Game Loaded" leads nowhere.
     graph.AddNode("Loading", view(loading));
 }
@@ -68,7 +83,7 @@ void Connect(ui::NavigationGraph& graph, const menu::Title& title, const menu::M
 }  // namespace
 
 void BuildMainMenuScene() {
-    BuildBackdrop();
+    SceneObject& backdrop = BuildBackdrop();
     SceneObject& canvas = widgets::Canvas("CANVAS_MainMenu");
     canvas.Add<ui::InputModule>();
     canvas.Add<MenuKeys>();
@@ -84,8 +99,10 @@ void BuildMainMenuScene() {
     VIEW_ChooseTeamTrain& trainingClub = menu::BuildChooseTeamTrain(canvas);
     VIEW_LoadingMatch& loading = menu::BuildLoading(canvas);
 
-    Connect(canvas.Add<ui::NavigationGraph>(), title, main, training, settings, side, clubs, lineUp,
-            kits, trainingClub, loading);
+    ui::NavigationGraph& graph = canvas.Add<ui::NavigationGraph>();
+    Connect(graph, title, main, training, settings, side, clubs, lineUp, kits, trainingClub,
+            loading);
+    AddCompetitionScreens({canvas, backdrop, graph});
 }
 
 }  // namespace game

@@ -60,12 +60,14 @@ MainMenu BuildMainMenu(SceneObject& canvas) {
     auto& screen = frame.object.Add<VIEW_MainMenu>();
     screen.links = CommunityLinks::FromEnvironment();
 
-    // Three cards across the middle, the friendly first and largest.
+    // Four cards across the middle, the friendly first and largest.
     SceneObject& cards = ui::AddElement(frame.body, "Cards", ui::Inset(0, 20, 0, 96));
-    ui::Button& friendly = Card(cards, "Friendly", 0, 0.42f, "Friendly", "ball", palette::kAccent);
+    ui::Button& friendly = Card(cards, "Friendly", 0, 0.31f, "Friendly", "ball", palette::kAccent);
     ui::Button& training =
-        Card(cards, "Training", 0.42f, 0.71f, "Training", "cone", palette::kHome);
-    ui::Button& settings = Card(cards, "Settings", 0.71f, 1, "Settings", "gear", palette::kGold);
+        Card(cards, "Training", 0.31f, 0.53f, "Training", "cone", palette::kHome);
+    ui::Button& competition =
+        Card(cards, "Competition", 0.53f, 0.78f, "Competition", "trophy", palette::kAway);
+    ui::Button& settings = Card(cards, "Settings", 0.78f, 1, "Settings", "gear", palette::kGold);
     friendly.onClick.Subscribe(&screen, &VIEW_MainMenu::OnSelectFriendlyMatch);
     frame.view.defaultSelection = &friendly;
 
@@ -77,7 +79,7 @@ MainMenu BuildMainMenu(SceneObject& canvas) {
         widgets::Button(footer, "Community", ui::At(ui::kRightSide, {-236, 0}, {300, 72}),
                         T("Main Menu/Community"), "chat");
     screen.communityButton = &community;
-    return {screen, friendly, training, settings};
+    return {screen, friendly, competition, training, settings};
 }
 
 Training BuildTraining(SceneObject& canvas) {

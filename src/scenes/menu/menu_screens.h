@@ -39,6 +39,7 @@ Title BuildTitle(SceneObject& canvas);
 struct MainMenu {
     VIEW_MainMenu& screen;
     ui::Button& friendly;
+    ui::Button& competition;
     ui::Button& training;
     ui::Button& settings;
 };
