@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -257,6 +258,17 @@ TEST_F(CompetitionScreens, DamagedSaveIsRefusedWithAMessage) {
     EXPECT_EQ(ui::Popup::Front()->message->text, ui::Translate("Dialog/Competition Damaged"));
     EXPECT_FALSE(start.continueCompo->Object().IsActive());
     sandbox.TakeWarnings();
+}
+
+TEST_F(CompetitionScreens, AFailedSaveIsToldOnTheHub) {
+    // A folder in the file's place: nothing can be written there.
+    std::filesystem::create_directory(sandbox.SaveFolder() + "/competition.sav");
+    CompetitionManager::Instance().GenerateLeague("Spain", "Girona");
+    sandbox.TakeErrors();
+    Open<VIEW_PantallitaTorneo>("Hub");
+    ASSERT_NE(ui::Popup::Front(), nullptr);
+    EXPECT_EQ(ui::Popup::Front()->message->text, ui::Translate("Dialog/Competition Not Saved"));
+    EXPECT_FALSE(CompetitionManager::Instance().saveFailed);
 }
 
 // Every text of the screens lies on the screen, at three shapes of screen, with the longest names.
