@@ -31,7 +31,7 @@ vec3 Shirt() {
     if (any(lessThan(inCell, vec2(0.0))) || any(greaterThan(inCell, vec2(1.0)))) return colour;
     vec2 at = Vector2_CA4EA8D0.xy + vec2(inCell.x * 0.25, (inCell.y - 1.0) * 0.125);
     float ink = texture(Texture2D_A3DF104C, at).a;
-    return mix(colour, Contrast(Color_16C4EE0E.rgb), ink);
+    return mix(colour, Contrast(colour), ink);
 }
 
 vec4 Surface() {

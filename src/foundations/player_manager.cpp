@@ -16,6 +16,7 @@
 #include "players/player.h"
 #include "players/player_ik.h"
 #include "players/player_locomotion.h"
+#include "presentation/photo_booth.h"
 #include "team/goal_keeper.h"
 #include "team/team.h"
 
@@ -259,9 +260,18 @@ void PlayerManager::SetUVfromNumber(Material& material, int index) {
     material.SetVector(kNumberCell, Vec4(kCellWidth * column, 1 - kCellHeight * row, 0, 0));
 }
 
-TexturePtr PlayerManager::GetPicturePlayer(const std::string& namePlayer, float /*xoffset*/) {
-    LogWarning("No portrait booth to picture {} in", namePlayer);
-    return nullptr;
+TexturePtr PlayerManager::GetPicturePlayer(const std::string& namePlayer, float xoffset) {
+    if (!photoBoothPrefab) {
+        LogWarning("No portrait booth to picture {} in", namePlayer);
+        return nullptr;
+    }
+    SceneObject& set = Instantiate(photoBoothPrefab, kRight * xoffset);
+    PhotoBooth& booth = set.Require<PhotoBooth>();
+    booth.LoadPlayer(namePlayer);
+    TexturePtr picture = booth.GetImage();
+    if (booth.loadedPlayer) Destroy(&booth.loadedPlayer->Object());
+    Destroy(&set);
+    return picture;
 }
 
 }  // namespace game

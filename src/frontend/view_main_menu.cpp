@@ -9,6 +9,8 @@
 #include "foundations/event_manager_in_game.h"
 #include "frontend/competition_manager.h"
 #include "frontend/view_choose_side.h"
+#include "frontend/view_choose_team.h"
+#include "frontend/view_training.h"
 #include "frontend/view_pre_field.h"
 #include "startup/options_manager.h"
 
@@ -159,6 +161,12 @@ void ResetMenus() {
     VIEW_ChooseSide::isVisitCPU = false;
     VIEW_ChooseSide::indexInputDeviceLocal.clear();
     VIEW_ChooseSide::indexInputDeviceVisit.clear();
+    VIEW_ChooseTeam::localTeam.clear();
+    VIEW_ChooseTeam::visitTeam.clear();
+    VIEW_ChooseTeam::localTeamCompetition.clear();
+    VIEW_ChooseTeam::visitTeamCompetition.clear();
+    VIEW_ChooseTeamTrain::localTeam.clear();
+    PanelTeamSelection::currentPanelTeamSelection = nullptr;
 }
 
 }  // namespace game

@@ -119,6 +119,14 @@ void InGameState_Script::OnDestroy() {
 
 void InGameState_Script::OnStart() {
     BaseGameManager::OnStart();
+    // Whoever hears that the match is ready may already look at both graphs.
+    for (StateMachine* machine : Object().GetAll<StateMachine>()) {
+        if (machine->Name() == "FSM") {
+            fsm = machine;
+        } else {
+            fsmPenaltiesArray = machine;
+        }
+    }
     // The sides are built, and the scoreboard and clock set up, within this call.
     LoaderManager::Instance().LoadGame(std::string(LoaderManager::kMatchStadium));
 
@@ -134,13 +142,6 @@ void InGameState_Script::OnStart() {
     IsVisitantTurnThrow = false;
     for (DestroyOnGame* marked : FindComponents<DestroyOnGame>()) Destroy(&marked->Object());
 
-    for (StateMachine* machine : Object().GetAll<StateMachine>()) {
-        if (machine->Name() == "FSM") {
-            fsm = machine;
-        } else {
-            fsmPenaltiesArray = machine;
-        }
-    }
     // The clock has moved to the first half on match-ready; it starts it again at the kick-off.
     matchTime = MatchTime::NONE;
 }
@@ -157,25 +158,32 @@ void InGameState_Script::OnLoadedBall(Sphere* ball) { sphere = ball; }
 Routine InGameState_Script::LoadedStadium() {
     Time::SetScale(1);
     if (uiCanvas) uiCanvas->worldCamera = nullptr;
-    if (!fade) co_return;
-    fade->color = kBlack;
-    fade->Object().SetActive(true);
+    if (fade) {
+        fade->color = kBlack;
+        fade->Object().SetActive(true);
+    }
     co_await RealMilliseconds(kCurtainMilliseconds);
     LogInfo("LoadedStadium");
     const Handle<InGameState_Script> self = this;
+    const auto lifted = [self] {
+        if (!self) return;
+        if (self->fade) self->fade->Object().SetActive(false);
+        self->hasFadeAbleToHide = true;
+        const CameraManager& cameras = CameraManager::Instance();
+        if (self->uiCanvas && cameras.cameraIdle) {
+            self->uiCanvas->worldCamera = cameras.cameraIdle->_camera;
+        }
+    };
+    // Without a curtain to lift, the intro may go on at once.
+    if (!fade) {
+        lifted();
+        co_return;
+    }
     TweenProperty<float>(
         *fade, [image = fade] { return image->color.a; },
         [image = fade](float alpha) { image->color.a = alpha; }, 0.0f, kCurtainLiftSeconds)
         .SetEase(Ease::Linear)
-        .OnComplete([self] {
-            if (!self) return;
-            self->fade->Object().SetActive(false);
-            self->hasFadeAbleToHide = true;
-            const CameraManager& cameras = CameraManager::Instance();
-            if (self->uiCanvas && cameras.cameraIdle) {
-                self->uiCanvas->worldCamera = cameras.cameraIdle->_camera;
-            }
-        });
+        .OnComplete(lifted);
 }
 
 Routine InGameState_Script::OnAllLoadActions() {

@@ -163,6 +163,7 @@ void Player_Script::TryHeader() {
     sphere->Launch(velocity, kZero);
 }
 
+// Made last of all in a kick, so that a mark that cannot be made never spoils the kick itself.
 void Player_Script::MarkTurfUnderBall(Quat rotation) {
     if (sphere->prefabBarroCollision.empty()) return;
     const std::optional<CastHit> ground = Physics::Raycast(sphere->Position(), -kUp);
@@ -175,13 +176,13 @@ void Player_Script::_eventPass(int startedPass) {
     passSequence = startedPass;
     if (startedPass == 2) return;
 
-    MarkTurfUnderBall(Euler(-90, 0, 0));
     if (DistanceToBall() >= kKickReach) {
         // He swung at nothing: the side finds its man again, him included.
         if (MyTeam) MyTeam->LookForInputPlayer(true);
         animator->SetFloat("PassX", 0);
         animator->SetFloat("PassZ", 0);
         SendEvent("FINISHED");
+        MarkTurfUnderBall(Euler(-90, 0, 0));
         return;
     }
     if (!pass_sound.empty()) PlaySound(DressingRandom().Pick(pass_sound));
@@ -192,6 +193,7 @@ void Player_Script::_eventPass(int startedPass) {
     if (inGame) inGame->SetLastTouched(this);
     animator->SetFloat("PassX", 0);
     animator->SetFloat("PassZ", 0);
+    MarkTurfUnderBall(Euler(-90, 0, 0));
 }
 
 void Player_Script::_eventShoot(int index) {
@@ -201,10 +203,10 @@ void Player_Script::_eventShoot(int index) {
     if (index != 1) return;
 
     Match::isInShoot = false;
-    MarkTurfUnderBall(kNoRotation);
     if (DistanceToBall() >= kKickReach) {
         if (MyTeam) MyTeam->LookForInputPlayer(false);
         SendEvent("FINISHED");
+        MarkTurfUnderBall(kNoRotation);
         return;
     }
     EventManagerInGame::InvokeShoot(this, _calculatedVelocityShoot);
@@ -215,6 +217,7 @@ void Player_Script::_eventShoot(int index) {
                            MyRandom::Range(-kShotSpin, kShotSpin),
                            MyRandom::Range(-kShotSpin, kShotSpin)});
     if (inGame) inGame->SetLastTouched(this);
+    MarkTurfUnderBall(kNoRotation);
 }
 
 // The slide itself knocks the ball on; the touch only frees it.

@@ -10,6 +10,11 @@
 #include "engine/render/renderer.h"
 #include "foundations/player_manager.h"
 #include "players/animators.h"
+#include "players/player_graph.h"
+#include "scenes/match_props.h"
+#include "scenes/photo_booth.h"
+#include "scenes/sounds.h"
+#include "team/keeper_graph.h"
 
 namespace game {
 namespace {
@@ -299,7 +304,7 @@ void Crest(MeshBuilder& hair) {
     hair.Ellipsoid(SkullCentre() + Vec3(0, 0.15f, -0.01f), Vec3(0.035f, 0.09f, 0.17f), 10);
 }
 void Afro(MeshBuilder& hair) {
-    hair.Ellipsoid(SkullCentre() + Vec3(0, 0.07f, -0.04f), Vec3(0.23f, 0.22f, 0.22f), 18);
+    hair.Ellipsoid(SkullCentre() + Vec3(0, 0.12f, -0.06f), Vec3(0.22f, 0.2f, 0.2f), 18);
 }
 
 struct HairTemplate {
@@ -400,8 +405,18 @@ PlayerManager& AddPlayerManager() {
                                    {120, 0.45f}}};
     manager.clothShader = "kit";
     manager.glove = BuildGlove;
+    manager.smokeRun = BuildRunDust;
     manager.playerAni = &LoadAnimatorController(kOutfieldAnimator);
     manager.goalkeeperAni = &LoadAnimatorController(kKeeperAnimator);
+    manager.player = OutfieldGraph;
+    manager.goalkeeper = KeeperGraph;
+    manager.photoBoothPrefab = BuildPhotoBooth;
+    manager.pass_sound = ClipsOf(Sound::Pass);
+    manager.shot_sound = ClipsOf(Sound::Shot);
+    manager.hurtClips = ClipsOf(Sound::Hurt);
+    manager.control_sound = ClipOf(Sound::Control);
+    manager.skid = ClipOf(Sound::Skid);
+    manager.head_sound = ClipOf(Sound::Header);
     return manager;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/scene_loader.h"
 #include "foundations/globals.h"
+#include "foundations/player_manager.h"
 #include "match/arrow_selector.h"
 #include "match/in_game_state.h"
 #include "match/match_graph.h"
@@ -16,6 +17,7 @@
 #include "match/referee.h"
 #include "match/scorer_manager.h"
 #include "match/scorer_time_hud.h"
+#include "players/player_graph.h"
 #include "presentation/goal_net.h"
 #include "presentation/stadium.h"
 #include "scenes/figures.h"
@@ -25,6 +27,7 @@
 #include "scenes/sounds.h"
 #include "scenes/team_play.h"
 #include "scenes/widgets.h"
+#include "team/keeper_graph.h"
 #include "team/team.h"
 
 namespace game {
@@ -390,7 +393,9 @@ void BuildMatchScene() {
 
     AddMatchLoaders();
     BuildTeamPlayManagers(inGame);
-    AddPlayerManager();
+    PlayerManager& players = AddPlayerManager();
+    players.player = OutfieldGraph;
+    players.goalkeeper = KeeperGraph;
     BuildCrowdSound();
 
     BuildGround();

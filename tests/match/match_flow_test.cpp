@@ -79,6 +79,9 @@ TEST(Periods, TheClockEndsTheFirstHalfAndTheEndsChange) {
     MatchFixture match;
     match.KickOff();
     InGameState_Script& inGame = match.Match();
+    // The first half begins with the first step of open play.
+    EXPECT_EQ(inGame.matchTime, MatchTime::NONE);
+    match.Step(2);
     EXPECT_EQ(inGame.matchTime, MatchTime::FIRST_HALF);
 
     const Handle<SceneObject> homeLeftPost = match.Home().poleTargetLeft;

@@ -60,11 +60,14 @@ const InGameState_Script* MatchWatcher::Match() const { return match; }
 
 std::string_view MatchWatcher::MatchState() const { return match ? match->GetState() : ""; }
 
-void MatchWatcher::OnMatchReady() {
-    match = FindComponent<InGameState_Script>();
+// The match scene may still be loading when its controller says so, and is found once it is in.
+void MatchWatcher::OnMatchReady() { isMatchReady = true; }
+
+void MatchWatcher::Bind(InGameState_Script& found) {
+    match = &found;
     match->fsm->stateChanged.Subscribe(this, &MatchWatcher::OnStateChanged);
     match->fsmPenaltiesArray->stateChanged.Subscribe(this, &MatchWatcher::OnStateChanged);
-    kicks.Follow(*match);
+    kicks.Follow(found);
 }
 
 void MatchWatcher::OnStateChanged(std::string_view /*from*/, std::string_view to) {
@@ -96,6 +99,9 @@ void MatchWatcher::OnFinalResult(bool /*wasSimulated*/) {
 }
 
 void MatchWatcher::AfterFrame() {
+    if (!match && isMatchReady) {
+        if (InGameState_Script* found = FindComponent<InGameState_Script>()) Bind(*found);
+    }
     if (!match || !match->sphere) return;
     HashPlace(match->sphere->Position());
     if (!IsFinite(match->sphere->rb->velocity)) Flag("the ball's velocity is not finite");

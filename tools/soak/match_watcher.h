@@ -22,6 +22,7 @@ public:
 
 private:
     void OnMatchReady();
+    void Bind(game::InGameState_Script& found);
     void OnStateChanged(std::string_view from, std::string_view to);
     void OnGoal(game::Team* scorers);
     void OnFinalResult(bool wasSimulated);
@@ -36,6 +37,7 @@ private:
     const bool trace;
     KickTally kicks;
     engine::Handle<game::InGameState_Script> match;
+    bool isMatchReady = false;  // the controller is bound after the frame in which it says so
 
     engine::Vec3 lingeringAt;
     float secondsLingering = 0;

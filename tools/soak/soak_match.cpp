@@ -15,6 +15,7 @@
 #include "foundations/team_data.h"
 #include "scenes/catalog.h"
 #include "soak/match_watcher.h"
+#include "soak/path_picture.h"
 #include "startup/remote_config_game.h"
 
 namespace soak {
@@ -85,6 +86,10 @@ SoakMatch::SoakMatch(const MatchPlan& plan)
     drivers.push_back(EnterSide(plan.homeInput, true, plan.seed));
     drivers.push_back(EnterSide(plan.awayInput, false, plan.seed));
     std::erase(drivers, nullptr);
+    if (!plan.paths.empty()) {
+        paths = std::make_unique<PathPicture>();
+        pathsFile = fmt::format("{}/paths-{}.png", plan.paths, plan.seed);
+    }
 
     Scenes::Load("Match");
 }
@@ -98,7 +103,11 @@ bool SoakMatch::Step() {
     runtime.Step();
     report.seconds += Time::kFrame;
     watcher->AfterFrame();
-    if (report.finished) return false;
+    if (paths && watcher->Match()) paths->Record(*watcher->Match());
+    if (report.finished) {
+        if (paths) paths->Save(pathsFile);
+        return false;
+    }
     if (report.seconds < kLongestMatch) return true;
     report.AddError(fmt::format("unfinished after 30 minutes, in \"{}\"", watcher->MatchState()));
     return false;

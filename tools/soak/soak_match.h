@@ -13,6 +13,7 @@
 namespace soak {
 
 class MatchWatcher;
+class PathPicture;
 
 struct MatchPlan {
     uint64_t seed = 1;
@@ -22,7 +23,8 @@ struct MatchPlan {
     std::string away = {};
     SideInput homeInput = SideInput::Cpu;
     SideInput awayInput = SideInput::Cpu;
-    bool trace = false;  // tells the changes of the match's state on the error stream
+    bool trace = false;      // tells the changes of the match's state on the error stream
+    std::string paths = {};  // a folder for a top view of each match's first half
 };
 
 class SoakMatch {
@@ -48,6 +50,8 @@ private:
     engine::Runtime runtime;
     std::unique_ptr<MatchWatcher> watcher;
     std::vector<std::unique_ptr<SideDriver>> drivers;
+    std::unique_ptr<PathPicture> paths;
+    std::string pathsFile;
 };
 
 MatchReport PlayMatch(const MatchPlan& plan);

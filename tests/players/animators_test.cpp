@@ -1,0 +1,269 @@
+#include "players/animators.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/statemachine/state_machine.h"
+#include "match/in_game_state.h"
+#include "players/pitch_figures.h"
+#include "players/player.h"
+#include "team/goal_keeper.h"
+#include "team/sphere.h"
+
+namespace game {
+namespace {
+
+// Notes the frame in which a clip's event arrives with the argument awaited.
+class EventEar : public Component {
+public:
+    void Heard(int argument) {
+        if (argument == awaited && !frame) frame = Time::Frame();
+    }
+    int awaited = 0;
+    std::optional<int64_t> frame;
+};
+
+struct Kick {
+    const char* name;
+    std::string_view controller;
+    std::function<void(Animator&)> start;
+    AnimatorId event;
+    int argument;
+    const char* foot;
+    float contactSeconds;
+    bool backward = false;      // a heel swings back through the ball
+    float highestAnkle = 0.3f;  // a ball on the ground is 0.38 m tall
+};
+
+void Trigger(Animator& animator, AnimatorId trigger) { animator.SetTrigger(trigger); }
+
+// The foot swings through the ball in the very frame in which the kick's event tells the game to
+// send it off.
+TEST(Clips, EveryKickMeetsTheBallInTheFrameOfItsContactEvent) {
+    const Kick kicks[] = {
+        {"pass", kOutfieldAnimator, [](Animator& a) { a.SetFloat("PassZ", 1); }, "_eventPass", 1,
+         "RightFoot", 0.15f},
+        {"pass to the left", kOutfieldAnimator, [](Animator& a) { a.SetFloat("PassX", -1); },
+         "_eventPass", 1, "RightFoot", 0.15f},
+        {"pass to the right", kOutfieldAnimator, [](Animator& a) { a.SetFloat("PassX", 1); },
+         "_eventPass", 1, "LeftFoot", 0.15f},
+        {"back heel", kOutfieldAnimator, [](Animator& a) { a.SetFloat("PassZ", -1); }, "_eventPass",
+         1, "RightFoot", 0.15f, true},
+        {"shot", kOutfieldAnimator, [](Animator& a) { Trigger(a, "tiro_derecha"); }, "_eventShoot",
+         1, "RightFoot", 0.2f},
+        {"left-footed shot", kOutfieldAnimator, [](Animator& a) { Trigger(a, "tiro_izquierda"); },
+         "_eventShoot", 1, "LeftFoot", 0.2f},
+        {"placed shot", kOutfieldAnimator, [](Animator& a) { Trigger(a, "tiro_corto_izquierda"); },
+         "_eventShoot", 1, "LeftFoot", 0.2f},
+        {"power shot", kOutfieldAnimator, [](Animator& a) { Trigger(a, "tiro_alto_derecha"); },
+         "_eventShoot", 1, "RightFoot", 0.2f},
+        {"penalty", kOutfieldAnimator, [](Animator& a) { Trigger(a, "penalty"); }, "_eventShoot", 1,
+         "RightFoot", 0.55f},
+        {"corner", kOutfieldAnimator, [](Animator& a) { a.Play("saque_corner"); },
+         "_eventSaqueCorner", 2, "RightFoot", 0.55f},
+        {"goal kick", kKeeperAnimator, [](Animator& a) { Trigger(a, "saque_puerta"); },
+         "_eventSaquePuertaPie", 2, "RightFoot", 0.8f},
+        {"drop kick", kKeeperAnimator, [](Animator& a) { a.Play("Drop Kick"); },
+         "_eventSaquePuertaPie", 2, "RightFoot", 1.35f, false, 0.8f},
+    };
+    for (const Kick& kick : kicks) {
+        SCOPED_TRACE(kick.name);
+        PitchFigures pitch;
+        SceneObject& figure = pitch.BareFigure(LoadAnimatorController(kick.controller));
+        Animator& animator = figure.Require<Animator>();
+        EventEar& ear = figure.Add<EventEar>();
+        ear.awaited = kick.argument;
+        animator.Listen(kick.event, ear, &EventEar::Heard);
+        pitch.Step();
+
+        kick.start(animator);
+        const int64_t started = Time::Frame() + 1;
+        Vec3 foot = PitchFigures::BoneInRoot(figure, kick.foot);
+        Vec3 footBefore = foot;
+        for (int frame = 0; frame < 2 * Time::kFramesPerSecond && !ear.frame; ++frame) {
+            pitch.Step();
+            footBefore = std::exchange(foot, PitchFigures::BoneInRoot(figure, kick.foot));
+        }
+        ASSERT_TRUE(ear.frame);
+        EXPECT_NEAR((*ear.frame - started) * Time::kFrame, kick.contactSeconds, Time::kFrame);
+
+        EXPECT_LT(foot.y, kick.highestAnkle) << "the foot is down at the ball";
+        EXPECT_GT(foot.z, 0.05f) << "which lies in front of him";
+        const Vec3 swing = (foot - footBefore) / Time::kFrame;
+        EXPECT_GT(Length(swing), 1.0f) << "and swinging through";
+        if (kick.backward) EXPECT_LT(swing.z, 0);
+    }
+}
+
+TEST(RootMotion, AGoalKickCarriesTheKeeperUpToTheBallAndNoFurther) {
+    PitchFigures pitch;
+    GoalKeeper_Script& keeper = pitch.Keeper({0, 0, 50}, LookRotation(-kForward));
+    pitch.Step();
+    keeper.cantBeOwner = true;
+    keeper.animator->SetTrigger("saque_puerta");
+    pitch.Run(0.8f);
+    const float runUp = 50 - keeper.Position().z;
+    EXPECT_GT(runUp, 1.7f);
+    EXPECT_LT(runUp, 2.5f);
+    pitch.Run(1);
+    EXPECT_LT(50 - keeper.Position().z, 2.5f);
+    EXPECT_NEAR(keeper.Position().x, 0, 0.05f);
+    // Until he is done, nobody may give him the ball back.
+    EXPECT_FALSE(keeper.cantBeOwner);
+    EXPECT_FLOAT_EQ(keeper.timeToBeSelectable, 0.5f);
+}
+
+// "JumpX" and "JumpY" are a third of the way from him to where the ball will pass.
+TEST(RootMotion, ADiveCarriesTheKeeperAcrossAsFarAsTheBallIs) {
+    const struct {
+        float jumpX, jumpY;
+        float leastAcross, mostAcross;
+    } dives[] = {
+        {0, 0.33f, -0.2f, 0.2f},   // at him: he blocks where he stands
+        {0.5f, 0.1f, 0.1f, 0.6f},  // within reach
+        {1, 0.1f, 1.5f, 2.1f},     // far to his right
+        {-1, 0.6f, -2.1f, -1.5f},  // high to his left
+    };
+    for (const auto& dive : dives) {
+        SCOPED_TRACE(testing::Message() << dive.jumpX << ", " << dive.jumpY);
+        PitchFigures pitch;
+        GoalKeeper_Script& keeper = pitch.Keeper();
+        pitch.Step();
+        keeper.animator->SetFloat("JumpX", dive.jumpX);
+        keeper.animator->SetFloat("JumpY", dive.jumpY);
+        keeper.animator->Play(kDiveState);
+        pitch.Step();
+        EXPECT_TRUE(keeper.animator->HasTag("jumping"));
+        EXPECT_NE(keeper.stateJumping, JUMPING_STATE::NONE);
+        pitch.Run(1.4f);
+        EXPECT_EQ(keeper.stateJumping, JUMPING_STATE::END_JUMP);
+        EXPECT_GE(keeper.Position().x, dive.leastAcross);
+        EXPECT_LE(keeper.Position().x, dive.mostAcross);
+        EXPECT_NEAR(keeper.Position().z, 0, 0.2f);
+    }
+}
+
+TEST(Clips, AKeeperLeavesTheGroundWithBothArmsOut) {
+    PitchFigures pitch;
+    SceneObject& keeper = pitch.BareFigure(LoadAnimatorController(kKeeperAnimator));
+    Animator& animator = keeper.Require<Animator>();
+    pitch.Step();
+    animator.SetFloat("JumpX", 0.6f);
+    animator.SetFloat("JumpY", 0.6f);
+    animator.Play(kDiveState);
+    pitch.Run(0.42f);
+
+    const Vec3 head = PitchFigures::BoneInRoot(keeper, "Head");
+    for (const char* foot : {"LeftFoot", "RightFoot"}) {
+        EXPECT_GT(PitchFigures::BoneInRoot(keeper, foot).y, 0.25f) << foot;
+    }
+    for (const char* hand : {"LeftHand", "RightHand"}) {
+        const Vec3 at = PitchFigures::BoneInRoot(keeper, hand);
+        EXPECT_GT(at.x, head.x) << hand << " reaches out beyond his head, toward the ball";
+        EXPECT_GT(at.y, 1.5f) << hand;
+    }
+}
+
+TEST(Behaviours, ATackleSlidesOnAWiderCapsuleAndGivesItBackAfter) {
+    PitchFigures pitch;
+    Player_Script& player = pitch.Outfielder();
+    pitch.Step();
+    CapsuleCollider& capsule = *player.mainCapsuleCollider;
+    const float radius = capsule.Radius(), height = capsule.Height();
+
+    player.animator->SetTrigger("tackle");
+    pitch.Run(0.5f);
+    EXPECT_TRUE(player.animator->IsInState("Tackle"));
+    EXPECT_FLOAT_EQ(capsule.Radius(), 0.44f);
+    EXPECT_FLOAT_EQ(capsule.Height(), 1.65f);
+    EXPECT_FALSE(player.tackleEnded);
+
+    pitch.Run(1);
+    EXPECT_TRUE(player.tackleEnded);
+    EXPECT_FLOAT_EQ(capsule.Radius(), radius);
+    EXPECT_FLOAT_EQ(capsule.Height(), height);
+    // With nobody in the way, the burst of the clip carries him about four metres.
+    EXPECT_NEAR(player.Position().z, 3.9f, 0.3f);
+    EXPECT_NEAR(player.Position().x, 0, 0.01f);
+}
+
+// The match graph as the header sees it: in "Playing", or stopped by the whistle.
+struct WhistleFixture {
+    explicit WhistleFixture(PitchFigures& pitch) {
+        SceneObject& graph = SceneObject::Create("MatchGraph");
+        machine = &graph.Add<StateMachine>();
+        machine->Define("Playing");
+        machine->Define("Foul");
+        SceneObject& parked = SceneObject::Create("Parked");
+        parked.SetActive(false);
+        match = &parked.Add<InGameState_Script>();
+        match->fsm = machine;
+        ball = &parked.Add<Sphere>();
+        ball->inGame = match;
+        pitch.Step();
+    }
+    StateMachine* machine;
+    InGameState_Script* match;
+    Sphere* ball;
+};
+
+TEST(Behaviours, AHeaderLandsWithItsCapsuleEvenWhenTheWhistleGoesInMidAir) {
+    for (const bool whistled : {false, true}) {
+        SCOPED_TRACE(whistled ? "whistled in the air" : "in open play");
+        PitchFigures pitch;
+        WhistleFixture play(pitch);
+        Player_Script& player = pitch.Outfielder();
+        player.sphere = play.ball;
+        pitch.Step();
+        CapsuleCollider& capsule = *player.mainCapsuleCollider;
+        const Vec3 centre = capsule.Center();
+
+        player.animator->Play("jumping");
+        pitch.Run(0.4f);
+        EXPECT_FALSE(player.isOnFloor);
+        EXPECT_LT(capsule.Center().y, centre.y - 19) << "out of the ball's way";
+        EXPECT_GT(player.yposJumpHeading, 0);
+
+        if (whistled) play.machine->ForceState("Foul");
+        pitch.Run(0.6f);
+        EXPECT_FALSE(player.animator->IsInState("jumping"));
+        EXPECT_EQ(capsule.Center(), centre);
+        EXPECT_TRUE(player.isOnFloor);
+        EXPECT_LE(player.Position().y, player.floorYpos) << "back on the ground";
+    }
+}
+
+TEST(Behaviours, AHeaderOutsideOpenPlayLeavesTheCapsuleAlone) {
+    PitchFigures pitch;
+    WhistleFixture play(pitch);
+    play.machine->ForceState("Foul");
+    Player_Script& player = pitch.Outfielder();
+    player.sphere = play.ball;
+    pitch.Step();
+    const Vec3 centre = player.mainCapsuleCollider->Center();
+    player.animator->Play("jumping");
+    for (int frame = 0; frame < Time::kFramesPerSecond; ++frame) {
+        pitch.Step();
+        ASSERT_EQ(player.mainCapsuleCollider->Center(), centre);
+    }
+}
+
+TEST(Behaviours, AKickerIsOutOfTheBallsWayForAsLongAsHisKickLasts) {
+    PitchFigures pitch;
+    Player_Script& player = pitch.Outfielder();
+    pitch.Step();
+    player.animator->SetTrigger("tiro_derecha");
+    pitch.Step();
+    EXPECT_TRUE(InGameState_Script::isInShoot);
+    EXPECT_FALSE(player.mainCapsuleCollider->IsEnabled());
+    pitch.Run(1);
+    EXPECT_FALSE(InGameState_Script::isInShoot);
+    EXPECT_TRUE(player.mainCapsuleCollider->IsEnabled());
+}
+
+}  // namespace
+}  // namespace game
