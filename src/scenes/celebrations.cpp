@@ -25,6 +25,7 @@ constexpr float kBannerHeight = 220;
 constexpr float kWordSize = 190;
 
 constexpr float kRaiseAt = 3;  // seconds into the scene
+constexpr Vec3 kPlinth{0.75f, 0, 0.45f};
 constexpr float kFadeAt = 10;
 
 // The scene's time line: the captain lifts the cup, and later the picture fades out.
@@ -56,7 +57,7 @@ void BuildConfetti(SceneObject& effect, int burst, float rate, float width) {
     paper.size = {0.22f, 0.4f};
     paper.speed = {0.2f, 1.5f};
     paper.spread = 80;
-    paper.area = {width, 2, 6};
+    paper.area = {width, 4, 6};
     paper.gravity = {0, -2.2f, 0};
     paper.drag = 0.6f;
     paper.spin = 360;
@@ -90,10 +91,10 @@ std::vector<Handle<SceneObject>> BuildPodium(SceneObject& root) {
         spot.SetForward(kRight);
         places.emplace_back(&spot);
     };
-    for (int i = 0; i < 6; ++i) place({0.2f, 0.4f, (i - 2.5f) * 1.6f + (i < 3 ? -0.4f : 0.4f)});
     // The captain's place is the first: in the middle of the front row.
-    std::swap(places[0], places[2]);
-    for (int i = 0; i < 5; ++i) place({-1.6f, 0.9f, (i - 2) * 1.8f});
+    place({0.2f, 0.4f, 0});
+    for (float z : {-1.6f, 1.6f, -3.2f, 3.2f, -4.8f, 4.8f}) place({0.2f, 0.4f, z});
+    for (int i = 0; i < 5; ++i) place({-1.6f, 0.9f, (i - 2) * 1.8f + 0.9f});
     return places;
 }
 
@@ -134,7 +135,7 @@ CelebrationManager& BuildGoalCelebration() {
     Pop(word.Object(), 0.15f);
 
     SceneObject& confetti = overlay.CreateChild("Confetti");
-    BuildConfetti(confetti.CreateChild("Paper", {0, 9, 0}), 220, 70, 34);
+    BuildConfetti(confetti.CreateChild("Paper", {0, 5, 0}), 260, 90, 30);
     Celebration& celebration = overlay.Add<Celebration>();
     celebration.confetti = &confetti;
     overlay.SetActive(false);
@@ -152,7 +153,11 @@ void BuildTrophyScene() {
     manager.stadium = &stadium;
     manager.positionsPlayersOnStand = BuildPodium(root);
     manager.playerAnimatorController = &LoadAnimatorController(kTrophyAnimator);
-    BuildCup(root, {1.2f, 0, 0}).Add<rotatetrophy>();
+    // On a plinth at the captain's left hand.
+    MeshBuilder plinth;
+    plinth.Tint(kWhite).Box({0, 0.45f, 0}, {0.4f, 0.9f, 0.4f});
+    AddMesh(root.CreateChild("Plinth", kPlinth), plinth.Build(), Material::Lit(kWhite));
+    BuildCup(root, kPlinth + Vec3(0, 0.9f, 0));
 
     for (float side : {-1.0f, 1.0f}) {
         SceneObject& effect = root.CreateChild("Confetti", {0, 14, side * 5});

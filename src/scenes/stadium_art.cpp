@@ -254,7 +254,7 @@ TexturePtr WearMask(Vec2 groundHalfSize) {
         // The linesmen run up and down one half each, just off the line.
         painter.Fill(Shape::Box({end * 41.5f - 0.8f, 0}, {end * 41.5f + 0.8f, -end * 55}), light);
     }
-    painter.Fill(Shape::Ellipse({0, 0}, {3, 3}), worn);
+    painter.Fill(Shape::Ellipse({0, 0}, {1.6f, 1.6f}), light);
     return Texture::FromImage(std::move(image), {Wrap::Clamp, Filter::Mipmapped});
 }
 

@@ -476,8 +476,6 @@ Stadium& BuildStadium(bool withBenches, bool isCelebration) {
     SceneObject& details = root.CreateChild("Details");
     details.Add<StadiumDetails>();
 
-    PublicManager& crowd = root.CreateChild("PublicManager").Add<PublicManager>();
-    crowd.isCelebration = isCelebration;
     MaterialPtr sheets[kCrowdSheets];
     for (int sheet = 0; sheet < kCrowdSheets; ++sheet) sheets[sheet] = CrowdMaterial(sheet);
     constexpr int kAllSheets[] = {0, 1, 2, 3, 4};
@@ -487,7 +485,14 @@ Stadium& BuildStadium(bool withBenches, bool isCelebration) {
         {{0, 0, kEndStandFront}, kForward, kEndStandLength, kHomeSheets},
         {{0, 0, -kEndStandFront}, -kForward, kEndStandLength, kAwaySheets},
     };
-    for (const StandPlan& plan : stands) BuildStand(root, b, plan, sheets, crowd.spawners);
+    std::vector<Handle<PublicSpawner>> spawners;
+    for (const StandPlan& plan : stands) BuildStand(root, b, plan, sheets, spawners);
+    // After the stands, so that a trophy scene's crowd finds them in place when it fills them.
+    SceneObject& crowdObject = root.CreateChild("PublicManager");
+    crowdObject.SetActive(false);
+    PublicManager& crowd = crowdObject.Add<PublicManager>();
+    crowd.isCelebration = isCelebration;
+    crowd.spawners = std::move(spawners);
     PublicBillboardAnimation& frames = root.Add<PublicBillboardAnimation>();
     frames.public1 = sheets[0];
     frames.public2 = sheets[1];
@@ -509,6 +514,7 @@ Stadium& BuildStadium(bool withBenches, bool isCelebration) {
     }
     BuildSideFlags(root, details, stadium, crowd);
     FinishRenderers(root, b, stadium);
+    crowdObject.SetActive(true);
     return stadium;
 }
 
