@@ -16,6 +16,7 @@
 #include "frontend/view_competition_hub.h"
 #include "frontend/view_cup_bracket.h"
 #include "frontend/view_league_table.h"
+#include "scenes/catalog.h"
 #include "scenes/menu/menu_scene.h"
 #include "support/sandbox.h"
 
@@ -99,7 +100,7 @@ TEST_F(CompetitionScreens, HubShowsTheNextFixtureAndHandsItToTheMatch) {
 }
 
 TEST_F(CompetitionScreens, SeasonEndsOnTheHubAndOnlyTheHumanWinnerCelebrates) {
-    Scenes::Register({"Celebration", [] {}});
+    RegisterCatalog();
     int celebrations = 0;
     SceneObject& listener = SceneObject::Create("Listener");
     listener.KeepAcrossScenes();
