@@ -16,6 +16,8 @@
 #include "frontend/view_competition_hub.h"
 #include "frontend/view_cup_bracket.h"
 #include "frontend/view_league_table.h"
+#include "frontend/view_main_menu.h"
+#include "match/penalties_array.h"
 #include "scenes/catalog.h"
 #include "scenes/menu/menu_scene.h"
 #include "support/sandbox.h"
@@ -166,6 +168,46 @@ TEST_F(CompetitionScreens, CupHubAfterTheHumanClubIsOut) {
     EXPECT_EQ(Storage::FileText("Competition", State()), saved);
 }
 
+TEST_F(CompetitionScreens, CupWonByTheHumanClubEndsOnTheHub) {
+    RegisterCatalog();
+    int celebrations = 0;
+    SceneObject& listener = SceneObject::Create("Listener");
+    listener.KeepAcrossScenes();
+    EventManagerInGame::OnPlayerWonCompetition.Subscribe(&listener, [&] { ++celebrations; });
+
+    CompetitionManager& manager = CompetitionManager::Instance();
+    manager.GenerateCup("TRW America 2021", "Brazil");
+    // Brazil plays every tie and wins it, here on penalties after a goalless draw.
+    while (State().currentCupRound != Result_Final) {
+        const MatchTRW tie = VIEW_PantallitaTorneo::LookForHumanMatch(0);
+        ASSERT_TRUE(tie.Involves("Brazil"));
+        const bool atHome = tie.teamLocal == "Brazil";
+        InformationMatch& match = Communicator::match;
+        match.typeSubCompetition = TypeSubCompetition::CUP;
+        match.localTeam = tie.teamLocal;
+        match.visitTeam = tie.teamVisitor;
+        match.isLocalCPU = !atHome;
+        match.isVisitCPU = atHome;
+        PenaltiesArray::score_local = atHome ? 5 : 4;
+        PenaltiesArray::score_visit = atHome ? 4 : 5;
+        manager.OnFinalResult(false);
+    }
+    PenaltiesArray::score_local = PenaltiesArray::score_visit = 0;
+    EXPECT_FALSE(State().isPlayerEliminatedInCup);
+    EXPECT_EQ(State().final.Winner(), "Brazil");
+
+    // The hub notices as it opens; the trophy scene takes over at the end of the frame.
+    graph->GoTo("Hub");
+    auto& hub = *FindObject("Hub")->Get<VIEW_PantallitaTorneo>();
+    EXPECT_EQ(hub.textInformative2->text, ui::Translate("Main Menu/Cup Finished"));
+    EXPECT_FALSE(hub.buttonsToHideWhenEndSeason[0]->interactable);
+    EXPECT_EQ(celebrations, 1);
+    sandbox.Run(kSettle);
+    EXPECT_TRUE(Scenes::IsOpen("Celebration"));
+    ASSERT_TRUE(Communicator::LoadCompetition());
+    EXPECT_TRUE(State().wasCelebrationShowed);
+}
+
 TEST_F(CompetitionScreens, TableIsSortedAndBuiltOnce) {
     CompetitionManager::Instance().GenerateLeague("Germany", "Monchengladbach");
     State().teams[5].points = 9;
@@ -270,6 +312,43 @@ TEST_F(CompetitionScreens, AFailedSaveIsToldOnTheHub) {
     ASSERT_NE(ui::Popup::Front(), nullptr);
     EXPECT_EQ(ui::Popup::Front()->message->text, ui::Translate("Dialog/Competition Not Saved"));
     EXPECT_FALSE(CompetitionManager::Instance().saveFailed);
+}
+
+// The menu scene as it comes back after a competition match: straight to the hub, and from there
+// to the main menu and into the competition again.
+TEST(CompetitionRoad, TheMenusComeBackToTheHubAfterACompetitionMatch) {
+    Sandbox sandbox;
+    RegisterCatalog();
+    Communicator::Reset();
+    ResetMenus();
+    CompetitionManager::Instance().GenerateLeague("Italy", "Torino");
+    CompetitionManager::Instance().playerTeam.clear();
+    Communicator::match.typeSubCompetition = TypeSubCompetition::LEAGUE;
+    VIEW_MainLogo::isItJustExecuted = false;
+    Scenes::Load("MainMenu");
+
+    const auto graph = [] { return FindComponent<ui::NavigationGraph>(); };
+    ASSERT_TRUE(sandbox.RunUntil([&] { return graph() && graph()->ActiveNode() == "Hub"; }, 3));
+    EXPECT_EQ(CompetitionManager::Instance().playerTeam, "Torino");
+    sandbox.Run(kSettle);
+    auto* hub = FindComponent<VIEW_PantallitaTorneo>();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_NE(hub->textInformative2->text.find("Torino"), std::string::npos);
+    const char* pictures = std::getenv("COMPETITION_PICTURES");
+    if (pictures) SavePicture(fmt::format("{}/menu-hub.png", pictures));
+
+    hub->OnBack();
+    ASSERT_TRUE(sandbox.RunUntil([&] { return graph()->ActiveNode() == "Main"; }, 3));
+    sandbox.Run(kSettle);
+    if (pictures) SavePicture(fmt::format("{}/menu-main.png", pictures));
+    FindObject("Main")->FindDescendant("Competition")->Get<ui::Button>()->Click();
+    ASSERT_TRUE(sandbox.RunUntil([&] { return graph()->ActiveNode() == "NewOrContinue"; }, 3));
+    sandbox.Run(kSettle);
+    auto* start = FindComponent<VIEW_NewCompetitionOrContinue>();
+    ASSERT_TRUE(start->continueCompo->Object().IsActive());
+    start->continueCompo->Click();
+    EXPECT_TRUE(sandbox.RunUntil([&] { return graph()->ActiveNode() == "Hub"; }, 3));
+    Communicator::Reset();
 }
 
 // Every text of the screens lies on the screen, at three shapes of screen, with the longest names.
