@@ -182,12 +182,13 @@ void VIEW_PantallitaTorneo::ShowShields(const MatchTRW& fixture) {
 
 void VIEW_PantallitaTorneo::SetButtonsEnabled(bool enabled) {
     for (const Handle<ui::Button>& button : buttonsToHideWhenEndSeason) {
-        if (!button) continue;
-        button->interactable = enabled;
-        if (enabled || !clasificationButton) continue;
-        if (uiView) uiView->defaultSelection = clasificationButton.Get();
-        ui::Selection::Set(clasificationButton.Get());
+        if (button) button->interactable = enabled;
     }
+    // With nothing left to play the table is the way on; otherwise the next match is.
+    ui::Button* first = enabled ? accept.Get() : clasificationButton.Get();
+    if (!first) return;
+    if (uiView) uiView->defaultSelection = first;
+    if (!enabled) ui::Selection::Set(first);
 }
 
 bool VIEW_PantallitaTorneo::IsOver() const {

@@ -62,6 +62,16 @@ protected:
         return *screen;
     }
 
+    // How often the competition-won event is raised from here on, with the real trophy scene to
+    // load.
+    const int& CountCelebrations() {
+        RegisterCatalog();
+        SceneObject& listener = SceneObject::Create("Listener");
+        listener.KeepAcrossScenes();
+        EventManagerInGame::OnPlayerWonCompetition.Subscribe(&listener, [this] { ++celebrations; });
+        return celebrations;
+    }
+
     // Answers every pop-up on the screen.
     void DismissPopups() {
         while (ui::Popup* popup = ui::Popup::Front()) {
@@ -72,6 +82,7 @@ protected:
 
     Sandbox sandbox;
     ui::NavigationGraph* graph = nullptr;
+    int celebrations = 0;
 };
 
 TEST_F(CompetitionScreens, HubShowsTheNextFixtureAndHandsItToTheMatch) {
@@ -102,11 +113,7 @@ TEST_F(CompetitionScreens, HubShowsTheNextFixtureAndHandsItToTheMatch) {
 }
 
 TEST_F(CompetitionScreens, SeasonEndsOnTheHubAndOnlyTheHumanWinnerCelebrates) {
-    RegisterCatalog();
-    int celebrations = 0;
-    SceneObject& listener = SceneObject::Create("Listener");
-    listener.KeepAcrossScenes();
-    EventManagerInGame::OnPlayerWonCompetition.Subscribe(&listener, [&] { ++celebrations; });
+    const int& celebrations = CountCelebrations();
 
     for (const char* leader : {"Sevilla", "Girona"}) {
         CompetitionManager::Instance().GenerateLeague("Spain", "Girona");
@@ -169,11 +176,7 @@ TEST_F(CompetitionScreens, CupHubAfterTheHumanClubIsOut) {
 }
 
 TEST_F(CompetitionScreens, CupWonByTheHumanClubEndsOnTheHub) {
-    RegisterCatalog();
-    int celebrations = 0;
-    SceneObject& listener = SceneObject::Create("Listener");
-    listener.KeepAcrossScenes();
-    EventManagerInGame::OnPlayerWonCompetition.Subscribe(&listener, [&] { ++celebrations; });
+    const int& celebrations = CountCelebrations();
 
     CompetitionManager& manager = CompetitionManager::Instance();
     manager.GenerateCup("TRW America 2021", "Brazil");
