@@ -366,7 +366,12 @@ TEST_F(CompetitionScreens, NothingIsCutAtAnyShape) {
          [] {
              CompetitionManager::Instance().GenerateCup("TRW Europe 2021", "Republic of Ireland");
          }},
-        {"Bracket", [] {}},
+        {"Bracket",
+         [] {
+             // A stage played, so that the bracket shows results as well as ties to come.
+             CompetitionManager::Instance().SimulateMatches(true);
+             CompetitionManager::Instance().GenerateNextRoundCup();
+         }},
         {"Table",
          [] { CompetitionManager::Instance().GenerateLeague("Germany", "Monchengladbach"); }},
         {"NewOrContinue", [] {}},

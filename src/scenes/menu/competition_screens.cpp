@@ -352,7 +352,7 @@ MaterialPtr Flat(Color color) { return Material::Unlit(color); }
 SceneObject& Bar(SceneObject& parent, std::string name, Vec2 from, Vec2 to, Color color) {
     const Vec2 along = to - from;
     SceneObject& bar = parent.CreateChild(std::move(name), Vec3((from + to) * 0.5f, 0.2f));
-    bar.SetLocalRotation(AngleAxis(std::atan2(along.y, along.x), kForward));
+    bar.SetLocalRotation(AngleAxis(std::atan2(along.y, along.x) * kRadToDeg, kForward));
     bar.SetLocalScale({Length(along) + kLineWidth, kLineWidth, 0.4f});
     AddMesh(bar, Mesh::Cube(), Flat(color));
     return bar;
@@ -389,8 +389,12 @@ MatchSlotCupViewer& BuildTie(SceneObject& column, std::string name, Vec2 at, Vec
     Bar(tie, "Cylinder_Down", {edge, -kClubOffset}, {joint, -kClubOffset}, kBlack);
     const Color line = WithAlpha(palette::kLine, 1);
     Bar(tie, "Joint", {joint, kClubOffset}, {joint, -kClubOffset}, line);
-    const Vec2 target = toward - at;
-    Bar(tie, "Lead", {joint, 0}, {target.x - outward * kSlotWidth / 2, target.y}, line);
+    // Across, up or down to the next slot's height, and across again into it.
+    const Vec2 target = toward - at - Vec2(outward * kSlotWidth / 2, 0);
+    const float bend = (joint + target.x) / 2;
+    Bar(tie, "Lead", {joint, 0}, {bend, 0}, line);
+    Bar(tie, "Climb", {bend, 0}, {bend, target.y}, line);
+    Bar(tie, "Entry", {bend, target.y}, target, line);
 
     auto& slot = tie.Add<MatchSlotCupViewer>();
     slot.teamLocal = &home;
