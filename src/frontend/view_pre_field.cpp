@@ -260,6 +260,12 @@ void VIEW_PreField::OnClickProceed(ui::Button& /*button*/) {
         } else {
             match.visitTactic = formation;
         }
+    } else {
+        // From the hub the sheet is the human club's, and its formation is the one to play.
+        InformationMatch& match = Communicator::match;
+        const std::string& club = Communicator::currentCompetition.namePlayerTeam;
+        if (match.localTeam == club) match.localTactic = formation;
+        if (match.visitTeam == club) match.visitTactic = formation;
     }
     ui::SendNavigationEvent("Select");
 }
