@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "frontend/view_competition_hub.h"
+#include "scenes/figures.h"
 
 namespace game {
 namespace {
@@ -31,6 +32,8 @@ void BuildMenuScene() {
     canvas.Add<CANVAS_MainMenu>();
     canvas.Add<ui::InputModule>();
     canvas.Add<MenuKeys>();
+    // For the portraits of the line-up sheet.
+    AddPlayerManager();
     const MenuStage stage{canvas, backdrop, canvas.Add<ui::NavigationGraph>()};
     // The title is the first node, where the scene starts.
     AddHomeScreens(stage);
