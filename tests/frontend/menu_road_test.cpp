@@ -228,6 +228,40 @@ TEST_F(MenuRoad, AfterALeagueMatchTheTitleReturnsToTheHubOfTheSavedLeague) {
     EXPECT_EQ(CompetitionManager::Instance().playerTeam, club);
 }
 
+TEST_F(MenuRoad, PenaltyPracticeGoesStraightToTheKitsAndBack) {
+    OpenMenus();
+    Press(Key::Enter);
+    ASSERT_TRUE(ReachNode("Main"));
+    FindComponents<ui::NavigationGraph>().front()->GoTo("Training");
+    ASSERT_TRUE(ReachNode("Training"));
+    Press(Key::Right);
+    Press(Key::Enter);
+    ASSERT_TRUE(ReachNode("P.Kit"));
+    EXPECT_EQ(Communicator::match.typeSubCompetition, TypeSubCompetition::PENALTIES);
+    EXPECT_EQ(Communicator::match.localTeam, "Argentina");
+    EXPECT_EQ(Communicator::match.visitTeam, "France");
+    Press(Key::Escape);
+    EXPECT_TRUE(ReachNode("Training"));
+}
+
+TEST_F(MenuRoad, TheSettingsAreSavedAsTheScreenCloses) {
+    OpenMenus();
+    Press(Key::Enter);
+    ASSERT_TRUE(ReachNode("Main"));
+    FindComponents<ui::NavigationGraph>().front()->GoTo("Settings");
+    ASSERT_TRUE(ReachNode("Settings"));
+    const bool replaysBefore = Communicator::gameOptions.replay;
+    // Down to the replays' switch, and flip it.
+    Press(Key::Down);
+    Press(Key::Enter);
+    EXPECT_NE(Communicator::gameOptions.replay, replaysBefore);
+    Press(Key::Escape);
+    ASSERT_TRUE(ReachNode("Main"));
+    const auto saved = Storage::TryLoad<GameOptions>("options", "options");
+    ASSERT_TRUE(saved);
+    EXPECT_NE(saved->replay, replaysBefore);
+}
+
 TEST_F(MenuRoad, TheTrainingRoadsLeadToTheirMatches) {
     OpenMenus();
     Press(Key::Enter);
