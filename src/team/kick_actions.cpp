@@ -183,6 +183,13 @@ void Preparing_Pass::OnUpdate() {
     Team& side = SideOf(passer);
     passer.bKickOffer = false;
     if (CancelIfOverdue(side.timeDuringPreparingPass, Globals::MAX_TIME_PREPARING_PASS)) return;
+    // A person may ask for a pass before the ball is his. Once somebody else has it he can't play
+    // it, and the side's timer, which every pass of the side renews, might never run out.
+    const Player_Script* owner = passer.sphere ? passer.sphere->Owner() : nullptr;
+    if (owner && owner != &passer) {
+        passer.SendEvent("Cancel");
+        return;
+    }
     if (passer.FakePosRot(kPassReach, 1)) return;
 
     if (IsFoulRestart()) {

@@ -7,6 +7,7 @@
 #include "foundations/communicator.h"
 #include "frontend/view_choose_side.h"
 #include "match/in_game_state.h"
+#include "match/penalties_array.h"
 #include "players/player.h"
 #include "presentation/camera_manager.h"
 #include "presentation/camera_rigs.h"
@@ -36,9 +37,15 @@ constexpr float kRestartRepeat = 1.5f;
 
 constexpr float kMonkeyShortestWhim = 0.1f;
 constexpr float kMonkeyLongestWhim = 0.7f;
-constexpr float kMonkeyPauseChance = 0.02f;  // of each whim
+constexpr float kMonkeyPauseChance = 0.02f;     // of each whim
 constexpr float kMonkeyMenuPressChance = 0.3f;  // of each whim in the pause menu
 constexpr const char* kLeaveButton = "Leave";
+
+// A kick of the shoot-out is on; between the kicks, its result screen waits for a submit.
+bool IsShootOutKick(const InGameState_Script& match) {
+    const PenaltiesArray* shootOut = match.penaltiesArray.Get();
+    return shootOut && (shootOut->IsState("Home Kick") || shootOut->IsState("Away Kick"));
+}
 
 // A held button, let go of after a while.
 struct Press {
@@ -150,8 +157,9 @@ private:
         if (secondsStopped < kRestartPatience) return;
         secondsStopped -= kRestartRepeat;
         // The pass button also leaves the intro, the replay and the break screens.
-        const bool isPenalty = InGameState_Script::isInPenalty || match.IsState("Go To Penalties");
-        PressFor(isPenalty ? kShoot : kPass, kPassCharge);
+        const bool isKick = PenaltiesArray::IsInPenaltyArray ? IsShootOutKick(match)
+                                                             : InGameState_Script::isInPenalty;
+        PressFor(isKick ? kShoot : kPass, kPassCharge);
     }
 
     float secondsStopped = 0;
