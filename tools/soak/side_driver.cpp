@@ -32,6 +32,7 @@ constexpr float kPassEveryFewSeconds = 0.2f;  // the chance of a pass in each se
 constexpr float kShotCharge = 0.3f;
 constexpr float kPassCharge = 0.2f;
 constexpr float kStealReach = 1.6f;
+constexpr float kSprintWhileStaminaAbove = 0.3f;
 constexpr float kRestartPatience = 1.2f;  // seconds before a set piece is taken
 constexpr float kRestartRepeat = 1.5f;
 
@@ -114,13 +115,21 @@ private:
     void Play(const InGameState_Script& match, const Team& side) override {
         const Player_Script* controlled = side.InputPlayer;
         const Sphere& ball = *match.sphere;
+        // Somebody else paused the game: the menu is his.
+        if (InGameState_Script::isInPause) {
+            hands->Lean({0, 0});
+            Sprint(false);
+            return;
+        }
         if (!match.IsState("Playing")) {
             hands->Lean({0, 0});
+            Sprint(false);
             TakeRestart(match);
             return;
         }
         secondsStopped = 0;
         if (!controlled) return;
+        Sprint(controlled->stamina > kSprintWhileStaminaAbove);
         if (ball.Owner() == controlled) {
             Carry(match, side, *controlled);
         } else {
@@ -164,7 +173,14 @@ private:
         PressFor(isKick ? kShoot : kPass, kPassCharge);
     }
 
+    void Sprint(bool sprinting) {
+        if (sprinting == isSprinting) return;
+        isSprinting = sprinting;
+        hands->Set(PadControl::RightBumper, sprinting);
+    }
+
     float secondsStopped = 0;
+    bool isSprinting = false;
 };
 
 // Leans and presses at random, and now and then pauses the game and comes back to it. In the pause
