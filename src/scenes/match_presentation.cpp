@@ -186,6 +186,10 @@ InputPlayerView& BuildPlayerPanel(SceneObject& parent, bool isLocal) {
         &widgets::Slider(panel, "Energy", ui::At(ui::kBottomLeft, {80, 30}, {250, 20}), "");
     view.forceAction =
         &widgets::Slider(panel, "Force", ui::At(ui::kBottomLeft, {80, 8}, {250, 16}), "");
+    // Bars to read, not to drag.
+    for (ui::Slider* bar : {view.sliderEnergy.Get(), view.forceAction.Get()}) {
+        if (bar->knob) bar->knob->Object().SetActive(false);
+    }
     return view;
 }
 
@@ -410,7 +414,8 @@ public:
 
 private:
     void OnLateUpdate() override {
-        for (const Pointer& pointer : Input::Pointers()) touched |= pointer.id != Pointer::kMouse;
+        // The first finger may well land on a control, which keeps it from the pointers.
+        touched |= Input::TouchScreen() != nullptr;
         if (pictures && pictures->IsActiveSelf() != touched) pictures->SetActive(touched);
         for (const auto& [control, picture] : controls) {
             if (!control || !picture) continue;
@@ -451,8 +456,8 @@ TouchPadButtons BuildTouchPad(SceneObject& canvas) {
         button("Shoot", PadControl::Action2, {-kMargin, kMargin + 140}, "goal");
     TouchButtonControl& sprint =
         button("Sprint", PadControl::RightBumper, {-kMargin, kMargin}, "fast");
-    button("Loft", PadControl::Action3, {-kMargin - 140, kMargin + 140}, "ball");
-    button("Jump", PadControl::Action4, {-kMargin - 280, kMargin}, "up");
+    button("Loft", PadControl::Action3, {-kMargin - 140, kMargin + 140}, "up");
+    button("Jump", PadControl::Action4, {-kMargin - 280, kMargin}, "star");
     button("Pause", PadControl::Command, {-kMargin, kMargin + 280}, "pause");
     return {pass, shoot, sprint};
 }
