@@ -182,7 +182,8 @@ void Shooting_Ball::RespawnMiniGame(bool success, int delay) { StartTask(Respawn
 
 Routine Shooting_Ball::Respawn(bool success, int delay) {
     if (ball) ball->SetBallIsInHandsPlayer(nullptr);
-    co_await RealMilliseconds(delay);
+    // Every wait lasts a frame at least, and a goal must count at once.
+    if (delay > 0) co_await RealMilliseconds(delay);
     if (success) {
         canBePlayerFail = false;
         if (++numberOfGoalsScored == kGoalsToLearn) WaitAndFinsish();
@@ -211,7 +212,7 @@ Routine Shooting_Ball::Respawn(bool success, int delay) {
                           kUp * kBallResetHeight);
     }
     co_await RealMilliseconds(kSettleMilliseconds);
-    co_await RealMilliseconds(delay);
+    if (delay > 0) co_await RealMilliseconds(delay);
 }
 
 void Shooting_Ball::ResetCorridor() {
