@@ -36,14 +36,19 @@ namespace {
 
 using widgets::kMargin;
 
-// The broadcast rig looks up the drills from behind, down at 45 degrees.
-constexpr Vec3 kCameraOffset{0, 7, -7};
-constexpr float kCameraPitch = 45;
+// The broadcast rig looks up the drills from behind, far enough down the pitch to see what comes.
+// It stands at twice the offset once there is a ball.
+constexpr Vec3 kCameraOffset{0, 8, -10};
+constexpr float kCameraPitch = 35;
 
 constexpr Vec3 kGroundSize{160, 1, 200};
+// Beyond the boards, walls that keep only the ball in.
+constexpr float kBallWallX = 47;
+constexpr float kBallWallZ = 67;
+constexpr float kBallWallHeight = 30;
+constexpr float kBallWallThickness = 1;
 constexpr float kLineWidth = 0.12f;
 constexpr float kLineHeight = 0.015f;
-constexpr Color kLineWhite{1, 1, 1, 0.9f};
 
 // The move drill: a zigzag of arrows up the pitch towards the end area.
 constexpr Vec3 kMoveStart{0, 0, -20};
@@ -82,13 +87,14 @@ constexpr Vec3 kKeeperBoxSize{5, 1, 2};
 // The interface.
 constexpr Vec2 kCountSize{240, 80};
 constexpr float kCountTextSize = 64;
-constexpr Vec2 kThumbSize{180, 180};
+constexpr Vec2 kThumbSize{160, 160};
+constexpr Vec2 kThumbPlace{400, 60};  // beside the play, not over it
 constexpr float kThumbHoldSeconds = 0.7f;
 constexpr float kThumbFadeSeconds = 0.5f;
 constexpr float kThumbPop = 1.25f;
 constexpr Vec2 kSkipSize{180, 60};
-constexpr Vec2 kHintSize{1100, 44};
-constexpr float kHintFromBottom = 250;  // above the on-screen pad
+constexpr Vec2 kHintSize{700, 64};  // between the on-screen stick and buttons
+constexpr float kHintFromBottom = 24;
 
 SceneObject& Marker(SceneObject& parent, std::string name, Vec3 position, Vec3 facing = kForward) {
     SceneObject& marker = parent.CreateChild(std::move(name), position);
@@ -132,6 +138,18 @@ void BuildGround() {
     SceneObject& ground = SceneObject::Create("Ground");
     ground.SetLayer("Pitch");
     ground.Add<BoxCollider>(kGroundSize, Vec3(0, -kGroundSize.y / 2, 0));
+    const float y = kBallWallHeight / 2;
+    const struct {
+        Vec3 centre, size;
+    } walls[] = {
+        {{kBallWallX, y, 0}, {kBallWallThickness, kBallWallHeight, 2 * kBallWallZ}},
+        {{-kBallWallX, y, 0}, {kBallWallThickness, kBallWallHeight, 2 * kBallWallZ}},
+        {{0, y, kBallWallZ}, {2 * kBallWallX, kBallWallHeight, kBallWallThickness}},
+        {{0, y, -kBallWallZ}, {2 * kBallWallX, kBallWallHeight, kBallWallThickness}},
+    };
+    for (const auto& [centre, size] : walls) {
+        ground.CreateChild("Wall").Add<BoxCollider>(size, centre).stopsCharacters = false;
+    }
 }
 
 // The arrow lies on the grass and points the way to run; only the current one beckons.
@@ -210,11 +228,11 @@ void BuildPassDrill(SceneObject& step, const TouchPadButtons& pad) {
     SceneObject& box = step.CreateChild("SafeArea");
     TriggerBox(box, kPassBoxSize, {0, kPassBoxSize.y / 2, 0});
     box.Add<SafeArea_Tutorial>();
-    PaintOutline(box, {kPassBoxSize.x, kPassBoxSize.z}, kLineWhite);
+    PaintOutline(box, {kPassBoxSize.x, kPassBoxSize.z}, palette::kAccent);
 
     SceneObject& patch = step.CreateChild("SafeAreaPassed", kReceiverArea);
     drill.safeAreaPassed = &TriggerBox(patch, kReceiverAreaSize, {0, kReceiverAreaSize.y / 2, 0});
-    PaintOutline(patch, {kReceiverAreaSize.x, kReceiverAreaSize.z}, palette::kAccent);
+    PaintOutline(patch, {kReceiverAreaSize.x, kReceiverAreaSize.z}, palette::kHome);
 }
 
 // The goal at the far end, with what a shot and a keeper look for. It is the one the pupil's
@@ -274,13 +292,13 @@ void BuildShootingDrill(SceneObject& step, const TouchPadButtons& pad, const Tut
     drill.safeArea = &corridor.Add<SafeAreaShooting_Tutorial>();
     // Its lines sit on the grass and scale and turn with it.
     SceneObject& lines = corridor.CreateChild("Outline", {0, -kCorridorAt.y / kCorridorScale.y, 0});
-    PaintOutline(lines, {kCorridorSize.x, kCorridorSize.z}, kLineWhite,
+    PaintOutline(lines, {kCorridorSize.x, kCorridorSize.z}, palette::kAccent,
                  kLineWidth / kCorridorScale.x);
 }
 
 // The thumb that flashes up at a success or a failure.
 Handle<TweenAnimation> BuildThumb(SceneObject& canvas, const char* name, const char* icon) {
-    ui::Image& disc = widgets::Box(canvas, name, ui::Centred({0, 60}, kThumbSize), kWhite,
+    ui::Image& disc = widgets::Box(canvas, name, ui::Centred(kThumbPlace, kThumbSize), kWhite,
                                    kThumbSize.x / 2);
     SceneObject& object = disc.Object();
     widgets::Picture(object, "Icon", ui::Fill(36), widgets::Icon(icon));
@@ -332,8 +350,9 @@ TutorialInterface BuildInterface(TutorialManager& manager) {
     skip.onClick.Subscribe(&manager, &TutorialManager::OnSkipTutorial);
 
     ui::Text& hint = widgets::Label(canvas, "Controls",
-                                    ui::At(ui::kBottom, {0, kHintFromBottom}, kHintSize), "", 26);
+                                    ui::At(ui::kBottom, {0, kHintFromBottom}, kHintSize), "", 24);
     hint.hasShadow = true;
+    hint.wraps = true;
     DrillControls& controls = canvas.Add<DrillControls>();
     controls.label = &hint;
     controls.tutorialManager = &manager;

@@ -32,18 +32,18 @@ const ControlNames& NamesOf(const InputDevice& device) {
 
 std::string DrillControls::HintFor(TUTORIAL_STEP step, const InputDevice& device) {
     const ControlNames& names = NamesOf(device);
-    const std::string skip = fmt::format("   <color=#A3B5DA>{} skips the tutorial", names.skip);
+    const std::string skip = fmt::format("   <color=#A3B5DA>{}: skip tutorial", names.skip);
     switch (step) {
         case TUTORIAL_STEP::MOVE_PLAYER:
-            return fmt::format("<b>{}</b> to move   <b>{}</b> held to run", names.move, names.run) +
+            return fmt::format("<b>{}</b> move   <b>{}</b> hold to run", names.move, names.run) +
                    skip;
         case TUTORIAL_STEP::PASSING_BALL:
-            return fmt::format("<b>{}</b> to aim   <b>{}</b> to pass: hold, then let go",
-                               names.move, names.pass) +
+            return fmt::format("<b>{}</b> aim   <b>{}</b> hold and let go to pass", names.move,
+                               names.pass) +
                    skip;
         case TUTORIAL_STEP::SHOOTING_BALL:
-            return fmt::format("<b>{}</b> to aim   <b>{}</b> to shoot: hold for power, then let go",
-                               names.move, names.shoot) +
+            return fmt::format("<b>{}</b> aim   <b>{}</b> hold and let go to shoot", names.move,
+                               names.shoot) +
                    skip;
         default: return {};
     }

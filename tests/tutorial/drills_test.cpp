@@ -2,9 +2,13 @@
 
 #include "driver/virtual_hands.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/window.h"
+#include "engine/scene/scenes.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/input/input.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/popup.h"
 #include "foundations/communicator.h"
 #include "foundations/event_manager_in_game.h"
 #include "players/player.h"
@@ -275,6 +279,105 @@ TEST(ShootingDrill, DribblingOutOfTheCorridorPutsManAndBallBack) {
     EXPECT_LT(Distance(Flat(Pupil().Position()), Flat(start)), 0.5f);
     EXPECT_LT(Distance(Flat(ball->Position()), Flat(start + Pupil().Forward() * 2.0f)), 0.5f);
     EXPECT_EQ(drill.numberOfGoalsScored, 0);
+}
+
+// The whole tutorial on a pad, from the first start to the menus; and the next start goes straight
+// to the menus. With TUTORIAL_PICTURES set to a folder, it keeps a picture of every pop-up and drill.
+TEST(WholeTutorial, AFirstStartPlaysThroughToTheMenusAndTheNextStartGoesThere) {
+    const char* pictures = std::getenv("TUTORIAL_PICTURES");
+    const auto picture = [pictures](const std::string& name) {
+        if (pictures) SavePicture(fmt::format("{}/{}.png", pictures, name));
+    };
+    TutorialFixture tutorial;
+    std::unique_ptr<VirtualHands> hands = VirtualHands::On(HandsOn::Pad);
+    tutorial.Open();
+    ASSERT_TRUE(tutorial.WaitForPopup("WELCOME TO TUTORIAL"));
+    tutorial.Run(0.5f);
+    picture("01-welcome");
+    tutorial.Confirm();
+
+    ASSERT_TRUE(tutorial.WaitForPopup("LEARN TO MOVE PLAYERS"));
+    tutorial.Run(0.5f);
+    picture("02-move-popup");
+    tutorial.StartDrill("LEARN TO MOVE PLAYERS");
+    tutorial.Run(1);
+    picture("03-move-drill");
+    bool pictured = false;
+    ASSERT_TRUE(tutorial.sandbox.RunUntil(
+        [&] {
+            if (Step() != TUTORIAL_STEP::MOVE_PLAYER) return true;
+            SteerTowards(*hands, NextTarget());
+            if (!pictured && FindComponents<CheckPassTutorial>().front()->done) {
+                pictured = true;
+                tutorial.Run(0.15f);
+                picture("04-move-checkpoint-passed");
+            }
+            return false;
+        },
+        kLongestMoveDrill));
+    hands->LetGo();
+
+    ASSERT_TRUE(tutorial.WaitForPopup("LEARN TO PASSING BALL"));
+    tutorial.Run(0.5f);
+    picture("05-pass-popup");
+    tutorial.StartDrill("LEARN TO PASSING BALL");
+    tutorial.Run(1.5f);
+    picture("05-pass-drill");
+    for (int pass = 0; pass < 6 && Step() == TUTORIAL_STEP::PASSING_BALL; ++pass) {
+        Player_Script* receiver = TutorialManager::playersTutorial.at(1);
+        ASSERT_TRUE(Kick(tutorial, *hands, PadControl::Action1, receiver->Position()));
+        tutorial.Run(0.7f);
+        if (pass == 0) picture("06-pass-feedback");
+        tutorial.Run(1.8f);
+    }
+
+    ASSERT_TRUE(tutorial.WaitForPopup("LEARN TO SCORE GOALS"));
+    tutorial.Run(0.5f);
+    picture("07-shooting-popup");
+    tutorial.StartDrill("LEARN TO SCORE GOALS");
+    tutorial.Run(1.5f);
+    picture("07-shooting-drill");
+    // The command button asks to skip; cancelling goes on with the drill.
+    hands->Tap(PadControl::Command);
+    tutorial.Step(3);
+    ASSERT_EQ(TutorialFixture::PopupTitle(), "SKIP TUTORIAL");
+    tutorial.Run(0.5f);
+    picture("07-skip-popup");
+    Handle<ui::Button> cancel = TutorialFixture::Popup()->buttons.at(1);
+    cancel->Click();
+    tutorial.Run(1);
+    EXPECT_FALSE(ui::Popup::AnyVisible());
+    EXPECT_TRUE(Communicator::tutorial.isTutorial);
+    // A miss first: a shot away from the goal.
+    ASSERT_TRUE(Kick(tutorial, *hands, PadControl::Action2, {-30, 0, 40}));
+    tutorial.Run(3.8f);
+    picture("08-shooting-miss");
+    tutorial.Run(1.0f);
+    for (int shot = 0; shot < 8 && Step() == TUTORIAL_STEP::SHOOTING_BALL; ++shot) {
+        ASSERT_TRUE(Kick(tutorial, *hands, PadControl::Action2, {0, 0, 60}));
+        tutorial.Run(1.4f);
+        if (shot == 0) picture("09-shooting-goal");
+        tutorial.Run(3.1f);
+    }
+
+    ASSERT_TRUE(tutorial.WaitForPopup("TUTORIAL FINISHED", 5));
+    tutorial.Run(0.5f);
+    picture("10-finished");
+    tutorial.Confirm();
+    ASSERT_TRUE(tutorial.RunUntilMainMenu());
+    hands.reset();
+
+    tutorial.sandbox.Restart();
+    Communicator::Reset();
+    Scenes::Load("Intro");
+    bool sawTutorial = false;
+    EXPECT_TRUE(tutorial.sandbox.RunUntil(
+        [&] {
+            sawTutorial |= Scenes::IsOpen("Tutorial");
+            return Scenes::IsOpen("MainMenu");
+        },
+        20));
+    EXPECT_FALSE(sawTutorial);
 }
 
 }  // namespace

@@ -36,7 +36,11 @@ TutorialFixture::TutorialFixture(std::optional<TUTORIAL_STEP> savedStep) {
     }
 }
 
-TutorialFixture::~TutorialFixture() = default;
+// The class-wide values outlive the scene; the next test must not find this one's.
+TutorialFixture::~TutorialFixture() {
+    TutorialManager::playerActions = nullptr;
+    TutorialManager::playersTutorial.clear();
+}
 
 void TutorialFixture::Open() {
     // As the first scene does before it leads here.
