@@ -298,8 +298,8 @@ void BuildShootingDrill(SceneObject& step, const TouchPadButtons& pad, const Tut
 
 // The thumb that flashes up at a success or a failure.
 Handle<TweenAnimation> BuildThumb(SceneObject& canvas, const char* name, const char* icon) {
-    ui::Image& disc = widgets::Box(canvas, name, ui::Centred(kThumbPlace, kThumbSize), kWhite,
-                                   kThumbSize.x / 2);
+    ui::Image& disc =
+        widgets::Box(canvas, name, ui::Centred(kThumbPlace, kThumbSize), kWhite, kThumbSize.x / 2);
     SceneObject& object = disc.Object();
     widgets::Picture(object, "Icon", ui::Fill(36), widgets::Icon(icon));
     object.Add<ui::Group>().alpha = 0;
@@ -335,8 +335,8 @@ TutorialInterface BuildInterface(TutorialManager& manager) {
     rig.Object().SetPosition(kMoveStart + kCameraOffset);
     rig.Object().SetRotation(Euler(kCameraPitch, 0, 0));
 
-    ui::Text& count = widgets::Heading(canvas, "Count", ui::At(ui::kTop, {0, -24}, kCountSize),
-                                       "", kCountTextSize);
+    ui::Text& count = widgets::Heading(canvas, "Count", ui::At(ui::kTop, {0, -24}, kCountSize), "",
+                                       kCountTextSize);
     count.hasShadow = true;
     manager.scoreTutorialText = &count;
 

@@ -68,9 +68,9 @@ Team& TutorialSide(SceneObject& drill) {
 Player_Script& BuildMan(const std::string& name, SceneObject& at, bool withRotation, int number,
                         Team* side, PlayerManager::PlayerClass playerClass) {
     const std::vector<Color> kit(4, kTutorialRed);
-    return PlayerManager::Instance().InstancePlayer(
-        name, at.Position(), withRotation ? at.Rotation() : kNoRotation, kit, EEquipment::A,
-        number, side, playerClass);
+    return PlayerManager::Instance().InstancePlayer(name, at.Position(),
+                                                    withRotation ? at.Rotation() : kNoRotation, kit,
+                                                    EEquipment::A, number, side, playerClass);
 }
 
 Player_Script& BuildKeeper(const std::string& name, SceneObject& at, int number, Team* side) {
@@ -121,9 +121,10 @@ void ShowCount(TutorialManager& manager, int count) {
     if (!manager.scoreTutorialText) return;
     manager.scoreTutorialText->text = fmt::format("{}/3", count);
     SceneObject& label = manager.scoreTutorialText->Object();
-    TweenScale(label, Vec3(kPulseScale), kPulseSeconds).OnComplete([label = Handle<SceneObject>(&label)] {
-        if (label) TweenScale(*label, kOne, kPulseSeconds);
-    });
+    TweenScale(label, Vec3(kPulseScale), kPulseSeconds)
+        .OnComplete([label = Handle<SceneObject>(&label)] {
+            if (label) TweenScale(*label, kOne, kPulseSeconds);
+        });
 }
 
 }  // namespace game::drill

@@ -87,7 +87,8 @@ Routine Move_Player::BuildDrill() {
 void CheckPassTutorial::OnStart() { audioSource = Object().Get<AudioSource>(); }
 
 void CheckPassTutorial::Success() {
-    if (auto* manager = Object().GetInParents<TutorialManager>()) manager->ShowFeedBack(kGreen, true);
+    if (auto* manager = Object().GetInParents<TutorialManager>())
+        manager->ShowFeedBack(kGreen, true);
     if (audioSource) audioSource->Play();
     MarkDone();
     if (next) next->SetAsCurrent();

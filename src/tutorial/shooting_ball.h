@@ -1,5 +1,5 @@
-// The third drill: the pupil shoots at an empty goal from a corridor that narrows and turns a little
-// with every goal. A shot that has not gone in three seconds after the kick is a miss.
+// The third drill: the pupil shoots at an empty goal from a corridor that narrows and turns a
+// little with every goal. A shot that has not gone in three seconds after the kick is a miss.
 #pragma once
 
 #include "foundations/fwd.h"

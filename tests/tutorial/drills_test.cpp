@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "driver/virtual_hands.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
-#include "engine/physics/rigid_body.h"
-#include "engine/input/input.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/popup.h"
@@ -266,7 +266,8 @@ TEST(ShootingDrill, DribblingOutOfTheCorridorPutsManAndBallBack) {
         6));
     auto& drill = *Handle<Shooting_Ball>(FindComponent<Shooting_Ball>());
     const Vec3 start = drill.startPoint->Position();
-    const float halfWidth = drill.safeArea->Object().Require<BoxCollider>().WorldBounds().Extents().x;
+    const float halfWidth =
+        drill.safeArea->Object().Require<BoxCollider>().WorldBounds().Extents().x;
 
     // Straight for the side line of the corridor: the man is held inside it, the ball is not.
     hands->Lean({1, 0});
@@ -282,7 +283,8 @@ TEST(ShootingDrill, DribblingOutOfTheCorridorPutsManAndBallBack) {
 }
 
 // The whole tutorial on a pad, from the first start to the menus; and the next start goes straight
-// to the menus. With TUTORIAL_PICTURES set to a folder, it keeps a picture of every pop-up and drill.
+// to the menus. With TUTORIAL_PICTURES set to a folder, it keeps a picture of every pop-up and
+// drill.
 TEST(WholeTutorial, AFirstStartPlaysThroughToTheMenusAndTheNextStartGoesThere) {
     const char* pictures = std::getenv("TUTORIAL_PICTURES");
     const auto picture = [pictures](const std::string& name) {

@@ -46,8 +46,8 @@ void TutorialFixture::Open() {
     // As the first scene does before it leads here.
     Communicator::LoadTutorial();
     Scenes::Load("Tutorial");
-    EXPECT_TRUE(sandbox.RunUntil([] { return FindComponent<TutorialManager>() != nullptr; },
-                                 kLongestLoad));
+    EXPECT_TRUE(
+        sandbox.RunUntil([] { return FindComponent<TutorialManager>() != nullptr; }, kLongestLoad));
 }
 
 TutorialManager& TutorialFixture::Manager() const {
@@ -83,12 +83,12 @@ void TutorialFixture::Confirm() {
 }
 
 void TutorialFixture::StartDrill(std::string_view title) {
-    ASSERT_TRUE(WaitForPopup(title)) << "no pop-up \"" << title << "\", but \"" << PopupTitle()
-                                     << "\"";
+    ASSERT_TRUE(WaitForPopup(title))
+        << "no pop-up \"" << title << "\", but \"" << PopupTitle() << "\"";
     TutorialManager::playersTutorial.clear();
     Confirm();
-    ASSERT_TRUE(sandbox.RunUntil([] { return TutorialManager::Pupil() != nullptr; },
-                                 kLongestBuild));
+    ASSERT_TRUE(
+        sandbox.RunUntil([] { return TutorialManager::Pupil() != nullptr; }, kLongestBuild));
 }
 
 std::optional<TutorialProgress> TutorialFixture::Saved() {

@@ -129,7 +129,8 @@ TEST(TutorialFlow, FeedbackShowsOneThumbAndRecoloursEveryItem) {
     const struct {
         bool success;
         bool up, down;
-    } cases[] = {{true, true, false}, {true, true, false}, {false, false, true}, {true, true, false}};
+    } cases[] = {
+        {true, true, false}, {true, true, false}, {false, false, true}, {true, true, false}};
     for (const auto& [success, up, down] : cases) {
         manager.ShowFeedBack({0.2f, 0.4f, 0.6f, 0.5f}, success);
         EXPECT_EQ(shown("handup"), up);
