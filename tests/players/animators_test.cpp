@@ -7,6 +7,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/statemachine/graph.h"
 #include "engine/statemachine/state_machine.h"
 #include "match/in_game_state.h"
 #include "players/pitch_figures.h"
@@ -96,6 +97,36 @@ TEST(Clips, EveryKickMeetsTheBallInTheFrameOfItsContactEvent) {
         const Vec3 swing = (foot - footBefore) / Time::kFrame;
         EXPECT_GT(Length(swing), 1.0f) << "and swinging through";
         if (kick.backward) EXPECT_LT(swing.z, 0);
+    }
+}
+
+// The foot on the ground keeps still while the body passes over it, at every pace of the blend.
+TEST(Clips, RunnersFeetDoNotSlideAtAnySpeed) {
+    constexpr float kOnTheGround = 0.1f;  // the ankle of a flat foot is at 0.08
+    for (const float speed : {1.3f, 2.2f, 3.2f, 4.4f, 5.5f, 7.0f, 8.4f}) {
+        SCOPED_TRACE(testing::Message() << speed << " m/s");
+        PitchFigures pitch;
+        SceneObject& runner = pitch.BareFigure(LoadAnimatorController(kOutfieldAnimator));
+        Animator& animator = runner.Require<Animator>();
+        float slid = 0, covered = 0;
+        for (int frame = 0; frame < 3 * Time::kFramesPerSecond; ++frame) {
+            animator.SetFloat("MoveZ", speed / 4);
+            const Vec3 left = runner.FindDescendant("LeftFoot")->Position();
+            const Vec3 right = runner.FindDescendant("RightFoot")->Position();
+            runner.SetPosition(runner.Position() + kForward * speed * Time::kFrame);
+            pitch.Step();
+            if (frame < Time::kFramesPerSecond) continue;  // the blend settles in
+            // Whichever foot is on the ground carries him.
+            const bool onLeft = left.y < right.y;
+            const Vec3 planted = onLeft ? left : right;
+            const Vec3 now = runner.FindDescendant(onLeft ? "LeftFoot" : "RightFoot")->Position();
+            if (std::max(planted.y, now.y) > kOnTheGround) continue;
+            slid += std::abs(now.z - planted.z);
+            covered += speed * Time::kFrame;
+        }
+        EXPECT_TRUE(animator.IsInState("WalkRun"));
+        EXPECT_GT(covered, speed * 0.2f) << "a foot is down for a fair part of every stride";
+        EXPECT_LT(slid / covered, 0.2f);
     }
 }
 
@@ -249,6 +280,31 @@ TEST(Behaviours, AHeaderOutsideOpenPlayLeavesTheCapsuleAlone) {
     for (int frame = 0; frame < Time::kFramesPerSecond; ++frame) {
         pitch.Step();
         ASSERT_EQ(player.mainCapsuleCollider->Center(), centre);
+    }
+}
+
+// The match waits for a keeper to put the ball back in one state, and has its breaks in others.
+TEST(Behaviours, TheEndOfADropKickMovesTheMatchOnOnlyFromWhereItWaitedForIt) {
+    for (const bool whistled : {false, true}) {
+        SCOPED_TRACE(whistled ? "the half ended during the throw" : "in open play");
+        PitchFigures pitch;
+        WhistleFixture play(pitch);
+        Graph<InGameState_Script> graph(*play.machine, *play.match);
+        graph.State("Pass Hand").On("Continue", "Playing");
+        graph.State("Half Part").On("Continue", "Second Half");
+        graph.State("Second Half");
+        play.machine->ForceState("Pass Hand");
+        GoalKeeper_Script& keeper = pitch.Keeper();
+        pitch.Step();
+        keeper.sphere = play.ball;
+
+        keeper.animator->Play("Drop Kick");
+        pitch.Run(1);
+        EXPECT_FALSE(keeper.mainCapsuleCollider->IsEnabled());
+        if (whistled) play.machine->ForceState("Half Part");
+        pitch.Run(1.5f);
+        EXPECT_TRUE(keeper.mainCapsuleCollider->IsEnabled());
+        EXPECT_EQ(play.machine->ActiveState(), whistled ? "Half Part" : "Playing");
     }
 }
 
