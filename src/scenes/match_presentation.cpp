@@ -46,7 +46,8 @@ constexpr float kIdleView = 50;
 constexpr float kPenaltyView = 18;
 
 constexpr float kWipeSeconds = 1;
-constexpr float kWipeReach = 4;  // m either side of the camera's line of sight
+constexpr float kWipeReach = 4;        // m either side of the camera's line of sight
+constexpr float kWipeDistance = 1.5f;  // from the camera, for which the panel is sized
 
 constexpr Vec2 kRadarSize{184, 128};  // the pitch's map, which the radar sizes, and a rim
 constexpr float kDot = 12;
@@ -101,11 +102,16 @@ const AnimatorController& WipeController() {
         static AnimatorController c("Wipe");
         c.Triggers({"Close", "Open"});
         // The panel slides in from the right and goes on out to the left.
+        // The wipe stands closer to the camera in the intro: the panel keeps its size on screen.
         const auto slide = [](float from, float to) {
             return [from, to](SceneObject& wipe, float phase) {
-                if (SceneObject* panel = wipe.FindChild("Panel")) {
-                    panel->SetLocalPosition({Lerp(from, to, phase), 0, 0});
-                }
+                SceneObject* panel = wipe.FindChild("Panel");
+                if (!panel) return;
+                const TRWCamera* rig = CameraManager::Instance().currentCamera.Get();
+                const float scale =
+                    rig ? Length(wipe.Position() - rig->Position()) / kWipeDistance : 1;
+                panel->SetLocalScale(Vec3(scale));
+                panel->SetLocalPosition({Lerp(from, to, phase) * scale, 0, 0});
             };
         };
         c.State("Idle").Loops().To("Closing", Triggered("Close"));
@@ -138,7 +144,8 @@ Transition& BuildWipe(InGameState_Script& inGame) {
     cover.Tint(palette::kPanel).Box({0, 0, 0.02f}, {2 * kWipeReach, 3, 0.01f});
     cover.Tint(palette::kAccent).Box({-kWipeReach, 0, 0}, {0.12f, 3, 0.01f});
     cover.Tint(palette::kAccent).Box({kWipeReach, 0, 0}, {0.12f, 3, 0.01f});
-    MaterialPtr flat = Material::Unlit();
+    // Blended, so that it is drawn after the sky as well as over everything else.
+    MaterialPtr flat = Material::Unlit(kWhite, nullptr, Blend::Alpha);
     flat->depthTest = false;
     flat->order = 100;
     AddMesh(panel, cover.Build(), flat);
