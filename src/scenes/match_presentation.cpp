@@ -567,8 +567,13 @@ void AddMatchPresentation(InGameState_Script& inGame,
     }
 
     ui::Button& leave = widgets::IconButton(
-        play, "BackFreeGame", ui::At(ui::kTopLeft, {kMargin, -kMargin - 100}, {72, 72}), "back");
+        play, "BackFreeGame", ui::At(ui::kTopLeft, {kMargin, -kMargin}, {72, 72}), "back");
     hud.backButtonFreeGame = &leave.Object();
+    // Free training has no end: this is the way back to the menus.
+    const Handle<InGameState_Script> match = &inGame;
+    leave.onClick.Subscribe(&inGame, std::function<void()>([match] {
+        if (match && match->sceneLoader) match->sceneLoader->LoadSceneAsync();
+    }));
 
     SceneObject& managers = SceneObject::Create("PresentationManagers");
     managers.Add<LabelHeadManager>().inGame = &inGame;
