@@ -7,6 +7,9 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
+#include "foundations/communicator.h"
+#include "foundations/helper.h"
+#include "foundations/team_data.h"
 #include "presentation/banquillo.h"
 #include "presentation/crowd.h"
 #include "presentation/stadium.h"
@@ -450,8 +453,25 @@ void BuildSideFlags(SceneObject& root, SceneObject& details, Stadium& stadium,
     }
 }
 
-MaterialPtr CrowdMaterial(int sheet) {
-    MaterialPtr material = Material::Unlit(kWhite, CrowdSheet(sheet), Blend::Cutout);
+// The shirts that a club's fans wear: its home kit, some white, and a darker shade. None when
+// the club is not known, and the sheet keeps its own colours.
+std::vector<Color> FansOf(const std::string& folder, const std::string& club) {
+    if (folder.empty() || club.empty()) return {};
+    const std::vector<Color> kit =
+        Helper::LoadTeamData(Helper::CheckCompetitionExceptions(folder), club)
+            .localEquipment.colors;
+    if (kit.empty()) return {};
+    std::vector<Color> shirts(kit.begin(), kit.begin() + std::min<size_t>(kit.size(), 2));
+    shirts.push_back(Rgb(0xeef1f6));
+    Color deeper = kit.front() * 0.7f;
+    deeper.a = 1;
+    shirts.push_back(deeper);
+    return shirts;
+}
+
+MaterialPtr CrowdMaterial(int sheet, std::vector<Color> shirts) {
+    MaterialPtr material =
+        Material::Unlit(kWhite, CrowdSheet(sheet, std::move(shirts)), Blend::Cutout);
     material->mainTextureScale = {1.0f / kPeopleOnASheet, 0.25f};
     material->doubleSided = true;
     return material;
@@ -489,8 +509,20 @@ Stadium& BuildStadium(bool withBenches, bool isCelebration) {
     SceneObject& details = root.CreateChild("Details");
     details.Add<StadiumDetails>();
 
+    // The home end and the home sheets in the home side's colours, the away end in the visitors'.
+    const InformationMatch& match = Communicator::match;
+    const std::vector<Color> homeFans =
+        isCelebration ? std::vector<Color>{} : FansOf(match.localTeamCompetition, match.localTeam);
+    const std::vector<Color> awayFans =
+        isCelebration ? std::vector<Color>{} : FansOf(match.visitTeamCompetition, match.visitTeam);
     MaterialPtr sheets[kCrowdSheets];
-    for (int sheet = 0; sheet < kCrowdSheets; ++sheet) sheets[sheet] = CrowdMaterial(sheet);
+    for (int sheet = 0; sheet < kCrowdSheets; ++sheet) {
+        const bool isHomeSheet = std::ranges::count(kHomeSheets, sheet) && sheet != kMixedSheet;
+        const bool isAwaySheet = std::ranges::count(kAwaySheets, sheet) && sheet != kMixedSheet;
+        sheets[sheet] = CrowdMaterial(sheet, isHomeSheet   ? homeFans
+                                             : isAwaySheet ? awayFans
+                                                           : std::vector<Color>{});
+    }
     constexpr int kAllSheets[] = {0, 1, 2, 3, 4};
     const StandPlan stands[] = {
         {{kSideStandFront, 0, 0}, kRight, kSideStandLength, kAllSheets},
