@@ -408,10 +408,14 @@ const AnimatorController& LoadAnimatorController(std::string_view name) {
     if (const auto found = built.find(name); found != built.end()) return found->second;
     for (const Recipe& recipe : kRecipes) {
         if (recipe.name != name) continue;
-        AnimatorController& controller =
-            built.try_emplace(std::string(name), std::string(name), &FigureClips()).first->second;
-        recipe.build(controller);
-        return controller;
+        const auto made = built.try_emplace(std::string(name), std::string(name), &FigureClips());
+        try {
+            recipe.build(made.first->second);
+        } catch (...) {
+            built.erase(made.first);  // a controller that lacks a clip is no controller
+            throw;
+        }
+        return made.first->second;
     }
     throw std::invalid_argument("there is no animator controller " + std::string(name));
 }
