@@ -188,6 +188,16 @@ void WeighSave(const Animator& animator, std::span<float> weights) {
 
 // The controllers
 
+// He sets off once either movement value passes the first, and stands once both are under the
+// second, so that he does not flicker between the two.
+constexpr float kSetsOff = 0.1f, kStandsStill = 0.05f;
+// The header's run-up carries him on at this speed, as a share of the clip's forward push.
+constexpr float kHeaderRunUp = 1.0f;
+// The dive's root motion, taken whole.
+constexpr float kDiveTravel = 1.0f;
+// A keeper down on a low ball gives it up after holding the pose this long.
+constexpr float kLongestStoop = 0.7f;
+
 void DeclareSitting(AnimatorController& controller, AnimatorId back) {
     constexpr std::array kSitting{"Sit_Upright", "Sit_Forward", "Sit_Arms_Folded",
                                   "Sit_Chin_In_Hand"};
@@ -213,8 +223,8 @@ void BuildOutfield(AnimatorController& c) {
     c.State("Idle")
         .Plays("Idle")
         .With<idle_StateMachine>()
-        .To("WalkRun", Beyond("MoveZ", 0.1f))
-        .To("WalkRun", Beyond("MoveX", 0.1f))
+        .To("WalkRun", Beyond("MoveZ", kSetsOff))
+        .To("WalkRun", Beyond("MoveX", kSetsOff))
         .To("Tropiezo", Triggered("tropiezo"))
         .To("ThrowHold", Triggered("saque_banda"))
         .To("JumpCelebration", Triggered("jumpcelebration"));
@@ -223,7 +233,7 @@ void BuildOutfield(AnimatorController& c) {
                  "Sidestep_Left"},
                 WeighPlayerRun)
         .With<walkRun_StateMachine>()
-        .To("Idle", Within("MoveX", 0.05f), Within("MoveZ", 0.05f))
+        .To("Idle", Within("MoveX", kStandsStill), Within("MoveZ", kStandsStill))
         .To("Tropiezo", Triggered("tropiezo"))
         .To("ThrowHold", Triggered("saque_banda"))
         .To("JumpCelebration", Triggered("jumpcelebration"));
@@ -280,7 +290,7 @@ void BuildOutfield(AnimatorController& c) {
         .Then("Idle");
 
     // In the air.
-    c.State("jumping").Plays("Header").With<headShotJump_StateMachine>(1.0f).Then("Idle");
+    c.State("jumping").Plays("Header").With<headShotJump_StateMachine>(kHeaderRunUp).Then("Idle");
     c.State("Jump").Plays("Wall_Jump").With<jumpBarrier_StateMachine>().Then("Idle");
 
     // Restarts. The throw-in's trigger comes twice: to take the ball overhead, and to throw it.
@@ -324,11 +334,14 @@ void BuildKeeper(AnimatorController& c) {
         .Latched()
         .Tagged("jumping")
         .With<jump_StateMachine>()
-        .With<extraDelta_StateMachine>(1.0f)
+        .With<extraDelta_StateMachine>(kDiveTravel)
         .Then("WalkRun");
 
     // Gathering a low ball: he stays down until told to get up, or gives up.
-    c.State("PickUp").Plays("Pick_Up").To("WalkRun", Triggered("cancel")).Then("WalkRun", 0.7f);
+    c.State("PickUp")
+        .Plays("Pick_Up")
+        .To("WalkRun", Triggered("cancel"))
+        .Then("WalkRun", kLongestStoop);
     c.FromAny("PickUp", Triggered("portero_atrapa_balon_bajo"));
     c.State("GetUp").Plays("Get_Up").Then("WalkRun");
     c.FromAny("GetUp", Triggered("portero_levanta_balon"));
