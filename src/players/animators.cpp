@@ -191,7 +191,7 @@ void WeighSave(const Animator& animator, std::span<float> weights) {
 // He sets off once either movement value passes the first, and stands once both are under the
 // second, so that he does not flicker between the two.
 constexpr float kSetsOff = 0.1f, kStandsStill = 0.05f;
-// The header's run-up carries him on at this speed, as a share of the clip's forward push.
+// In the run-up to a header he goes on at this many metres a second.
 constexpr float kHeaderRunUp = 1.0f;
 // The dive's root motion, taken whole.
 constexpr float kDiveTravel = 1.0f;
