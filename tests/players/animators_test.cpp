@@ -208,6 +208,31 @@ TEST(Clips, AKeeperLeavesTheGroundWithBothArmsOut) {
     }
 }
 
+// A keeper carries the ball 0.3 m along his right hand's forward axis and 0.1 m along its up axis.
+TEST(Clips, AKeeperHoldsTheBallBetweenHisHandsAboveTheReachOfFeet) {
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running ? "on the move" : "standing");
+        PitchFigures pitch;
+        SceneObject& keeper = pitch.BareFigure(LoadAnimatorController(kKeeperAnimator));
+        Animator& animator = keeper.Require<Animator>();
+        animator.SetBool("holding", true);
+        animator.SetLayerWeight("Holding", 1);  // as his running behaviour sets them
+        animator.SetFloat("MoveZ", running ? 0.4f : 0);
+        pitch.Run(0.5f);
+
+        // Through a whole stride.
+        const SceneObject& right = *keeper.FindDescendant("RightHand");
+        const SceneObject& left = *keeper.FindDescendant("LeftHand");
+        for (int frame = 0; frame < Time::kFramesPerSecond; frame += 5) {
+            pitch.Step(5);
+            const Vec3 ball = right.Position() + right.Forward() * 0.3f + right.Up() * 0.1f;
+            EXPECT_LT(Distance(ball, (right.Position() + left.Position()) / 2.0f), 0.2f);
+            EXPECT_GT(ball.y, 0.6f);
+            EXPECT_GT(keeper.ToLocalPoint(ball).z, 0.1f) << "in front of him";
+        }
+    }
+}
+
 TEST(Behaviours, ATackleSlidesOnAWiderCapsuleAndGivesItBackAfter) {
     PitchFigures pitch;
     Player_Script& player = pitch.Outfielder();
