@@ -7,6 +7,7 @@
 #include "engine/platform/browser.h"
 #include "foundations/communicator.h"
 #include "foundations/event_manager_in_game.h"
+#include "frontend/competition_manager.h"
 #include "frontend/view_choose_side.h"
 #include "frontend/view_choose_team.h"
 #include "frontend/view_training.h"
@@ -87,7 +88,7 @@ void VIEW_MainLogo::OnUpdate() {
 
 void VIEW_MainLogo::ReturnFromMatch() {
     if (IsCompetition(Communicator::match.typeSubCompetition)) {
-        if (Communicator::LoadCompetition()) {
+        if (CompetitionManager::Instance().ContinueSavedCompetition()) {
             ui::SendNavigationEvent("IsInCompetition");
             return;
         }

@@ -44,8 +44,8 @@ Carousel& CarouselPlate(SceneObject& parent, std::string name, const ui::Layout&
     widgets::SelectionRing(plate.Object());
     SceneObject& object = plate.Object();
     auto& carousel = object.Add<Carousel>();
-    ui::Button& left = widgets::IconButton(object, "Left", ui::At(ui::kLeft, {8, 0}, Vec2(arrowSize)),
-                                           "left");
+    ui::Button& left =
+        widgets::IconButton(object, "Left", ui::At(ui::kLeft, {8, 0}, Vec2(arrowSize)), "left");
     ui::Button& right = widgets::IconButton(
         object, "Right", ui::At(ui::kRightSide, {-8, 0}, Vec2(arrowSize)), "right");
     left.onClick.Subscribe(&carousel, [&carousel] { carousel.OnPressLeft(); });
@@ -60,14 +60,15 @@ Carousel& CarouselPlate(SceneObject& parent, std::string name, const ui::Layout&
 void AddNewOrContinue(const MenuStage& stage) {
     const widgets::ScreenFrame frame =
         widgets::Frame(stage.canvas, "NewOrContinue", T("Main Menu/Competition"),
-                       {{Keys::LeftRight, T("Hint/Move")}, {Keys::Submit, T("Hint/Select")},
+                       {{Keys::LeftRight, T("Hint/Move")},
+                        {Keys::Submit, T("Hint/Select")},
                         {Keys::Cancel, T("Hint/Back")}});
     auto& screen = frame.object.Add<VIEW_NewCompetitionOrContinue>();
     widgets::BackButton(frame, screen);
 
     SceneObject& cards = ui::AddElement(Sheet(frame), "Cards", ui::Inset(120, 30, 120, 40));
-    ui::Button& next = Card(cards, "Continue", 0, 0.5f, "Continue Competition", "play",
-                            palette::kAccent);
+    ui::Button& next =
+        Card(cards, "Continue", 0, 0.5f, "Continue Competition", "play", palette::kAccent);
     ui::Button& fresh = Card(cards, "New", 0.5f, 1, "New Competition", "plus", palette::kHome);
     next.onClick.Subscribe(&screen, &VIEW_NewCompetitionOrContinue::OnContinueCOmpetitionClick);
     fresh.onClick.Subscribe(&screen, &VIEW_NewCompetitionOrContinue::OnNewCompetitionClick);
@@ -86,7 +87,8 @@ void AddNewOrContinue(const MenuStage& stage) {
 void AddKind(const MenuStage& stage) {
     const widgets::ScreenFrame frame =
         widgets::Frame(stage.canvas, "Kind", T("Main Menu/Choose Kind"),
-                       {{Keys::LeftRight, T("Hint/Move")}, {Keys::Submit, T("Hint/Select")},
+                       {{Keys::LeftRight, T("Hint/Move")},
+                        {Keys::Submit, T("Hint/Select")},
                         {Keys::Cancel, T("Hint/Back")}});
     auto& screen = frame.object.Add<VIEW_ChooseTypeTournament>();
     widgets::BackButton(frame, screen);
@@ -119,9 +121,12 @@ AnimatorController& CoverAnimation() {
             };
         };
         controller.State("Opening").Lasts(kTurnSeconds).Animate(turn(0, 1)).Then("LoopCover");
-        controller.State("LoopCover").Lasts(3).Loops().Animate([](SceneObject& object, float phase) {
-            object.SetLocalScale(Vec3(1 + 0.015f * std::sin(phase * 2 * kPi)));
-        });
+        controller.State("LoopCover")
+            .Lasts(3)
+            .Loops()
+            .Animate([](SceneObject& object, float phase) {
+                object.SetLocalScale(Vec3(1 + 0.015f * std::sin(phase * 2 * kPi)));
+            });
         controller.State("Closing").Lasts(kTurnSeconds).Animate(turn(1, 0)).Then("Closed");
         controller.State("Closed");
         controller.FromAny("Closing", Triggered("Close"));
@@ -134,28 +139,32 @@ AnimatorController& CoverAnimation() {
 void AddTournament(const MenuStage& stage) {
     const widgets::ScreenFrame frame =
         widgets::Frame(stage.canvas, "Tournament", T("Main Menu/Choose Competition"),
-                       {{Keys::LeftRight, T("Hint/Change")}, {Keys::Submit, T("Hint/Select")},
+                       {{Keys::LeftRight, T("Hint/Change")},
+                        {Keys::Submit, T("Hint/Select")},
                         {Keys::Cancel, T("Hint/Back")}});
     SceneObject& sheet = Sheet(frame);
 
-    SceneObject& card = widgets::Panel(sheet, "Cover", ui::At(ui::kTop, {0, 0}, {520, 360})).Object();
+    SceneObject& card =
+        widgets::Panel(sheet, "Cover", ui::At(ui::kTop, {0, 0}, {520, 360})).Object();
     card.Add<Animator>(CoverAnimation());
     ui::Image& cover = widgets::Picture(card, "Art", ui::Fill(24));
 
     auto& carousel = CarouselPlate<SideSelectorCompetition>(
         sheet, "Competition", ui::At(ui::kBottom, {0, 40}, {640, 80}), 56);
-    carousel.shield = &widgets::Picture(carousel.Object(), "Emblem", ui::At(ui::kLeft, {80, 0}, {44, 44}));
+    carousel.shield =
+        &widgets::Picture(carousel.Object(), "Emblem", ui::At(ui::kLeft, {80, 0}, {44, 44}));
     carousel.text = &widgets::Heading(carousel.Object(), "Name", ui::Inset(136, 0, 80, 0), "", 36,
                                       ui::Align::Left);
     carousel.competitionInternational = widgets::Icon("star");
-    for (Sprite* emblem : {&carousel.competitionSpain, &carousel.competitionItaly,
-                           &carousel.competitionEngland, &carousel.competitionFrench,
-                           &carousel.competitionGermany}) {
+    for (Sprite* emblem :
+         {&carousel.competitionSpain, &carousel.competitionItaly, &carousel.competitionEngland,
+          &carousel.competitionFrench, &carousel.competitionGermany}) {
         *emblem = widgets::Icon("trophy");
     }
 
     // The accept button is only pressed from code: it leads nowhere of its own.
-    ui::Button& accept = widgets::Button(frame.object, "Accept", ui::At(ui::kBottomRight, {}, {}), "");
+    ui::Button& accept =
+        widgets::Button(frame.object, "Accept", ui::At(ui::kBottomRight, {}, {}), "");
     accept.Object().SetActive(false);
     auto& screen = frame.object.Add<VIEW_ChooseTournament>();
     screen.competitionCover = &cover;
@@ -181,12 +190,14 @@ void AddTournament(const MenuStage& stage) {
 void AddClub(const MenuStage& stage) {
     const widgets::ScreenFrame frame =
         widgets::Frame(stage.canvas, "Club", T("Main Menu/Choose Club"),
-                       {{Keys::LeftRight, T("Hint/Change")}, {Keys::Submit, T("Hint/Select")},
+                       {{Keys::LeftRight, T("Hint/Change")},
+                        {Keys::Submit, T("Hint/Select")},
                         {Keys::Cancel, T("Hint/Back")}});
-    auto& carousel = CarouselPlate<SideSelectorTeams>(Sheet(frame), "Club",
-                                                      ui::Centred({}, {560, 400}), 64);
+    auto& carousel =
+        CarouselPlate<SideSelectorTeams>(Sheet(frame), "Club", ui::Centred({}, {560, 400}), 64);
     carousel.shield = &widgets::Picture(carousel.Object(), "Shield", ui::Inset(96, 24, 96, 84));
-    carousel.text = &widgets::Heading(carousel.Object(), "Name", ui::BottomBand(16, 52, 88), "", 44);
+    carousel.text =
+        &widgets::Heading(carousel.Object(), "Name", ui::BottomBand(16, 52, 88), "", 44);
 
     auto& screen = frame.object.Add<VIEW_ChooseTeamTournament>();
     screen.sideSelectorTeams = &carousel;
@@ -200,10 +211,10 @@ void AddClub(const MenuStage& stage) {
 // The hub.
 
 void AddHub(const MenuStage& stage) {
-    const widgets::ScreenFrame frame =
-        widgets::Frame(stage.canvas, "Hub", "",
-                       {{Keys::LeftRight, T("Hint/Move")}, {Keys::Submit, T("Hint/Select")},
-                        {Keys::Cancel, T("Hint/Back")}});
+    const widgets::ScreenFrame frame = widgets::Frame(stage.canvas, "Hub", "",
+                                                      {{Keys::LeftRight, T("Hint/Move")},
+                                                       {Keys::Submit, T("Hint/Select")},
+                                                       {Keys::Cancel, T("Hint/Back")}});
     auto& screen = frame.object.Add<VIEW_PantallitaTorneo>();
     screen.competitionTitle = &frame.title;
     widgets::BackButton(frame, screen);
@@ -214,18 +225,20 @@ void AddHub(const MenuStage& stage) {
     SceneObject& panel = widgets::Panel(sheet, "Fixture", ui::Inset(0, 0, 0, 128)).Object();
     screen.typeCompetition = &widgets::Caption(panel, "Kind", ui::TopBand(22, 34), "", 26);
     widgets::Box(panel, "Rule", ui::At(ui::kTop, {0, -64}, {96, 4}), palette::kAccent, 2);
-    screen.localShield = &widgets::Picture(panel, "Home", ui::At(ui::kLeft, {48, -14}, Vec2(kShield)));
+    screen.localShield =
+        &widgets::Picture(panel, "Home", ui::At(ui::kLeft, {48, -14}, Vec2(kShield)));
     screen.visitShield =
         &widgets::Picture(panel, "Away", ui::At(ui::kRightSide, {-48, -14}, Vec2(kShield)));
     const float besideShields = kShield + 72;
     screen.textInformative =
         &widgets::Heading(panel, "Next", ui::Inset(besideShields, 84, besideShields, 226), "", 36);
-    screen.textInformative2 =
-        &widgets::Heading(panel, "Fixture", ui::Inset(besideShields, 150, besideShields, 130), "", 48);
+    screen.textInformative2 = &widgets::Heading(
+        panel, "Fixture", ui::Inset(besideShields, 150, besideShields, 130), "", 48);
     screen.textInformative3 =
         &widgets::Label(panel, "Stage", ui::Inset(besideShields, 250, besideShields, 50), "", 30);
 
-    SceneObject& buttons = ui::AddElement(sheet, "Buttons", ui::BottomBand(0, widgets::kControlHeight));
+    SceneObject& buttons =
+        ui::AddElement(sheet, "Buttons", ui::BottomBand(0, widgets::kControlHeight));
     const auto button = [&](const char* name, int column, const char* term,
                             const char* icon) -> ui::Button& {
         constexpr int kColumns = 4;
@@ -281,11 +294,12 @@ void BuildTableRow(SceneObject& row) {
     plate.cornerRadius = 8;
 
     auto& rank = row.Add<TeamRank>();
-    rank.rankingPos = &widgets::Heading(row, "Position", ui::At(ui::kLeft, {8, 0}, {56, kRowHeight}), "", 30);
+    rank.rankingPos =
+        &widgets::Heading(row, "Position", ui::At(ui::kLeft, {8, 0}, {56, kRowHeight}), "", 30);
     rank.shield = &widgets::Picture(row, "Shield", ui::At(ui::kLeft, {72, 0}, {36, 36}));
-    rank.nameTeam = &widgets::Label(row, "Club", ui::Inset(124, 0, 16 + 6 * kNumberWidth, 0), "", 26,
-                                    ui::Align::Left);
-    Handle<ui::Text>* numbers[] = {&rank.points, &rank.ga, &rank.gf,
+    rank.nameTeam = &widgets::Label(row, "Club", ui::Inset(124, 0, 16 + 6 * kNumberWidth, 0), "",
+                                    26, ui::Align::Left);
+    Handle<ui::Text>* numbers[] = {&rank.points,     &rank.ga,        &rank.gf,
                                    &rank.gamesLoses, &rank.gamesDraw, &rank.gamesWin};
     for (int column = 0; column < std::ssize(numbers); ++column) {
         *numbers[column] = &widgets::Label(row, kNumberTerms[column], NumberColumn(column), "", 26);
@@ -302,10 +316,11 @@ void AddTable(const MenuStage& stage) {
     SceneObject& panel = widgets::Panel(frame.body, "Panel", ui::Fill()).Object();
 
     SceneObject& header = ui::AddElement(panel, "Header", ui::TopBand(8, kRowHeight, 16));
-    widgets::Caption(header, "Club", ui::Inset(124, 0, 16 + 6 * kNumberWidth, 0), T("Table/Club"), 22,
-                     ui::Align::Left);
+    widgets::Caption(header, "Club", ui::Inset(124, 0, 16 + 6 * kNumberWidth, 0), T("Table/Club"),
+                     22, ui::Align::Left);
     for (int column = 0; column < std::ssize(kNumberTerms); ++column) {
-        widgets::Caption(header, kNumberTerms[column], NumberColumn(column), T(kNumberTerms[column]), 22);
+        widgets::Caption(header, kNumberTerms[column], NumberColumn(column),
+                         T(kNumberTerms[column]), 22);
     }
 
     ui::ScrollView& list =
@@ -322,12 +337,14 @@ void AddTable(const MenuStage& stage) {
 
 constexpr float kSlotWidth = 40;
 constexpr float kSlotHeight = 10;
-constexpr float kClubOffset = 6;     // of each club's slot from the middle of its tie
+constexpr float kClubOffset = 6;  // of each club's slot from the middle of its tie
 constexpr float kColumnPitch = 60;
 constexpr float kOuterTiePitch = 30;  // between the ties of a half's first column
 constexpr float kLineWidth = 1.2f;
-constexpr int kHalfStages = 5;        // from the round of 64 to the semi-finals
+constexpr int kHalfStages = 5;  // from the round of 64 to the semi-finals
 constexpr int kOuterTies = 16;
+// The left half of the bracket lies towards -x, as the camera sees it.
+constexpr float kScreenLeft = -1;
 
 MaterialPtr Flat(Color color) { return Material::Unlit(color); }
 
@@ -335,7 +352,7 @@ MaterialPtr Flat(Color color) { return Material::Unlit(color); }
 SceneObject& Bar(SceneObject& parent, std::string name, Vec2 from, Vec2 to, Color color) {
     const Vec2 along = to - from;
     SceneObject& bar = parent.CreateChild(std::move(name), Vec3((from + to) * 0.5f, 0.2f));
-    bar.SetLocalRotation(AngleAxis(std::atan2(along.y, along.x), kForward));
+    bar.SetLocalRotation(AngleAxis(std::atan2(along.y, along.x) * kRadToDeg, kForward));
     bar.SetLocalScale({Length(along) + kLineWidth, kLineWidth, 0.4f});
     AddMesh(bar, Mesh::Cube(), Flat(color));
     return bar;
@@ -350,9 +367,9 @@ TeamSlotCupViewer& BuildTeamSlot(SceneObject& parent, std::string name, Vec2 at)
     face.SetLocalScale({kSlotWidth - 1.2f, kSlotHeight - 1.2f, 0.2f});
     AddMesh(face, Mesh::Cube(), Flat(kBlack));
 
-    SceneObject& shield = slot.CreateChild("Shield", {-kSlotWidth / 2 + 5, 0, -1});
+    SceneObject& shield = slot.CreateChild("Shield", {kScreenLeft * (kSlotWidth / 2 - 5), 0, -1});
     shield.Add<SpriteRenderer>().size = Vec2(7);
-    SceneObject& label = slot.CreateChild("Name", {3.5f, -1.2f, -1});
+    SceneObject& label = slot.CreateChild("Name", {-kScreenLeft * 3.5f, 0, -1});
     auto& text = label.Add<WorldText>();
     text.size = 3.4f;
     text.maxWidth = kSlotWidth - 14;
@@ -372,8 +389,12 @@ MatchSlotCupViewer& BuildTie(SceneObject& column, std::string name, Vec2 at, Vec
     Bar(tie, "Cylinder_Down", {edge, -kClubOffset}, {joint, -kClubOffset}, kBlack);
     const Color line = WithAlpha(palette::kLine, 1);
     Bar(tie, "Joint", {joint, kClubOffset}, {joint, -kClubOffset}, line);
-    const Vec2 target = toward - at;
-    Bar(tie, "Lead", {joint, 0}, {target.x - outward * kSlotWidth / 2, target.y}, line);
+    // Across, up or down to the next slot's height, and across again into it.
+    const Vec2 target = toward - at - Vec2(outward * kSlotWidth / 2, 0);
+    const float bend = (joint + target.x) / 2;
+    Bar(tie, "Lead", {joint, 0}, {bend, 0}, line);
+    Bar(tie, "Climb", {bend, 0}, {bend, target.y}, line);
+    Bar(tie, "Entry", {bend, target.y}, target, line);
 
     auto& slot = tie.Add<MatchSlotCupViewer>();
     slot.teamLocal = &home;
@@ -393,7 +414,8 @@ std::array<std::vector<Vec2>, kHalfStages> TiePlaces(float side) {
         }
     }
     for (int stage = 0; stage < kHalfStages; ++stage) {
-        for (Vec2& place : places[stage]) place.x = side * (kHalfStages - stage + 0.5f) * kColumnPitch;
+        for (Vec2& place : places[stage])
+            place.x = side * (kHalfStages - stage + 0.5f) * kColumnPitch;
     }
     return places;
 }
@@ -407,26 +429,29 @@ void BuildBracketWorld(VIEW_CupViewer& screen, const MenuStage& stage) {
     back.SetLocalScale({1600, 900, 1});
     AddMesh(back, Mesh::Quad(), Flat(palette::kNight));
 
-    const Vec2 finalHome{-kColumnPitch / 2, 0}, finalAway{kColumnPitch / 2, 0};
+    const Vec2 finalHome{kScreenLeft * kColumnPitch / 2, 0},
+        finalAway{-kScreenLeft * kColumnPitch / 2, 0};
     Handle<SceneObject>* leftColumns[] = {&screen.treintadosavos_Left, &screen.dieciseisabos_Left,
                                           &screen.octavos_Left, &screen.cuartos_Left,
                                           &screen.semis_Left};
-    Handle<SceneObject>* rightColumns[] = {&screen.treintadosavos_Right, &screen.dieciseisabos_Right,
-                                           &screen.octavos_Right, &screen.cuartos_Right,
-                                           &screen.semis_Right};
-    for (float side : {-1.0f, 1.0f}) {
+    Handle<SceneObject>* rightColumns[] = {&screen.treintadosavos_Right,
+                                           &screen.dieciseisabos_Right, &screen.octavos_Right,
+                                           &screen.cuartos_Right, &screen.semis_Right};
+    for (float side : {kScreenLeft, -kScreenLeft}) {
+        const bool isLeft = side == kScreenLeft;
         const auto places = TiePlaces(side);
-        auto* const* columns = side < 0 ? leftColumns : rightColumns;
+        auto* const* columns = isLeft ? leftColumns : rightColumns;
         for (int s = 0; s < kHalfStages; ++s) {
             SceneObject& column =
-                world.CreateChild(fmt::format("{}{}", side < 0 ? "Left" : "Right", s));
+                world.CreateChild(fmt::format("{}{}", isLeft ? "Left" : "Right", s));
             auto& round = column.Add<RoundCupViewer>();
             for (size_t k = 0; k < places[s].size(); ++k) {
                 const bool isLast = s + 1 == kHalfStages;
-                const Vec2 next = isLast ? (side < 0 ? finalHome : finalAway)
+                const Vec2 next = isLast ? (isLeft ? finalHome : finalAway)
                                          : places[s + 1][k / 2] +
                                                Vec2(0, k % 2 == 0 ? kClubOffset : -kClubOffset);
-                round.matches.push_back(&BuildTie(column, fmt::format("Tie{}", k), places[s][k], next));
+                round.matches.push_back(
+                    &BuildTie(column, fmt::format("Tie{}", k), places[s][k], next));
             }
             *columns[s] = &column;
         }

@@ -16,7 +16,7 @@ using widgets::Hint;
 using widgets::Keys;
 
 constexpr Vec2 kPitch{720, 424};
-constexpr float kToken = 58;
+constexpr float kToken = 60;  // a twelfth of the least height, for a finger
 
 // Where each place of a formation stands on the drawn pitch: from the own goal line to the
 // other, and from one touch line to the other. The keeper first, then each line from the left.
@@ -75,9 +75,13 @@ Token& AddToken(SceneObject& object, int place) {
     ui::Image& disc = widgets::Box(object, "Disc", ui::Fill(), palette::kRaised, kRound);
     disc.selectedColor = palette::kAccent;
     token.markColor = &widgets::Outline(object, "Mark", ui::Fill(), kWhite, 4, kRound);
-    token.number = &widgets::Heading(object, "Rating", ui::Fill(6), "", 30);
-    token.number->selectedColor = palette::kOnAccent;
-    token.picture = &widgets::Picture(object, "Portrait", ui::Fill(8));
+    token.picture = &widgets::Picture(object, "Portrait", ui::Fill(5));
+    // The rating on a badge at the disc's shoulder, clear of the face.
+    SceneObject& badge =
+        widgets::Box(object, "Badge", ui::Around(ui::kTopRight, {-4, -4}, {30, 22}), kWhite, 6)
+            .Object();
+    token.number = &widgets::Heading(badge, "Rating", ui::Fill(1), "", 20);
+    token.number->color = palette::kOnAccent;
     return token;
 }
 
@@ -326,7 +330,7 @@ VIEW_LoadingMatch& BuildLoading(SceneObject& canvas) {
     screen.nintendoSwitch = &ui::AddElement(sheet, "Console");
 
     auto& loader = frame.object.Add<ui::SceneLoader>();
-    loader.sceneIndex = VIEW_LoadingMatch::kMatchSceneIndex;
+    loader.sceneName = "Match";
     loader.holdsActivation = true;
     loader.onProgress.Subscribe(&screen, &VIEW_LoadingMatch::UpdateProgressLoad);
     loader.onReady.Subscribe(&screen, &VIEW_LoadingMatch::ShowButtonSceneLoaded);
