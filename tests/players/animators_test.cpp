@@ -12,6 +12,8 @@
 #include "match/in_game_state.h"
 #include "players/pitch_figures.h"
 #include "players/player.h"
+#include "players/player_locomotion.h"
+#include "presentation/replay_manager.h"
 #include "team/goal_keeper.h"
 #include "team/sphere.h"
 
@@ -340,6 +342,34 @@ TEST(Behaviours, TheEndOfADropKickMovesTheMatchOnOnlyFromWhereItWaitedForIt) {
         EXPECT_TRUE(keeper.mainCapsuleCollider->IsEnabled());
         EXPECT_EQ(play.machine->ActiveState(), whistled ? "Half Part" : "Playing");
     }
+}
+
+// The replay drives poses itself: the clips it shows change nothing, but for the flags that must
+// come right whatever happens.
+TEST(Behaviours, DuringAReplayOnlyTheUnguardedEndsAct) {
+    PitchFigures pitch;
+    Player_Script& player = pitch.Outfielder();
+    GoalKeeper_Script& keeper = pitch.Keeper({5, 0, 0});
+    pitch.Step();
+    const float radius = player.mainCapsuleCollider->Radius();
+    player.animator->SetTrigger("jumpcelebration");  // once in play, which binds its behaviour
+    pitch.Run(1);
+    struct Replaying {
+        Replaying() { ReplayManager::itIsReplaying = true; }
+        ~Replaying() { ReplayManager::itIsReplaying = false; }
+    } replay;
+
+    player.animator->SetTrigger("tackle");
+    keeper.animator->Play(kDiveState);
+    pitch.Run(0.3f);
+    EXPECT_FLOAT_EQ(player.mainCapsuleCollider->Radius(), radius);
+    EXPECT_TRUE(keeper.locomotion->cc->IsEnabled()) << "the dive did not take his controller";
+
+    pitch.Run(1.2f);
+    player.isOnFloor = false;
+    player.animator->SetTrigger("jumpcelebration");
+    pitch.Run(1);
+    EXPECT_TRUE(player.isOnFloor) << "the celebration's end still puts him back on his feet";
 }
 
 TEST(Behaviours, AKickerIsOutOfTheBallsWayForAsLongAsHisKickLasts) {
