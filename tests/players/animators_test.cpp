@@ -98,7 +98,9 @@ TEST(Clips, EveryKickMeetsTheBallInTheFrameOfItsContactEvent) {
         EXPECT_GT(foot.z, 0.05f) << "which lies in front of him";
         const Vec3 swing = (foot - footBefore) / Time::kFrame;
         EXPECT_GT(Length(swing), 1.0f) << "and swinging through";
-        if (kick.backward) EXPECT_LT(swing.z, 0);
+        if (kick.backward) {
+            EXPECT_LT(swing.z, 0);
+        }
     }
 }
 
