@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "foundations/player_manager.h"
 #include "players/animators.h"
+#include "players/pass_curves.h"
 #include "players/player_graph.h"
 #include "scenes/match_props.h"
 #include "scenes/photo_booth.h"
@@ -382,27 +383,10 @@ PlayerManager& AddPlayerManager() {
     RegisterFigureTemplates();
     SceneObject& object = SceneObject::Create("PlayerManager");
     PlayerManager& manager = object.Add<PlayerManager>();
-    // Kick speeds (m/s) and the share of them that goes upward, by the length of the pass.
-    manager.passForce =
-        Curve{{{2, 6}, {5, 8}, {10, 12.5f}, {15, 17}, {20, 21.5f}, {25, 26}, {30, 30}}};
-    manager.passHeight = Curve{
-        {{2, 0.4f}, {5, 0.3f}, {10, 0.19f}, {15, 0.14f}, {20, 0.11f}, {25, 0.09f}, {30, 0.08f}}};
-    manager.airPassForce = Curve{{{5, 5.7f},
-                                  {10, 8.7f},
-                                  {20, 14.1f},
-                                  {30, 18.2f},
-                                  {45, 23.8f},
-                                  {60, 27.7f},
-                                  {80, 32.4f},
-                                  {120, 40.6f}}};
-    manager.airPassHeight = Curve{{{5, 0.8f},
-                                   {10, 0.7f},
-                                   {20, 0.55f},
-                                   {30, 0.5f},
-                                   {45, 0.45f},
-                                   {60, 0.45f},
-                                   {80, 0.45f},
-                                   {120, 0.45f}}};
+    manager.passForce = PassForceCurve();
+    manager.passHeight = PassHeightCurve();
+    manager.airPassForce = AirPassForceCurve();
+    manager.airPassHeight = AirPassHeightCurve();
     manager.clothShader = "kit";
     manager.glove = BuildGlove;
     manager.smokeRun = BuildRunDust;
