@@ -130,6 +130,34 @@ TEST(Lines, ABallThatWentOutWhilePlayStoodStillIsCalledOutWhenPlayResumes) {
     EXPECT_TRUE(match.RunUntilState("Playing", kLongestBreak)) << "the throw-in was never taken";
 }
 
+// Pause
+
+TEST(Pause, EscapeStopsTheMatchOnlyOnceItHasLoaded) {
+    MatchFixture match;
+    InGameState_Script& inGame = match.Match();
+    // Everything has loaded by the time the graph runs: the one way to ask early is to forget it.
+    inGame.allWasLoaded = false;
+    driver::TapKey(Key::Escape);
+    match.Step(2);
+    EXPECT_FALSE(InGameState_Script::isInPause) << "nothing to pause before the match has loaded";
+    inGame.allWasLoaded = true;
+
+    match.KickOff();
+    driver::TapKey(Key::Escape);
+    match.Step(2);
+    ASSERT_TRUE(InGameState_Script::isInPause);
+    EXPECT_TRUE(inGame.isInGameMenus);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.001f);
+
+    // The resume button: time moves again one frame after the pause has been lifted.
+    inGame.isInGameMenus = false;
+    inGame.StartTask(inGame.ResumeFromPause());
+    EXPECT_FALSE(InGameState_Script::isInPause);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.001f);
+    match.Step(2);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+}
+
 // Sending off
 
 TEST(SendingOff, TheOffenderLeavesThePitchWithoutTheBallOrTheControl) {
