@@ -130,6 +130,23 @@ TEST(Lines, ABallThatWentOutWhilePlayStoodStillIsCalledOutWhenPlayResumes) {
     EXPECT_TRUE(match.RunUntilState("Playing", kLongestBreak)) << "the throw-in was never taken";
 }
 
+// Open play
+
+TEST(OpenPlay, ClearsTheFlagsOfTheLastKicksAndFoulsOneSecondIn) {
+    MatchFixture match;
+    match.KickOff();
+    match.Run(0.5f);
+    InGameState_Script::isInFault = InGameState_Script::isInFreeKick = true;
+    InGameState_Script::isInShoot = InGameState_Script::isInPass = true;
+    match.Run(0.3f);
+    EXPECT_TRUE(InGameState_Script::isInFault) << "not before the second is up";
+    match.Run(0.3f);
+    EXPECT_FALSE(InGameState_Script::isInFault);
+    EXPECT_FALSE(InGameState_Script::isInFreeKick);
+    EXPECT_FALSE(InGameState_Script::isInShoot);
+    EXPECT_FALSE(InGameState_Script::isInPass);
+}
+
 // Pause
 
 TEST(Pause, EscapeStopsTheMatchOnlyOnceItHasLoaded) {
