@@ -12,9 +12,7 @@ namespace game::set_piece {
 constexpr float kClearRadius = 10.0f;
 
 // A player sent off is no longer part of the game, though his side still lists him.
-inline bool IsOnPitch(const Player_Script* player) {
-    return player && player->Object().IsActive();
-}
+inline bool IsOnPitch(const Player_Script* player) { return player && player->Object().IsActive(); }
 
 // Every player of the side still on the pitch, the keeper first.
 template <class Visit>

@@ -272,6 +272,28 @@ void BuildBoards(Builders& b, Vec3 centre, Vec3 outward, float length) {
     b.boards.UvRect({0, 0}, {1, 1});
 }
 
+// Closes the bowl between the ends of neighbouring stands, round the floodlight towers.
+void BuildCorners(Builders& b) {
+    const float sideBack = kSideStandFront + kRowDepth * kRows + 0.5f;
+    const float endBack = kEndStandFront + kRowDepth * kRows + 0.5f;
+    const Vec2 from{kEndStandLength / 2, kSideStandLength / 2};
+    const Vec2 size{sideBack - from.x, endBack - from.y};
+    MeshBuilder& s = b.structure;
+    s.Place(kZero);
+    for (float x : {-1.0f, 1.0f}) {
+        for (float z : {-1.0f, 1.0f}) {
+            const Vec3 centre{x * (from.x + size.x / 2), 0, z * (from.y + size.y / 2)};
+            s.Tint(kConcreteDark)
+                .Box(centre + Vec3(0, kRoofHeight / 2, 0), {size.x, kRoofHeight, size.y});
+            s.Tint(kRoofFascia)
+                .Box(centre + Vec3(0, kRoofHeight + 0.3f, 0), {size.x + 0.4f, 0.6f, size.y + 0.4f});
+            // An entrance for the fans at pitch level.
+            s.Tint(Rgb(0x05070c))
+                .Box(centre + Vec3(-x * size.x / 2, 1.5f, -z * size.y / 2), {3, 3, 3});
+        }
+    }
+}
+
 void BuildFloodlights(SceneObject& details, Builders& b) {
     const MaterialPtr glow =
         Material::Unlit(Color(1, 0.95f, 0.8f, 0.35f), Texture::SoftDot(), Blend::Additive);
@@ -545,6 +567,7 @@ Stadium& BuildStadium(bool withBenches, bool isCelebration) {
         BuildBoards(b, {side * kBoardsAtSide, 0, 0}, side * kRight, 2 * kHalfLength);
         BuildBoards(b, {0, 0, side * kBoardsAtEnd}, side * kForward, 2 * kHalfWidth);
     }
+    BuildCorners(b);
     BuildFloodlights(details, b);
     BuildTunnel(b);
     if (withBenches) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "frontend/break_screens.h"
 #include "engine/statemachine/state_machine.h"
+#include "frontend/break_screens.h"
 #include "match/in_game_state.h"
 #include "support/match_fixture.h"
 #include "team/team.h"

@@ -37,11 +37,14 @@ TEST(Arrow, IsConfirmedOnlyByTheButtonsOfItsRestart) {
         bool confirms;
         float less, more;
     } cases[] = {
-        {Kind::PENALTY, Press::Pass, false, -60, 60}, {Kind::PENALTY, Press::Shot, true, -60, 60},
+        {Kind::PENALTY, Press::Pass, false, -60, 60},
+        {Kind::PENALTY, Press::Shot, true, -60, 60},
         {Kind::SAQUE_BANDA, Press::Shot, false, -70, 70},
         {Kind::SAQUE_BANDA, Press::AirPass, true, -70, 70},
-        {Kind::FAULT, Press::Shot, true, -85, 85},    {Kind::FREEKICK, Press::Pass, true, -35, 35},
-        {Kind::SAQUE_PUERTA, Press::Pass, true, -45, 45}, {Kind::CORNER, Press::Pass, true, 0, 30},
+        {Kind::FAULT, Press::Shot, true, -85, 85},
+        {Kind::FREEKICK, Press::Pass, true, -35, 35},
+        {Kind::SAQUE_PUERTA, Press::Pass, true, -45, 45},
+        {Kind::CORNER, Press::Pass, true, 0, 30},
     };
     MatchFixture match;
     match.KickOff();
@@ -49,8 +52,8 @@ TEST(Arrow, IsConfirmedOnlyByTheButtonsOfItsRestart) {
     Team& side = match.Home();
     ArrowSelector& arrow = *match.Match().ArrowSelector;
     for (const auto& [kind, press, confirms, less, more] : cases) {
-        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", press "
-                                        << static_cast<int>(press));
+        SCOPED_TRACE(testing::Message()
+                     << "kind " << static_cast<int>(kind) << ", press " << static_cast<int>(press));
         arrow.Begin(taker, kZero, kind);
         EXPECT_EQ(ArrowSelector::_limitAngleLess, less);
         EXPECT_EQ(ArrowSelector::_limitAngleMore, more);

@@ -2,8 +2,8 @@
 
 #include "match/in_game_state.h"
 #include "match/set_piece.h"
-#include "players/player.h"
 #include "match/staged_foul.h"
+#include "players/player.h"
 #include "support/match_fixture.h"
 #include "team/sphere.h"
 #include "team/team.h"
@@ -54,8 +54,8 @@ TEST(Cards, FollowTheAngleAndTheOffendersRecord) {
         {{FaultAngle::FRONT, FaultAngle::FRONT, FaultAngle::FRONT, FaultAngle::FRONT}, Card::Red},
     };
     for (const auto& [fouls, last] : cases) {
-        SCOPED_TRACE(testing::Message() << fouls.size() << " fouls, the first "
-                                        << static_cast<int>(fouls.front()));
+        SCOPED_TRACE(testing::Message()
+                     << fouls.size() << " fouls, the first " << static_cast<int>(fouls.front()));
         MatchFixture match;
         match.KickOff();
         Card card = Card::None;

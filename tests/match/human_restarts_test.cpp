@@ -36,7 +36,8 @@ TEST(HumanRestarts, ALongHoldThrowsToTheManThirtyMetresAlongTheArrow) {
     Player_Script& taker = ThrowInForAPerson(match);
     ASSERT_TRUE(taker.MyTeam->isLocal);
     InGameState_Script& inGame = match.Match();
-    ASSERT_TRUE(match.sandbox.RunUntil([&] { return inGame.UntilAudioIsFinished; }, kLongestWhistle));
+    ASSERT_TRUE(
+        match.sandbox.RunUntil([&] { return inGame.UntilAudioIsFinished; }, kLongestWhistle));
     EXPECT_TRUE(ArrowSelector::IsEnabled);
     EXPECT_NEAR(ArrowSelector::NewDir.x, -1, 0.05f) << "the arrow points into the pitch";
 
@@ -46,10 +47,12 @@ TEST(HumanRestarts, ALongHoldThrowsToTheManThirtyMetresAlongTheArrow) {
     side.SetRequiredPass(true);
     ASSERT_TRUE(match.RunUntilState("Throw", 1)) << match.State();
     const Vec3 aim = taker.Position() + ArrowSelector::NewDir * kMetresForALongHold;
-    Player_Script* expected = InGameState_Script::SearchNearestPlayer(aim, side.arrayPlayers, &taker);
+    Player_Script* expected =
+        InGameState_Script::SearchNearestPlayer(aim, side.arrayPlayers, &taker);
     ASSERT_TRUE(match.RunUntilState("Thrown", kLongestThrow)) << match.State();
     EXPECT_EQ(side.InputPlayer.Get(), expected) << "the receiver takes over";
-    EXPECT_GT(Dot(Flat(match.Ball().rb->velocity), Flat(expected->Position() - taker.Position())), 0);
+    EXPECT_GT(Dot(Flat(match.Ball().rb->velocity), Flat(expected->Position() - taker.Position())),
+              0);
 }
 
 }  // namespace

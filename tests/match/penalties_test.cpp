@@ -11,8 +11,8 @@
 #include "match/pitch_triggers.h"
 #include "match/referee.h"
 #include "match/scorer_manager.h"
-#include "players/player.h"
 #include "match/staged_foul.h"
+#include "players/player.h"
 #include "support/match_fixture.h"
 #include "team/goal_keeper.h"
 #include "team/sphere.h"
@@ -24,7 +24,7 @@ namespace {
 using EDirGK = InGameState_Script::EDirGK;
 using Kind = TypeSubCompetition;
 
-constexpr float kLongestPenalty = 30;   // from the foul to the kick
+constexpr float kLongestPenalty = 30;  // from the foul to the kick
 constexpr float kLongestShootOut = 400;
 constexpr float kWideOfGoal = 15;
 
@@ -33,11 +33,16 @@ TEST(Penalties, TheKeepersStickPicksTheDive) {
         float h, v;
         EDirGK dive;
     } cases[] = {
-        {0, -1, EDirGK::NONE},          {-0.3f, -0.8f, EDirGK::DOWN_RIGHT},
-        {0.3f, -0.8f, EDirGK::DOWN_LEFT}, {0, 0.8f, EDirGK::UP},
-        {-0.8f, 0, EDirGK::LEFT_MEDIUM}, {0.8f, 0.2f, EDirGK::RIGHT_MEDIUM},
-        {-0.8f, -0.8f, EDirGK::LEFT_DOWN}, {0.8f, 0.8f, EDirGK::RIGHT_UP},
-        {0, 0.5f, EDirGK::NONE},         {0, 0, EDirGK::NONE},
+        {0, -1, EDirGK::NONE},
+        {-0.3f, -0.8f, EDirGK::DOWN_RIGHT},
+        {0.3f, -0.8f, EDirGK::DOWN_LEFT},
+        {0, 0.8f, EDirGK::UP},
+        {-0.8f, 0, EDirGK::LEFT_MEDIUM},
+        {0.8f, 0.2f, EDirGK::RIGHT_MEDIUM},
+        {-0.8f, -0.8f, EDirGK::LEFT_DOWN},
+        {0.8f, 0.8f, EDirGK::RIGHT_UP},
+        {0, 0.5f, EDirGK::NONE},
+        {0, 0, EDirGK::NONE},
     };
     for (const auto& [h, v, dive] : cases) {
         EXPECT_EQ(InGameState_Script::CheckArrowSelected(h, v), dive) << h << ", " << v;
@@ -84,7 +89,8 @@ TEST(Penalties, InPlayCountWhenScoredAndGoOnWhenSavedOrMissed) {
         Player_Script& taker = match.Home(9);
         const Area_Script& area = *match.Home().areaOponent;
         const Vec3 spot = area.Object().Children().front()->Position();
-        Stage(match, {.victim = &taker, .offender = &match.Away(3), .kind = "Penalty", .spot = spot});
+        Stage(match,
+              {.victim = &taker, .offender = &match.Away(3), .kind = "Penalty", .spot = spot});
         ASSERT_TRUE(inGame.IsState("Penalty")) << inGame.GetState();
         match.Step();
         EXPECT_NEAR(FlatDistance(taker.Position(), spot), 1.3f, 0.05f);
@@ -122,26 +128,25 @@ struct ShootOut {
             },
             kLongestPenalty));
         size_t homeKick = 0, awayKick = 0;
-        graph->stateChanged.Subscribe(
-            &match.Match(), [&](std::string_view, std::string_view to) {
-                InGameState_Script& inGame = match.Match();
-                const bool isHome = to.starts_with("Home");
-                if (to == "Home Wipe" || to == "Away Wipe") {
-                    (isHome ? homeTakers : awayTakers).push_back(inGame.Aggreded);
-                    const Team& defenders = isHome ? match.Away() : match.Home();
-                    const Team& takers = isHome ? match.Home() : match.Away();
-                    rightKeeperInGoal.push_back(defenders.myGoalKeeper->Object().IsActive() &&
-                                                !takers.myGoalKeeper->Object().IsActive() &&
-                                                defenders.myGoalKeeper->Position().z > 55);
-                } else if (to == "Home Check") {
-                    PenaltiesArray::penaltyScored = home.at(homeKick++);
-                } else if (to == "Away Check") {
-                    PenaltiesArray::penaltyScored = away.at(awayKick++);
-                } else if (to == "Home Wins" || to == "Away Wins") {
-                    winner = std::string(to);
-                    turnAtTheEnd = PenaltiesArray::turn;
-                }
-            });
+        graph->stateChanged.Subscribe(&match.Match(), [&](std::string_view, std::string_view to) {
+            InGameState_Script& inGame = match.Match();
+            const bool isHome = to.starts_with("Home");
+            if (to == "Home Wipe" || to == "Away Wipe") {
+                (isHome ? homeTakers : awayTakers).push_back(inGame.Aggreded);
+                const Team& defenders = isHome ? match.Away() : match.Home();
+                const Team& takers = isHome ? match.Home() : match.Away();
+                rightKeeperInGoal.push_back(defenders.myGoalKeeper->Object().IsActive() &&
+                                            !takers.myGoalKeeper->Object().IsActive() &&
+                                            defenders.myGoalKeeper->Position().z > 55);
+            } else if (to == "Home Check") {
+                PenaltiesArray::penaltyScored = home.at(homeKick++);
+            } else if (to == "Away Check") {
+                PenaltiesArray::penaltyScored = away.at(awayKick++);
+            } else if (to == "Home Wins" || to == "Away Wins") {
+                winner = std::string(to);
+                turnAtTheEnd = PenaltiesArray::turn;
+            }
+        });
         ASSERT_TRUE(match.sandbox.RunUntil([&] { return !winner.empty(); }, kLongestShootOut))
             << "stuck in " << graph->ActiveState() << " after " << homeKick << " home kicks";
     }

@@ -2,8 +2,8 @@
 
 #include "match/in_game_state.h"
 #include "match/referee.h"
-#include "players/player.h"
 #include "match/staged_foul.h"
+#include "players/player.h"
 #include "support/match_fixture.h"
 #include "team/sphere.h"
 

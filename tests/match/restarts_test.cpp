@@ -139,6 +139,28 @@ TEST(Restarts, GoToTheRightSideAtTheRightSpotAndBackToOpenPlay) {
     }
 }
 
+TEST(Restarts, ACornerTakerMayPlayTheBallAgainASecondAfterHisCornerWhateverCameNext) {
+    MatchFixture match;
+    match.KickOff();
+    const Restart& corner = kRestarts[2];
+    const Restart& goalKick = kRestarts[3];
+    PlayOut(match, corner);
+    ASSERT_TRUE(match.RunUntilState("Corner Aim", kBallOut)) << match.State();
+    Player_Script& taker = *InGameState_Script::candidateTosaque;
+    EXPECT_TRUE(taker.cantBeOwner);
+    ASSERT_TRUE(match.RunUntilState("Playing", kLongestRestart)) << match.State();
+
+    // At once the ball goes out for a goal kick, whose keeper must not own it until he kicks.
+    PlayOut(match, goalKick);
+    ASSERT_TRUE(match.RunUntilState("GK Aim", kBallOut)) << match.State();
+    Player_Script& keeper = *InGameState_Script::candidateTosaque;
+    ASSERT_NE(&keeper, &taker);
+    // The corner's ban ends a second after it; the keeper's whistle holds him longer than that.
+    EXPECT_TRUE(match.sandbox.RunUntil([&] { return !taker.cantBeOwner; }, 1.5f));
+    EXPECT_TRUE(match.Match().IsState("GK Aim")) << match.State();
+    EXPECT_TRUE(keeper.cantBeOwner);
+}
+
 TEST(Restarts, LeaveSentOffPlayersWhereTheyAre) {
     MatchFixture match;
     match.KickOff();

@@ -35,10 +35,8 @@ TEST(Contacts, AreJudgedByHorizontalDistanceAlone) {
         Vec3 apart;
         bool touch;
     } cases[] = {
-        {{0.74f, 0, 0}, true},
-        {{0.75f, 0, 0}, false},
-        {{0, 0, 0.5f}, true},
-        {{0.5f, 2, 0.5f}, true},  // one of them in the air
+        {{0.74f, 0, 0}, true},    {{0.75f, 0, 0}, false},
+        {{0, 0, 0.5f}, true},     {{0.5f, 2, 0.5f}, true},  // one of them in the air
         {{0.6f, 0, 0.6f}, false},
     };
     StillMatch still;
