@@ -42,6 +42,17 @@ std::string FormationOf(const std::string& competition, const std::string& club)
     return TeamLoader::SavedLineUp(competition, club).value_or(TacticModification()).tactic;
 }
 
+// The button's label and icon say whether it opens the table or the bracket.
+void ShowWhereItLeads(ui::Button& button, bool isCup) {
+    if (button.label) {
+        button.label->text = ui::Translate(isCup ? "Main Menu/Bracket" : "Main Menu/Standings");
+    }
+    const SceneObject* icon = button.Object().FindChild("Icon");
+    if (auto* picture = icon ? icon->Get<ui::Image>() : nullptr) {
+        picture->sprite = widgets::Icon(isCup ? "bracket" : "table");
+    }
+}
+
 }  // namespace
 
 void VIEW_PantallitaTorneo::OnEnable() {
@@ -97,6 +108,7 @@ void VIEW_PantallitaTorneo::OnOpenView() {
         typeCompetition->text = ui::Translate(competition.IsCup() ? "CUP" : "LEAGUE");
     }
     if (competitionTitle) competitionTitle->text = competition.competitionName;
+    if (clasificationButton) ShowWhereItLeads(*clasificationButton, competition.IsCup());
     ShowShields({});
     if (competition.IsLeague()) {
         ShowLeague();
@@ -170,12 +182,13 @@ void VIEW_PantallitaTorneo::ShowShields(const MatchTRW& fixture) {
 
 void VIEW_PantallitaTorneo::SetButtonsEnabled(bool enabled) {
     for (const Handle<ui::Button>& button : buttonsToHideWhenEndSeason) {
-        if (!button) continue;
-        button->interactable = enabled;
-        if (enabled || !clasificationButton) continue;
-        if (uiView) uiView->defaultSelection = clasificationButton.Get();
-        ui::Selection::Set(clasificationButton.Get());
+        if (button) button->interactable = enabled;
     }
+    // With nothing left to play the table is the way on; otherwise the next match is.
+    ui::Button* first = enabled ? accept.Get() : clasificationButton.Get();
+    if (!first) return;
+    if (uiView) uiView->defaultSelection = first;
+    if (!enabled) ui::Selection::Set(first);
 }
 
 bool VIEW_PantallitaTorneo::IsOver() const {

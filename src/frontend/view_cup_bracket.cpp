@@ -156,14 +156,14 @@ void VIEW_CupViewer::OnEnable() {
     if (!uiView) return;
     uiView->onShowStarted.Subscribe(this, &VIEW_CupViewer::OnViewOpen);
     uiView->onOpened.Subscribe(this, &VIEW_CupViewer::OnViewOpened);
-    uiView->onHidden.Subscribe(this, &VIEW_CupViewer::OnViewHidden);
+    uiView->onHideStarted.Subscribe(this, &VIEW_CupViewer::OnViewHidden);
 }
 
 void VIEW_CupViewer::OnDisable() {
     if (uiView) {
         uiView->onShowStarted.Unsubscribe(this, &VIEW_CupViewer::OnViewOpen);
         uiView->onOpened.Unsubscribe(this, &VIEW_CupViewer::OnViewOpened);
-        uiView->onHidden.Unsubscribe(this, &VIEW_CupViewer::OnViewHidden);
+        uiView->onHideStarted.Unsubscribe(this, &VIEW_CupViewer::OnViewHidden);
     }
     VIEWBase::OnDisable();
 }

@@ -89,6 +89,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
+    // The bracket goes with the screen, and the backdrop comes back.
     void OnViewHidden();
 
     void CleanNewCup();

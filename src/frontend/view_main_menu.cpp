@@ -10,8 +10,8 @@
 #include "frontend/competition_manager.h"
 #include "frontend/view_choose_side.h"
 #include "frontend/view_choose_team.h"
-#include "frontend/view_pre_field.h"
 #include "frontend/view_training.h"
+#include "frontend/view_pre_field.h"
 #include "startup/options_manager.h"
 
 namespace game {
@@ -88,9 +88,7 @@ void VIEW_MainLogo::OnUpdate() {
 
 void VIEW_MainLogo::ReturnFromMatch() {
     if (IsCompetition(Communicator::match.typeSubCompetition)) {
-        if (Communicator::LoadCompetition()) {
-            CompetitionManager::Instance().playerTeam =
-                Communicator::currentCompetition.namePlayerTeam;
+        if (CompetitionManager::Instance().ContinueSavedCompetition()) {
             ui::SendNavigationEvent("IsInCompetition");
             return;
         }

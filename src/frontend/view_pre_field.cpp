@@ -6,6 +6,7 @@
 #include "foundations/database.h"
 #include "foundations/helper.h"
 #include "foundations/load_save_manager.h"
+#include "foundations/player_manager.h"
 #include "foundations/team_loader.h"
 #include "frontend/competition_manager.h"
 #include "frontend/line_up_widgets.h"
@@ -18,6 +19,7 @@ constexpr float kSwapGrowSeconds = 0.2f;
 constexpr float kSwapStartScale = 0.5f;
 // Portraits are taken one token at a time.
 constexpr int kMillisecondsPerToken = 50;
+constexpr float kBoothSpacing = 2;  // metres between the booths of two places
 
 // The human club of the running competition.
 std::string HubClub() {
@@ -113,15 +115,20 @@ void VIEW_PreField::OnViewOpened() {
     if (nameTeam) nameTeam->text = teamData.TeamName;
     if (shield) shield->sprite = Helper::LoadShieldDirectPath(pathTeamStored);
     filling.Stop();
+    knownPlayers.clear();
     filledPlaces.assign(tactics.size(), 0);
     filling = StartRoutine(FillTokens());
 }
 
-const Player_Specs& VIEW_PreField::SpecsOf(const std::string& playerFile) {
-    const auto known =
-        std::ranges::find(knownPlayers, playerFile, &std::pair<std::string, Player_Specs>::first);
-    if (known != knownPlayers.end()) return known->second;
-    return knownPlayers.emplace_back(playerFile, Helper::LoadPlayerSpecs(playerFile)).second;
+const VIEW_PreField::KnownPlayer& VIEW_PreField::PlayerOf(const std::string& playerFile,
+                                                          int place) {
+    const auto known = std::ranges::find(knownPlayers, playerFile, &KnownPlayer::file);
+    if (known != knownPlayers.end()) return *known;
+    // Portraits taken in one frame stand apart, so that their booths don't share the picture.
+    const float boothOffset = static_cast<float>(place) * kBoothSpacing;
+    return knownPlayers.emplace_back(
+        playerFile, Helper::LoadPlayerSpecs(playerFile),
+        PlayerManager::Instance().GetPicturePlayer(playerFile, boothOffset));
 }
 
 IconBase* VIEW_PreField::TokenOf(const TacticFieldMENU& layout, int place) const {
@@ -130,8 +137,10 @@ IconBase* VIEW_PreField::TokenOf(const TacticFieldMENU& layout, int place) const
 
 void VIEW_PreField::ShowPlayerAt(IconBase& token, int place) {
     const std::string& playerFile = teamData.players.at(indicesModifiedTactic.indices.at(place));
-    token.specs = SpecsOf(playerFile);
+    const KnownPlayer& player = PlayerOf(playerFile, place);
+    token.specs = player.specs;
     if (token.name) token.name->text = Helper::ResolvePlayerName(playerFile);
+    if (token.picture) token.picture->sprite = Sprite{player.portrait};
 }
 
 Routine VIEW_PreField::FillTokens() {
@@ -260,6 +269,12 @@ void VIEW_PreField::OnClickProceed(ui::Button& /*button*/) {
         } else {
             match.visitTactic = formation;
         }
+    } else {
+        // From the hub the sheet is the human club's, and its formation is the one to play.
+        InformationMatch& match = Communicator::match;
+        const std::string& club = Communicator::currentCompetition.namePlayerTeam;
+        if (match.localTeam == club) match.localTactic = formation;
+        if (match.visitTeam == club) match.visitTactic = formation;
     }
     ui::SendNavigationEvent("Select");
 }

@@ -30,8 +30,8 @@ constexpr float kConfettiAbove = 2;   // m, along the camera's up
 constexpr float kConfettiAhead = 25;  // m, along the camera's view
 constexpr float kFadeSeconds = 1;
 constexpr float kPoseDelay = 0.1f;
-constexpr float kTrophyTurnRate = 90;  // degrees a second
-constexpr float kLogoRollRate = 2;     // degrees a second
+constexpr float kTrophyTurnRate = 90;    // degrees a second
+constexpr float kLogoRollRate = 2;       // degrees a second
 constexpr Vec3 kGrip{0, -0.05f, 0.05f};  // the cup's foot in the lifter's hand
 constexpr float kSettleSeconds = 0.25f;
 
@@ -91,9 +91,7 @@ void CinematicManager::SetCinematicMode(bool isCinematic) {
     Communicator::gameOptions.IsInCinematic = isCinematic;
 }
 
-void rotatetrophy::OnUpdate() {
-    Object().Rotate(AngleAxis(kTrophyTurnRate * Time::Delta(), kUp));
-}
+void rotatetrophy::OnUpdate() { Object().Rotate(AngleAxis(kTrophyTurnRate * Time::Delta(), kUp)); }
 
 void intro_rotate_sphere::OnUpdate() {
     if (!logo) return;
@@ -185,7 +183,8 @@ Routine CelebrationSceneManager::StartRandomAnimations() {
 
 void CelebrationSceneManager::SignalRaiseTrophy() {
     if (playerCelebrator) {
-        if (auto* animator = playerCelebrator->Object().GetInChildren<Animator>()) animator->speed = 1;
+        if (auto* animator = playerCelebrator->Object().GetInChildren<Animator>())
+            animator->speed = 1;
     }
     if (canvasCongratulations) canvasCongratulations->SetActive(true);
 }

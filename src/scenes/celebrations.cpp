@@ -102,8 +102,16 @@ SceneObject& BuildCup(SceneObject& root, Vec3 at) {
     SceneObject& cup = root.CreateChild("cup", at);
     MeshBuilder silverware;
     silverware.Tint(palette::kGold);
-    silverware.Lathe({{0, 0}, {0.16f, 0}, {0.16f, 0.06f}, {0.07f, 0.1f}, {0.05f, 0.3f}, {0.09f, 0.36f},
-                      {0.2f, 0.48f}, {0.22f, 0.62f}, {0.2f, 0.64f}, {0, 0.6f}},
+    silverware.Lathe({{0, 0},
+                      {0.16f, 0},
+                      {0.16f, 0.06f},
+                      {0.07f, 0.1f},
+                      {0.05f, 0.3f},
+                      {0.09f, 0.36f},
+                      {0.2f, 0.48f},
+                      {0.22f, 0.62f},
+                      {0.2f, 0.64f},
+                      {0, 0.6f}},
                      20);
     for (float side : {-1.0f, 1.0f}) {
         silverware.Tube({side * 0.2f, 0.6f, 0}, {side * 0.32f, 0.5f, 0}, 0.025f, 0.025f, 6);
@@ -122,15 +130,17 @@ CelebrationManager& BuildGoalCelebration() {
     CelebrationManager& manager = object.Add<CelebrationManager>();
 
     SceneObject& overlay = widgets::Canvas("GoalCelebration", kOverlayOrder);
-    ui::Image& band = widgets::Box(overlay, "Band", ui::Centred({0, 0}, {2400, kBannerHeight}),
-                                   Color(palette::kPanel.r, palette::kPanel.g, palette::kPanel.b, 0.85f));
+    ui::Image& band =
+        widgets::Box(overlay, "Band", ui::Centred({0, 0}, {2400, kBannerHeight}),
+                     Color(palette::kPanel.r, palette::kPanel.g, palette::kPanel.b, 0.85f));
     band.Object().Add<TweenAnimation>([](SceneObject& target) -> Tween& {
         return TweenScale(target, kOne, 0.3f).From(Vec3(1, 0, 1));
     });
     widgets::Box(band.Object(), "Edge", ui::At(ui::kTop, {0, 0}, {2400, 8}), palette::kAccent);
-    widgets::Box(band.Object(), "EdgeBelow", ui::At(ui::kBottom, {0, 0}, {2400, 8}), palette::kAccent);
-    ui::Text& word = widgets::Heading(band.Object(), "Goal", ui::Centred({0, 0}, {1200, kBannerHeight}),
-                                      "GOAL!", kWordSize);
+    widgets::Box(band.Object(), "EdgeBelow", ui::At(ui::kBottom, {0, 0}, {2400, 8}),
+                 palette::kAccent);
+    ui::Text& word = widgets::Heading(
+        band.Object(), "Goal", ui::Centred({0, 0}, {1200, kBannerHeight}), "GOAL!", kWordSize);
     word.color = palette::kAccent;
     Pop(word.Object(), 0.15f);
 
@@ -178,7 +188,8 @@ void BuildTrophyScene() {
     SceneObject& canvas = widgets::Canvas("Congratulations", kOverlayOrder);
     SceneObject& message = canvas.CreateChild("Message");
     widgets::Panel(message, "Card", ui::TopBand(40, 150, 260));
-    widgets::Heading(message, "Champions", ui::TopBand(50, 90), "CHAMPIONS!", 90).color = palette::kGold;
+    widgets::Heading(message, "Champions", ui::TopBand(50, 90), "CHAMPIONS!", 90).color =
+        palette::kGold;
     widgets::Label(message, "Line", ui::TopBand(135, 40), "The cup is yours", 30);
     message.SetActive(false);
     manager.canvasCongratulations = &message;

@@ -1,7 +1,9 @@
 #include "scenes/figures.h"
 
 #include <array>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
@@ -262,19 +264,27 @@ void ModelHead(Modeller& m) {
         .Ellipsoid(centre + Vec3(0, -0.088f, 0.155f), Vec3(0.042f, 0.012f, 0.014f), 8);
 }
 
-void BuildBody(SceneObject& root, const BodyTemplate& body, Dressing dressing = Dressing::Kit) {
-    const Bones bones = BuildSkeleton(root, body.stature);
-    root.Add<Animator>();
-
-    SceneObject& skin = root.CreateChild("Body");
+// Every copy of a body has the same shape about its own root, so one mesh serves them all.
+MeshPtr ModelBody(const SceneObject& skin, const Bones& bones, const BodyTemplate& body,
+                  Dressing dressing) {
+    static std::map<std::pair<const BodyTemplate*, Dressing>, MeshPtr> modelled;
+    MeshPtr& mesh = modelled[{&body, dressing}];
+    if (mesh) return mesh;
     Modeller m(skin, bones);
     ModelTorso(m, body.build);
     ModelLegs(m, body.build, dressing);
     ModelArms(m, body.build, dressing);
     ModelHead(m);
+    return mesh = m.mesh.Build();
+}
 
+void BuildBody(SceneObject& root, const BodyTemplate& body, Dressing dressing = Dressing::Kit) {
+    const Bones bones = BuildSkeleton(root, body.stature);
+    root.Add<Animator>();
+
+    SceneObject& skin = root.CreateChild("Body");
     auto& renderer = skin.Add<SkinnedMeshRenderer>();
-    renderer.mesh = m.mesh.Build();
+    renderer.mesh = ModelBody(skin, bones, body, dressing);
     renderer.material = Material::Lit();
     // Whatever a clip does, he stays inside this box.
     renderer.localBounds = Bounds{{-1.4f, -0.3f, -1.4f}, {1.4f, 2.4f, 1.4f}};
@@ -323,44 +333,60 @@ void Afro(MeshBuilder& hair) {
     hair.Ellipsoid(SkullCentre() + Vec3(0, 0.12f, -0.06f), Vec3(0.22f, 0.2f, 0.2f), 18);
 }
 
-struct HairTemplate {
-    const char* name;
-    HairStyle style;
-};
-constexpr std::array<HairTemplate, 7> kHairs{{
-    {"Afro", Afro},
-    {"Crest", Crest},
-    {"Long", Long},
-    {"Modern", Modern},
-    {"Normal", Normal},
-    {"Scalp", Scalp},
-    {"Tupe", Tupe},
-}};
+// Shapes that many figures wear are modelled once.
+using Modelling = void (*)(MeshBuilder&);
+MeshPtr Modelled(Modelling model) {
+    static std::map<Modelling, MeshPtr> made;
+    MeshPtr& mesh = made[model];
+    if (!mesh) {
+        MeshBuilder builder;
+        model(builder);
+        mesh = builder.Build();
+    }
+    return mesh;
+}
 
-void BuildHair(SceneObject& root, HairStyle style) {
-    MeshBuilder hair;
+template <HairStyle style>
+void HairOf(MeshBuilder& hair) {
     hair.Tint(PaintOf(Paint::Hair));
     style(hair);
-    AddMesh(root, hair.Build(), Material::Lit());
+}
+
+struct HairTemplate {
+    const char* name;
+    Modelling style;
+};
+constexpr std::array<HairTemplate, 7> kHairs{{
+    {"Afro", HairOf<Afro>},
+    {"Crest", HairOf<Crest>},
+    {"Long", HairOf<Long>},
+    {"Modern", HairOf<Modern>},
+    {"Normal", HairOf<Normal>},
+    {"Scalp", HairOf<Scalp>},
+    {"Tupe", HairOf<Tupe>},
+}};
+
+void BuildHair(SceneObject& root, Modelling style) {
+    AddMesh(root, Modelled(style), Material::Lit());
 }
 
 // The beard is put a little lower than the hair: its origin is at cheek height.
-void BuildBeard(SceneObject& root) {
-    MeshBuilder beard;
+void ModelBeard(MeshBuilder& beard) {
     beard.Tint(PaintOf(Paint::Hair, 0.9f));
     const Vec3 chin(0, -0.22f, 0.07f);
     beard.Ellipsoid(chin, Vec3(0.13f, 0.085f, 0.1f), 14);
     beard.Ellipsoid(chin + Vec3(0, 0.06f, 0.035f), Vec3(0.07f, 0.02f, 0.04f), 8);
-    AddMesh(root, beard.Build(), Material::Lit());
 }
 
+void BuildBeard(SceneObject& root) { AddMesh(root, Modelled(ModelBeard), Material::Lit()); }
+
 // Padded keeper's gloves.
-void BuildGlove(SceneObject& root) {
-    MeshBuilder glove;
+void ModelGlove(MeshBuilder& glove) {
     glove.Tint(Rgb(0xf4f4f0)).Ellipsoid(Vec3(0, -0.07f, 0), Vec3(0.045f, 0.09f, 0.065f), 10);
     glove.Tint(Rgb(0x1b5fd1)).Tube(Vec3(0, 0.0f, 0), Vec3(0, -0.035f, 0), 0.05f, 0.052f, 10);
-    AddMesh(root, glove.Build(), Material::Lit());
 }
+
+void BuildGlove(SceneObject& root) { AddMesh(root, Modelled(ModelGlove), Material::Lit()); }
 
 // Plain shirts with a trim, and no number.
 MaterialPtr OfficialsKit(Color shirt, Color trim, Color shorts, Color socks) {
@@ -376,7 +402,7 @@ MaterialPtr OfficialsKit(Color shirt, Color trim, Color shorts, Color socks) {
     return kit;
 }
 
-void GiveHair(SceneObject& root, HairStyle style) {
+void GiveHair(SceneObject& root, Modelling style) {
     SceneObject& head = *root.FindDescendant("Head");
     BuildHair(head.CreateChild("Hair", kUp * kHeadTopAbove), style);
 }
@@ -429,7 +455,7 @@ void FurnishPlayerManager(PlayerManager& manager) {
 
 void BuildRefereeFigure(SceneObject& root) {
     BuildBody(root, kBodies[0]);
-    GiveHair(root, Normal);
+    GiveHair(root, HairOf<Normal>);
     Dress(root, OfficialsKit(Rgb(0x151515), Rgb(0xf2d21b), Rgb(0x151515), Rgb(0x151515)));
     root.Require<Animator>().SetController(LoadAnimatorController(kRefereeAnimator));
 
@@ -450,7 +476,7 @@ void BuildRefereeFigure(SceneObject& root) {
 
 void BuildCoachFigure(SceneObject& root, Color tracksuit) {
     BuildBody(root, kBodies[3], Dressing::Tracksuit);
-    GiveHair(root, Tupe);
+    GiveHair(root, HairOf<Tupe>);
     const Color darker = Lerp(tracksuit, kBlack, 0.35f);
     Dress(root, OfficialsKit(tracksuit, darker, darker, Rgb(0x202020)));
     root.Require<Animator>().SetController(LoadAnimatorController(kCoachAnimator));

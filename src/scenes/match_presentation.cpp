@@ -75,7 +75,7 @@ Rig& AddRig(SceneObject& parent, const char* name, Vec3 at, float view, InGameSt
 }
 
 const AnimatorController& WipeController() {
-    static const AnimatorController& controller = [] -> AnimatorController& {
+    static const AnimatorController& controller = []() -> AnimatorController& {
         static AnimatorController c("Wipe");
         c.Triggers({"Close", "Open"});
         // The panel slides in from the right and goes on out to the left.
@@ -144,15 +144,18 @@ Radar& BuildRadar(SceneObject& play, InGameState_Script& inGame) {
     SceneObject& pitch = ui::AddElement(frame, "Pitch", ui::Centred({0, 0}, {0, 0}));
     widgets::Box(pitch, "Grass", ui::Fill(), Color(0.2f, 0.45f, 0.2f, 0.45f));
     widgets::Outline(pitch, "Lines", ui::Fill(), Color(1, 1, 1, 0.55f), 2);
-    widgets::Box(pitch, "Halfway", ui::Between({0.5f, 0}, {0.5f, 1}), Color(1, 1, 1, 0.55f)).Object()
-        .Require<ui::Element>().size = {2, 0};
+    widgets::Box(pitch, "Halfway", ui::Between({0.5f, 0}, {0.5f, 1}), Color(1, 1, 1, 0.55f))
+        .Object()
+        .Require<ui::Element>()
+        .size = {2, 0};
 
     Radar& radar = frame.Add<Radar>();
     radar.inGame = &inGame;
     radar.pitch = pitch.Get<ui::Element>();
     const auto dots = [&](const char* name, Color colour, std::vector<Handle<SceneObject>>& list) {
         for (int i = 0; i < kDotsASide; ++i) {
-            ui::Image& dot = widgets::Box(pitch, name, ui::Centred({0, 0}, {kDot, kDot}), colour, kDot);
+            ui::Image& dot =
+                widgets::Box(pitch, name, ui::Centred({0, 0}, {kDot, kDot}), colour, kDot);
             list.emplace_back(&dot.Object());
         }
     };
@@ -166,8 +169,9 @@ Radar& BuildRadar(SceneObject& play, InGameState_Script& inGame) {
 // A side's controlled player: his name, his stamina and the charge of his kick.
 InputPlayerView& BuildPlayerPanel(SceneObject& parent, bool isLocal) {
     const Vec2 corner = isLocal ? ui::kTopLeft : ui::kTopRight;
-    SceneObject& panel = ui::AddElement(parent, isLocal ? "PlayerHome" : "PlayerAway",
-                                        ui::At(corner, {isLocal ? kMargin : -kMargin, -kPanelsFromTop}, kPanelSize));
+    SceneObject& panel =
+        ui::AddElement(parent, isLocal ? "PlayerHome" : "PlayerAway",
+                       ui::At(corner, {isLocal ? kMargin : -kMargin, -kPanelsFromTop}, kPanelSize));
     panel.Add<ui::Group>();
     widgets::Panel(panel, "Card", ui::Fill());
     InputPlayerView& view = panel.Add<InputPlayerView>();
@@ -175,8 +179,10 @@ InputPlayerView& BuildPlayerPanel(SceneObject& parent, bool isLocal) {
     view.shield = &widgets::Picture(panel, "Shield", ui::At(ui::kLeft, {8, 0}, {64, 64}));
     view.text = &widgets::Label(panel, "Name", ui::At(ui::kTopLeft, {80, -8}, {250, 30}), "", 24,
                                 ui::Align::Left);
-    view.sliderEnergy = &widgets::Slider(panel, "Energy", ui::At(ui::kBottomLeft, {80, 30}, {250, 20}), "");
-    view.forceAction = &widgets::Slider(panel, "Force", ui::At(ui::kBottomLeft, {80, 8}, {250, 16}), "");
+    view.sliderEnergy =
+        &widgets::Slider(panel, "Energy", ui::At(ui::kBottomLeft, {80, 30}, {250, 20}), "");
+    view.forceAction =
+        &widgets::Slider(panel, "Force", ui::At(ui::kBottomLeft, {80, 8}, {250, 16}), "");
     return view;
 }
 
@@ -220,8 +226,9 @@ RotateSelector& BuildMarker(SceneObject& canvas, bool isLocal, bool second) {
     AddMesh(arrow, pointer.Build(), ground);
     selector.rendr_direction = &arrow;
 
-    ui::Image& edge = widgets::Picture(canvas, "OffScreen", ui::At(ui::kBottomLeft, {0, 0}, {40, 40}),
-                                       widgets::Icon("right"), colour);
+    ui::Image& edge =
+        widgets::Picture(canvas, "OffScreen", ui::At(ui::kBottomLeft, {0, 0}, {40, 40}),
+                         widgets::Icon("right"), colour);
     selector.canvasimage = &edge;
     return selector;
 }
@@ -237,20 +244,28 @@ void BuildReplayControls(SceneObject& canvas, ui::NavigationGraph& graph, Replay
     SceneObject& object = ui::AddElement(canvas, "ShowReplay");
     ui::View& view = object.Add<ui::View>();
     view.category = "InGame";
-    SceneObject& tag = ui::AddElement(object, "Tag", ui::At(ui::kTopLeft, {kMargin, -kMargin}, {220, 60}));
+    SceneObject& tag =
+        ui::AddElement(object, "Tag", ui::At(ui::kTopLeft, {kMargin, -kMargin}, {220, 60}));
     widgets::Box(tag, "Back", ui::Fill(), palette::kAccent, widgets::kCornerRadius);
     widgets::Heading(tag, "Replay", ui::Fill(), "REPLAY", 44).color = palette::kOnAccent;
 
-    SceneObject& bar = ui::AddElement(object, "Controls", ui::At(ui::kBottom, {0, kMargin}, {3 * 96 + 2 * kGap, 96}));
-    ui::Button& rewind = widgets::IconButton(bar, "Rewind", ui::At(ui::kLeft, {0, 0}, {96, 96}), "rewind");
-    ui::Button& play = widgets::IconButton(bar, "PlayPause", ui::Centred({0, 0}, {96, 96}), "pause");
-    ui::Button& leave = widgets::IconButton(bar, "Leave", ui::At(ui::kRightSide, {0, 0}, {96, 96}), "fast");
+    SceneObject& bar = ui::AddElement(object, "Controls",
+                                      ui::At(ui::kBottom, {0, kMargin}, {3 * 96 + 2 * kGap, 96}));
+    ui::Button& rewind =
+        widgets::IconButton(bar, "Rewind", ui::At(ui::kLeft, {0, 0}, {96, 96}), "rewind");
+    ui::Button& play =
+        widgets::IconButton(bar, "PlayPause", ui::Centred({0, 0}, {96, 96}), "pause");
+    ui::Button& leave =
+        widgets::IconButton(bar, "Leave", ui::At(ui::kRightSide, {0, 0}, {96, 96}), "fast");
     for (ui::Button* button : {&rewind, &play, &leave}) button->takesSelection = true;
     view.defaultSelection = &leave;
     const Handle<ReplayManager> manager = &replay;
-    rewind.onClick.Subscribe(&replay, std::function<void()>([manager] { manager->OnRewindButton(); }));
-    play.onClick.Subscribe(&replay, std::function<void()>([manager] { manager->OnPlayPauseButton(); }));
-    leave.onClick.Subscribe(&replay, std::function<void()>([manager] { manager->OnLeaveReplayButton(); }));
+    rewind.onClick.Subscribe(&replay,
+                             std::function<void()>([manager] { manager->OnRewindButton(); }));
+    play.onClick.Subscribe(&replay,
+                           std::function<void()>([manager] { manager->OnPlayPauseButton(); }));
+    leave.onClick.Subscribe(&replay,
+                            std::function<void()>([manager] { manager->OnLeaveReplayButton(); }));
     replay.playPauseButton = play.Object().GetInChildren<ui::Image>();
     replay.pauseButton = widgets::Icon("pause");
     replay.playButton = widgets::Icon("play");
@@ -262,9 +277,12 @@ void BuildScoreLine(SceneObject& body, CANVAS_InGame& hud) {
     SceneObject& line = ui::AddElement(body, "Score", ui::TopBand(40, 150));
     for (bool home : {true, false}) {
         const float side = home ? -1 : 1;
-        ui::Image& shield = widgets::Picture(line, "Shield", ui::Centred({side * 420, 0}, {120, 120}));
-        ui::Text& name = widgets::Heading(line, "Club", ui::Centred({side * 240, 0}, {260, 60}), "", 48);
-        ui::Text& score = widgets::Heading(line, "Goals", ui::Centred({side * 70, 0}, {100, 120}), "0", 110);
+        ui::Image& shield =
+            widgets::Picture(line, "Shield", ui::Centred({side * 420, 0}, {120, 120}));
+        ui::Text& name =
+            widgets::Heading(line, "Club", ui::Centred({side * 240, 0}, {260, 60}), "", 48);
+        ui::Text& score =
+            widgets::Heading(line, "Goals", ui::Centred({side * 70, 0}, {100, 120}), "0", 110);
         score.color = palette::kAccent;
         (home ? hud.localShields : hud.visitShields).emplace_back(&shield);
         (home ? hud.localTeamNames : hud.visitTeamNames).emplace_back(&name);
@@ -296,16 +314,18 @@ Screen& BuildBreak(SceneObject& canvas, ui::NavigationGraph& graph, CANVAS_InGam
     return screen;
 }
 
-void BuildPause(SceneObject& canvas, ui::NavigationGraph& graph, InGameState_Script& inGame, ui::Image& fade) {
+void BuildPause(SceneObject& canvas, ui::NavigationGraph& graph, InGameState_Script& inGame,
+                ui::Image& fade) {
     const widgets::ScreenFrame frame = widgets::Frame(
-        canvas, "Pause", "PAUSE", {{widgets::Keys::UpDown, "Choose"}, {widgets::Keys::Submit, "Change"}},
-        "InGame");
+        canvas, "Pause", "PAUSE",
+        {{widgets::Keys::UpDown, "Choose"}, {widgets::Keys::Submit, "Change"}}, "InGame");
     VIEW_Pause& pause = frame.object.Add<VIEW_Pause>();
     pause.inGame = &inGame;
     pause.fade = &fade;
     pause.sceneLoader = &frame.object.Add<ui::SceneLoader>("MainMenu");
 
-    const widgets::OptionRows rows = widgets::Options(frame.body, ui::At(ui::kTop, {0, 0}, {640, 392}));
+    const widgets::OptionRows rows =
+        widgets::Options(frame.body, ui::At(ui::kTop, {0, 0}, {640, 392}));
     pause.scrollBar = &rows.scrollBar;
     pause.labelQuality = rows.quality.label;
     pause.labelsQualitySettings.push_back(rows.quality.label);
@@ -315,20 +335,29 @@ void BuildPause(SceneObject& canvas, ui::NavigationGraph& graph, InGameState_Scr
     pause.togglesIK.emplace_back(&rows.inverseKinematics);
 
     const Handle<VIEW_Pause> self = &pause;
-    rows.quality.onPrevious.Subscribe(&pause, std::function<void()>([self] { self->OnClickQualitySettingsLeft(); }));
-    rows.quality.onNext.Subscribe(&pause, std::function<void()>([self] { self->OnClickQualitySettingsRight(); }));
-    rows.replays.onChanged.Subscribe(&pause, std::function<void(ui::Toggle&)>([self](ui::Toggle& t) { self->OnClickReplays(t); }));
-    rows.bulletTime.onChanged.Subscribe(&pause, std::function<void(ui::Toggle&)>([self](ui::Toggle& t) { self->OnClickBulletTime(t); }));
-    rows.inverseKinematics.onChanged.Subscribe(&pause, std::function<void(ui::Toggle&)>([self](ui::Toggle& t) { self->OnClickIK(t); }));
-    rows.stadiumDetails.onChanged.Subscribe(&pause, std::function<void(ui::Toggle&)>([](ui::Toggle& t) {
-        Communicator::gameOptions.stadiumDetails = t.IsOn();
-    }));
-    frame.view.onShowStarted.Subscribe(&pause, std::function<void()>([self] { self->OnShowView(); }));
+    rows.quality.onPrevious.Subscribe(
+        &pause, std::function<void()>([self] { self->OnClickQualitySettingsLeft(); }));
+    rows.quality.onNext.Subscribe(
+        &pause, std::function<void()>([self] { self->OnClickQualitySettingsRight(); }));
+    rows.replays.onChanged.Subscribe(
+        &pause,
+        std::function<void(ui::Toggle&)>([self](ui::Toggle& t) { self->OnClickReplays(t); }));
+    rows.bulletTime.onChanged.Subscribe(
+        &pause,
+        std::function<void(ui::Toggle&)>([self](ui::Toggle& t) { self->OnClickBulletTime(t); }));
+    rows.inverseKinematics.onChanged.Subscribe(
+        &pause, std::function<void(ui::Toggle&)>([self](ui::Toggle& t) { self->OnClickIK(t); }));
+    rows.stadiumDetails.onChanged.Subscribe(
+        &pause, std::function<void(ui::Toggle&)>(
+                    [](ui::Toggle& t) { Communicator::gameOptions.stadiumDetails = t.IsOn(); }));
+    frame.view.onShowStarted.Subscribe(&pause,
+                                       std::function<void()>([self] { self->OnShowView(); }));
 
     ui::Button& resume = widgets::ProceedButton(frame, "Resume");
     resume.onClick.Subscribe(&pause, std::function<void()>([self] { self->OnClickResume(); }));
-    ui::Button& leave = widgets::Button(frame.body, "Leave", ui::At(ui::kBottomLeft, {0, 0}, widgets::kButtonSize),
-                                        "Main menu", "home");
+    ui::Button& leave =
+        widgets::Button(frame.body, "Leave", ui::At(ui::kBottomLeft, {0, 0}, widgets::kButtonSize),
+                        "Main menu", "home");
     leave.onClick.Subscribe(&pause, std::function<void()>([self] { self->OnClickGotoMainMenu(); }));
     frame.view.defaultSelection = &resume;
     graph.AddNode("Pause", frame.view).On("Empty", "Play");
@@ -372,20 +401,26 @@ TouchPadButtons BuildTouchPad(SceneObject& canvas) {
     layout.pictures = &pictures;
 
     const Color ghost(1, 1, 1, 0.22f);
-    ui::Image& stickPicture = widgets::Box(pictures, "Stick", ui::At(ui::kBottomLeft, {kMargin, kMargin}, {220, 220}), ghost, 110);
+    ui::Image& stickPicture = widgets::Box(
+        pictures, "Stick", ui::At(ui::kBottomLeft, {kMargin, kMargin}, {220, 220}), ghost, 110);
     TouchStickControl& stick = pad.CreateChild("Stick").Add<TouchStickControl>();
     layout.controls.emplace_back(&stick, &stickPicture.Object());
 
-    const auto button = [&](const char* name, PadControl control, Vec2 offset, const char* icon) -> TouchButtonControl& {
-        ui::Image& picture = widgets::Box(pictures, name, ui::At(ui::kBottomRight, offset, {120, 120}), ghost, 60);
+    const auto button = [&](const char* name, PadControl control, Vec2 offset,
+                            const char* icon) -> TouchButtonControl& {
+        ui::Image& picture =
+            widgets::Box(pictures, name, ui::At(ui::kBottomRight, offset, {120, 120}), ghost, 60);
         widgets::Picture(picture.Object(), "Icon", ui::Fill(30), widgets::Icon(icon));
         TouchButtonControl& touch = pad.CreateChild(name).Add<TouchButtonControl>(control);
         layout.controls.emplace_back(&touch, &picture.Object());
         return touch;
     };
-    TouchButtonControl& pass = button("Pass", PadControl::Action1, {-kMargin - 140, kMargin}, "ball");
-    TouchButtonControl& shoot = button("Shoot", PadControl::Action2, {-kMargin, kMargin + 140}, "goal");
-    TouchButtonControl& sprint = button("Sprint", PadControl::RightBumper, {-kMargin, kMargin}, "fast");
+    TouchButtonControl& pass =
+        button("Pass", PadControl::Action1, {-kMargin - 140, kMargin}, "ball");
+    TouchButtonControl& shoot =
+        button("Shoot", PadControl::Action2, {-kMargin, kMargin + 140}, "goal");
+    TouchButtonControl& sprint =
+        button("Sprint", PadControl::RightBumper, {-kMargin, kMargin}, "fast");
     return {pass, shoot, sprint};
 }
 
@@ -394,11 +429,13 @@ TouchPadButtons BuildTouchPad(SceneObject& canvas) {
 CameraManager& AddCameras(InGameState_Script* inGame) {
     SceneObject& object = SceneObject::Create("CameraManager");
     CameraManager& cameras = object.Add<CameraManager>();
-    cameras.cameraIdle = &AddRig<CameraIdle>(object, "CameraIdle", kIdlePlace, kIdleView, inGame, false);
+    cameras.cameraIdle =
+        &AddRig<CameraIdle>(object, "CameraIdle", kIdlePlace, kIdleView, inGame, false);
     cameras.cameraIdle->Object().SetForward(-kRight);
     cameras.cameraIdle->Object().SetActive(true);
 
-    CameraNormal& normal = AddRig<CameraNormal>(object, "CameraNormal", kNormalOffset * 2.0f, kNormalView, inGame, true);
+    CameraNormal& normal = AddRig<CameraNormal>(object, "CameraNormal", kNormalOffset * 2.0f,
+                                                kNormalView, inGame, true);
     normal.targetOffsetPos = kNormalOffset;
     normal.altura_zoom = 18;
     normal.limitsXnegative = -14;
@@ -407,7 +444,8 @@ CameraManager& AddCameras(InGameState_Script* inGame) {
     normal.limitsZposition = 52;
     cameras.cameraNormal = &normal;
 
-    CameraZoom& zoom = AddRig<CameraZoom>(object, "CameraZoom", kZoomOffset * 2.0f, kNormalView, inGame, true);
+    CameraZoom& zoom =
+        AddRig<CameraZoom>(object, "CameraZoom", kZoomOffset * 2.0f, kNormalView, inGame, true);
     zoom.targetOffsetPos = kZoomOffset;
     zoom.altura_zoom = 12;
     zoom.limitsXnegative = -22;
@@ -418,8 +456,10 @@ CameraManager& AddCameras(InGameState_Script* inGame) {
 
     cameras.cameraTV = &AddRig<CameraTV>(object, "CameraTV", kTvPlace, kTvView, inGame, true);
     cameras.cameraTV->Object().LookAt(kZero);
-    cameras.cameraPenalty = &AddRig<PenaltyCamera>(object, "CameraPenalty", kIdlePlace, kPenaltyView, inGame, true);
-    cameras.cameraDebug = &AddRig<NOVUCameraDebug>(object, "CameraDebug", kTvPlace, kNormalView, inGame, false);
+    cameras.cameraPenalty =
+        &AddRig<PenaltyCamera>(object, "CameraPenalty", kIdlePlace, kPenaltyView, inGame, true);
+    cameras.cameraDebug =
+        &AddRig<NOVUCameraDebug>(object, "CameraDebug", kTvPlace, kNormalView, inGame, false);
     return cameras;
 }
 
@@ -450,15 +490,17 @@ void AddMatchPresentation(InGameState_Script& inGame,
     for (const char* node : {"ShowIntro", "ShowPenalties"}) AddPlainNode(canvas, graph, node);
 
     ReplayManager& replay = SceneObject::Create("ReplayManager").Add<ReplayManager>();
-    for (TRWCamera* rig : {cameras.cameraNormal.Get(), cameras.cameraZoom.Get(), cameras.cameraTV.Get(),
-                           cameras.cameraPenalty.Get()}) {
+    for (TRWCamera* rig : {cameras.cameraNormal.Get(), cameras.cameraZoom.Get(),
+                           cameras.cameraTV.Get(), cameras.cameraPenalty.Get()}) {
         replay.includeCameras.emplace_back(rig);
     }
     BuildReplayControls(canvas, graph, replay);
 
     BuildBreak<VIEW_HalfTime>(canvas, graph, hud, inGame, "ShowHalfTime", "HALF TIME");
-    BuildBreak<VIEW_HalfExtraTime>(canvas, graph, hud, inGame, "ShowHalfExtraTime", "EXTRA TIME: HALF TIME");
-    BuildBreak<VIEW_EndExtraTime>(canvas, graph, hud, inGame, "ShowEndExtraTime", "END OF EXTRA TIME");
+    BuildBreak<VIEW_HalfExtraTime>(canvas, graph, hud, inGame, "ShowHalfExtraTime",
+                                   "EXTRA TIME: HALF TIME");
+    BuildBreak<VIEW_EndExtraTime>(canvas, graph, hud, inGame, "ShowEndExtraTime",
+                                  "END OF EXTRA TIME");
     BuildBreak<VIEW_EndGame>(canvas, graph, hud, inGame, "ShowEndGame", "FULL TIME");
     BuildBreak<VIEW_Result>(canvas, graph, hud, inGame, "ShowResult", "RESULT");
 
@@ -467,12 +509,13 @@ void AddMatchPresentation(InGameState_Script& inGame,
     inGame.fade = &fade;
     BuildPause(canvas, graph, inGame, fade);
     graph.OnAny("Pause", "Pause");
-    for (const char* node : {"ShowIntro", "ShowReplay", "ShowHalfTime", "ShowHalfExtraTime", "ShowEndExtraTime",
-                             "ShowEndGame", "ShowPenalties", "ShowResult"}) {
+    for (const char* node : {"ShowIntro", "ShowReplay", "ShowHalfTime", "ShowHalfExtraTime",
+                             "ShowEndExtraTime", "ShowEndGame", "ShowPenalties", "ShowResult"}) {
         graph.OnAny(node, node);
     }
 
-    ui::Button& leave = widgets::IconButton(play, "BackFreeGame", ui::At(ui::kTopLeft, {kMargin, -kMargin - 100}, {72, 72}), "back");
+    ui::Button& leave = widgets::IconButton(
+        play, "BackFreeGame", ui::At(ui::kTopLeft, {kMargin, -kMargin - 100}, {72, 72}), "back");
     hud.backButtonFreeGame = &leave.Object();
 
     SceneObject& managers = SceneObject::Create("PresentationManagers");

@@ -79,8 +79,12 @@ TEST(PlayerBuilder, DressesEveryKeeperInRedWithGloves) {
     EXPECT_EQ(kit.GetTexture("Texture2D_3FBA7C28"),
               Texture::Load("Assets/_Game/Resources_moved/EquipationA.psd"));
     EXPECT_EQ(kit.GetVector("Vector2_CA4EA8D0"), Vec4(0, 1, 0, 0));
-    EXPECT_EQ(keeper.RightHandBone->Children().size(), 1u);
-    EXPECT_EQ(keeper.LeftHandBone->Children().size(), 1u);
+    for (SceneObject* hand : {keeper.RightHandBone.Get(), keeper.LeftHandBone.Get()}) {
+        ASSERT_EQ(hand->Children().size(), 1u);
+        const Renderer* glove = hand->Children().front()->GetInChildren<Renderer>();
+        ASSERT_TRUE(glove);
+        EXPECT_NE(glove->material.get(), &kit) << "gloves are not part of the kit";
+    }
 }
 
 TEST(PlayerBuilder, RefusesAKitPatternThatDoesNotExist) {

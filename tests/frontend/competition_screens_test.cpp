@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -15,6 +16,9 @@
 #include "frontend/view_competition_hub.h"
 #include "frontend/view_cup_bracket.h"
 #include "frontend/view_league_table.h"
+#include "frontend/view_main_menu.h"
+#include "match/penalties_array.h"
+#include "scenes/catalog.h"
 #include "scenes/menu/menu_scene.h"
 #include "support/sandbox.h"
 
@@ -58,6 +62,16 @@ protected:
         return *screen;
     }
 
+    // How often the competition-won event is raised from here on, with the real trophy scene to
+    // load.
+    const int& CountCelebrations() {
+        RegisterCatalog();
+        SceneObject& listener = SceneObject::Create("Listener");
+        listener.KeepAcrossScenes();
+        EventManagerInGame::OnPlayerWonCompetition.Subscribe(&listener, [this] { ++celebrations; });
+        return celebrations;
+    }
+
     // Answers every pop-up on the screen.
     void DismissPopups() {
         while (ui::Popup* popup = ui::Popup::Front()) {
@@ -68,6 +82,7 @@ protected:
 
     Sandbox sandbox;
     ui::NavigationGraph* graph = nullptr;
+    int celebrations = 0;
 };
 
 TEST_F(CompetitionScreens, HubShowsTheNextFixtureAndHandsItToTheMatch) {
@@ -83,8 +98,8 @@ TEST_F(CompetitionScreens, HubShowsTheNextFixtureAndHandsItToTheMatch) {
     Communicator::match.localTactic = Communicator::match.visitTactic = "3-4-3";
     TacticModification lineUp;
     lineUp.tactic = "5-3-2";
-    ASSERT_TRUE(Storage::Save(TeamLoader::kLineUpKey, lineUp,
-                              TeamLoader::LineUpPath("Spain", "Girona")));
+    ASSERT_TRUE(
+        Storage::Save(TeamLoader::kLineUpKey, lineUp, TeamLoader::LineUpPath("Spain", "Girona")));
     hub.OnClickNextMatch();
     const InformationMatch& match = Communicator::match;
     EXPECT_EQ(match.typeSubCompetition, TypeSubCompetition::LEAGUE);
@@ -98,11 +113,7 @@ TEST_F(CompetitionScreens, HubShowsTheNextFixtureAndHandsItToTheMatch) {
 }
 
 TEST_F(CompetitionScreens, SeasonEndsOnTheHubAndOnlyTheHumanWinnerCelebrates) {
-    Scenes::Register({"Celebration", [] {}});
-    int celebrations = 0;
-    SceneObject& listener = SceneObject::Create("Listener");
-    listener.KeepAcrossScenes();
-    EventManagerInGame::OnPlayerWonCompetition.Subscribe(&listener, [&] { ++celebrations; });
+    const int& celebrations = CountCelebrations();
 
     for (const char* leader : {"Sevilla", "Girona"}) {
         CompetitionManager::Instance().GenerateLeague("Spain", "Girona");
@@ -110,7 +121,8 @@ TEST_F(CompetitionScreens, SeasonEndsOnTheHubAndOnlyTheHumanWinnerCelebrates) {
         while (!State().IsSeasonOver()) {
             if (State().roundDay == State().endRoundDay - 1) {
                 // One club runs away with it before the last matchday.
-                State().teams[CompetitionManager::Instance().GetTeamIndexByNameForLeague(leader)]
+                State()
+                    .teams[CompetitionManager::Instance().GetTeamIndexByNameForLeague(leader)]
                     .points += 200;
                 hub.OnClickSimulateMatch();
                 break;
@@ -163,6 +175,42 @@ TEST_F(CompetitionScreens, CupHubAfterTheHumanClubIsOut) {
     EXPECT_EQ(Storage::FileText("Competition", State()), saved);
 }
 
+TEST_F(CompetitionScreens, CupWonByTheHumanClubEndsOnTheHub) {
+    const int& celebrations = CountCelebrations();
+
+    CompetitionManager& manager = CompetitionManager::Instance();
+    manager.GenerateCup("TRW America 2021", "Brazil");
+    // Brazil plays every tie and wins it, here on penalties after a goalless draw.
+    while (State().currentCupRound != Result_Final) {
+        const MatchTRW tie = VIEW_PantallitaTorneo::LookForHumanMatch(0);
+        ASSERT_TRUE(tie.Involves("Brazil"));
+        const bool atHome = tie.teamLocal == "Brazil";
+        InformationMatch& match = Communicator::match;
+        match.typeSubCompetition = TypeSubCompetition::CUP;
+        match.localTeam = tie.teamLocal;
+        match.visitTeam = tie.teamVisitor;
+        match.isLocalCPU = !atHome;
+        match.isVisitCPU = atHome;
+        PenaltiesArray::score_local = atHome ? 5 : 4;
+        PenaltiesArray::score_visit = atHome ? 4 : 5;
+        manager.OnFinalResult(false);
+    }
+    PenaltiesArray::score_local = PenaltiesArray::score_visit = 0;
+    EXPECT_FALSE(State().isPlayerEliminatedInCup);
+    EXPECT_EQ(State().final.Winner(), "Brazil");
+
+    // The hub notices as it opens; the trophy scene takes over at the end of the frame.
+    graph->GoTo("Hub");
+    auto& hub = *FindObject("Hub")->Get<VIEW_PantallitaTorneo>();
+    EXPECT_EQ(hub.textInformative2->text, ui::Translate("Main Menu/Cup Finished"));
+    EXPECT_FALSE(hub.buttonsToHideWhenEndSeason[0]->interactable);
+    EXPECT_EQ(celebrations, 1);
+    sandbox.Run(kSettle);
+    EXPECT_TRUE(Scenes::IsOpen("Celebration"));
+    ASSERT_TRUE(Communicator::LoadCompetition());
+    EXPECT_TRUE(State().wasCelebrationShowed);
+}
+
 TEST_F(CompetitionScreens, TableIsSortedAndBuiltOnce) {
     CompetitionManager::Instance().GenerateLeague("Germany", "Monchengladbach");
     State().teams[5].points = 9;
@@ -192,8 +240,8 @@ TEST_F(CompetitionScreens, BracketFliesToTheHumanClubsTie) {
     ASSERT_TRUE(VIEW_CupViewer::target);
     const MatchSlotCupViewer& tie = *VIEW_CupViewer::target;
     EXPECT_TRUE(tie.teamLocal->text->text == "BRAZIL" || tie.teamVisit->text->text == "BRAZIL");
-    const TeamSlotCupViewer& brazil = tie.teamLocal->text->text == "BRAZIL" ? *tie.teamLocal
-                                                                             : *tie.teamVisit;
+    const TeamSlotCupViewer& brazil =
+        tie.teamLocal->text->text == "BRAZIL" ? *tie.teamLocal : *tie.teamVisit;
     EXPECT_TRUE(brazil.twbright);
 
     sandbox.Run(2.5f);
@@ -202,6 +250,14 @@ TEST_F(CompetitionScreens, BracketFliesToTheHumanClubsTie) {
     const Vec3 offset = tie.Object().Position() - bracket.cam->Object().Position();
     EXPECT_NEAR(offset.z, 100, 0.01f);
     EXPECT_NEAR(Length(Vec2(offset.x, offset.y)), 0, 0.01f);
+    EXPECT_FALSE(bracket.backdrop->IsActive());
+
+    // Leaving takes the bracket's world away and brings the menu's backdrop back.
+    bracket.OnBack();
+    sandbox.Run(kSettle);
+    EXPECT_EQ(graph->ActiveNode(), "Hub");
+    EXPECT_FALSE(bracket.world->IsActive());
+    EXPECT_TRUE(bracket.backdrop->IsActive());
 }
 
 TEST_F(CompetitionScreens, ChoosingALeagueClubStartsAndSavesIt) {
@@ -230,8 +286,8 @@ TEST_F(CompetitionScreens, ChoosingALeagueClubStartsAndSavesIt) {
     EXPECT_EQ(graph->ActiveNode(), "Hub");
     ASSERT_TRUE(Communicator::LoadCompetition());
     EXPECT_TRUE(State().IsLeague());
-    EXPECT_TRUE(State().teams[CompetitionManager::Instance().GetTeamIndexByNameForLeague(chosen)]
-                    .isHuman);
+    EXPECT_TRUE(
+        State().teams[CompetitionManager::Instance().GetTeamIndexByNameForLeague(chosen)].isHuman);
 }
 
 TEST_F(CompetitionScreens, DamagedSaveIsRefusedWithAMessage) {
@@ -250,22 +306,79 @@ TEST_F(CompetitionScreens, DamagedSaveIsRefusedWithAMessage) {
     sandbox.TakeWarnings();
 }
 
+TEST_F(CompetitionScreens, AFailedSaveIsToldOnTheHub) {
+    // A folder in the file's place: nothing can be written there.
+    std::filesystem::create_directory(sandbox.SaveFolder() + "/competition.sav");
+    CompetitionManager::Instance().GenerateLeague("Spain", "Girona");
+    sandbox.TakeErrors();
+    Open<VIEW_PantallitaTorneo>("Hub");
+    ASSERT_NE(ui::Popup::Front(), nullptr);
+    EXPECT_EQ(ui::Popup::Front()->message->text, ui::Translate("Dialog/Competition Not Saved"));
+    EXPECT_FALSE(CompetitionManager::Instance().saveFailed);
+}
+
+// The menu scene as it comes back after a competition match: straight to the hub, and from there
+// to the main menu and into the competition again.
+TEST(CompetitionRoad, TheMenusComeBackToTheHubAfterACompetitionMatch) {
+    Sandbox sandbox;
+    RegisterCatalog();
+    Communicator::Reset();
+    ResetMenus();
+    CompetitionManager::Instance().GenerateLeague("Italy", "Torino");
+    CompetitionManager::Instance().playerTeam.clear();
+    Communicator::match.typeSubCompetition = TypeSubCompetition::LEAGUE;
+    VIEW_MainLogo::isItJustExecuted = false;
+    Scenes::Load("MainMenu");
+
+    const auto graph = [] { return FindComponent<ui::NavigationGraph>(); };
+    ASSERT_TRUE(sandbox.RunUntil([&] { return graph() && graph()->ActiveNode() == "Hub"; }, 3));
+    EXPECT_EQ(CompetitionManager::Instance().playerTeam, "Torino");
+    sandbox.Run(kSettle);
+    auto* hub = FindComponent<VIEW_PantallitaTorneo>();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_NE(hub->textInformative2->text.find("Torino"), std::string::npos);
+    const char* pictures = std::getenv("COMPETITION_PICTURES");
+    if (pictures) SavePicture(fmt::format("{}/menu-hub.png", pictures));
+
+    hub->OnBack();
+    ASSERT_TRUE(sandbox.RunUntil([&] { return graph()->ActiveNode() == "Main"; }, 3));
+    sandbox.Run(kSettle);
+    if (pictures) SavePicture(fmt::format("{}/menu-main.png", pictures));
+    FindObject("Main")->FindDescendant("Competition")->Get<ui::Button>()->Click();
+    ASSERT_TRUE(sandbox.RunUntil([&] { return graph()->ActiveNode() == "NewOrContinue"; }, 3));
+    sandbox.Run(kSettle);
+    auto* start = FindComponent<VIEW_NewCompetitionOrContinue>();
+    ASSERT_TRUE(start->continueCompo->Object().IsActive());
+    start->continueCompo->Click();
+    EXPECT_TRUE(sandbox.RunUntil([&] { return graph()->ActiveNode() == "Hub"; }, 3));
+    Communicator::Reset();
+}
+
 // Every text of the screens lies on the screen, at three shapes of screen, with the longest names.
 TEST_F(CompetitionScreens, NothingIsCutAtAnyShape) {
     const char* pictures = std::getenv("COMPETITION_PICTURES");
-    const struct {
-        int width, height;
-    } shapes[] = {{1280, 720}, {1024, 768}, {2400, 1080}};
+    const struct { int width, height; } shapes[] = {{1280, 720}, {1024, 768}, {2400, 1080}};
     const struct {
         const char* node;
         std::function<void()> competition;
     } screens[] = {
-        {"Hub", [] { CompetitionManager::Instance().GenerateCup("TRW Europe 2021",
-                                                                 "Republic of Ireland"); }},
-        {"Bracket", [] {}},
-        {"Table", [] { CompetitionManager::Instance().GenerateLeague("Germany", "Monchengladbach"); }},
+        {"Hub",
+         [] {
+             CompetitionManager::Instance().GenerateCup("TRW Europe 2021", "Republic of Ireland");
+         }},
+        {"Bracket",
+         [] {
+             // A stage played, so that the bracket shows results as well as ties to come.
+             CompetitionManager::Instance().SimulateMatches(true);
+             CompetitionManager::Instance().GenerateNextRoundCup();
+         }},
+        {"Table",
+         [] { CompetitionManager::Instance().GenerateLeague("Germany", "Monchengladbach"); }},
         {"NewOrContinue", [] {}},
         {"Kind", [] {}},
+        {"Tournament",
+         [] { VIEW_ChooseTypeTournament::typeCompetition = CompetitionFilter::CONTINENTAL; }},
+        {"Club", [] { VIEW_ChooseTournament::tournament = "Germany"; }},
     };
     for (const auto& [width, height] : shapes) {
         if (pictures) Window::Open({.width = width, .height = height, .offscreen = true});
@@ -273,6 +386,11 @@ TEST_F(CompetitionScreens, NothingIsCutAtAnyShape) {
         for (const auto& [node, competition] : screens) {
             competition();
             graph->GoTo(node);
+            if (pictures && node == std::string("Bracket")) {
+                // Half way through the flight, with the whole bracket in view.
+                sandbox.Run(0.5f);
+                SavePicture(fmt::format("{}/{}-flight-{}x{}.png", pictures, node, width, height));
+            }
             sandbox.Run(node == std::string("Bracket") ? 2.5f : kSettle);
             for (ui::Text* text : FindObject(node)->GetAllInChildren<ui::Text>()) {
                 if (text->text.empty()) continue;

@@ -79,7 +79,11 @@ TEST_F(MainMenuScreen, TheCommunityButtonOpensItsPageOncePerClickHoweverOftenThe
     GoTo("Settings");
     GoTo("Main");
     ClickCommunity();
-    EXPECT_EQ(opened, std::vector<std::string>(2, "https://chat.example.org/invite"));
+    // A press of submit on it is one click too, though the pad's module submits and clicks.
+    menu->communityButton->Select();
+    driver::TapKey(Key::Enter);
+    sandbox.Step(3);
+    EXPECT_EQ(opened, std::vector<std::string>(3, "https://chat.example.org/invite"));
 }
 
 TEST_F(MainMenuScreen, WithoutAnInvitationThereIsNoCommunityButton) {

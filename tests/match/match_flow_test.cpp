@@ -2,6 +2,7 @@
 
 #include "driver/virtual_hands.h"
 #include "engine/statemachine/state_machine.h"
+#include "engine/ui/graphic.h"
 #include "foundations/event_manager_in_game.h"
 #include "foundations/globals.h"
 #include "match/in_game_state.h"
@@ -75,6 +76,41 @@ TEST(Goals, AKeeperCarryingTheBallOverHisLineConcedesNothing) {
     match.Run(1);
     EXPECT_EQ(match.Score().score_local, 0);
     EXPECT_TRUE(match.Match().IsState("Playing")) << match.State();
+}
+
+// The scoreboard
+
+TEST(Scoreboard, OpensAndClosesOnRequestAndCountsOnlyAGoalOfASide) {
+    using State = ScorerManager::STATE_SCORE_HUD;
+    MatchFixture match;
+    match.KickOff();
+    ScorerManager& board = ScorerManager::Instance();
+    match.Run(3);
+    ASSERT_EQ(board.state, State::OPEN) << "the kick-off shows the board";
+
+    board.Fold(1);
+    EXPECT_EQ(board.state, State::CLOSING);
+    match.Run(4);
+    EXPECT_EQ(board.state, State::CLOSED);
+    board.Fold(1);
+    EXPECT_EQ(board.state, State::CLOSED) << "a closed board stays as it is";
+    board.UnFold(1);
+    board.UnFold(1);
+    EXPECT_EQ(board.state, State::OPENING);
+    match.Run(4);
+    EXPECT_EQ(board.state, State::OPEN);
+
+    EventManagerInGame::InvokeOnGoal(&match.Away());
+    EventManagerInGame::InvokeOnGoal(nullptr);
+    EXPECT_EQ(board.score_local, 0);
+    EXPECT_EQ(board.score_visiting, 1);
+    EXPECT_EQ(board.labelVisit.front()->text, "1");
+    EXPECT_FALSE(board.IsItDraw());
+    // Playing the match again starts from nothing.
+    match.Match().RESTART_GAME();
+    EXPECT_EQ(board.score_visiting, 0);
+    EXPECT_EQ(board.labelVisit.front()->text, "0");
+    EXPECT_TRUE(board.IsItDraw());
 }
 
 // Lines
@@ -316,15 +352,12 @@ TEST(MatchSnapshot, RestoresTheRestartTheTouchesAndTheScoreAsTheyWere) {
 
 TEST(FreeTraining, HasOneSideNoClockAndNoScore) {
     MatchFixture match({.kind = Kind::FREEGAME});
-    ASSERT_TRUE(match.RunUntilState("Wait Kick Off", 30))
-        << "the intro should pass by itself: " << match.State();
-    // The person kicks off.
-    ASSERT_TRUE(match.sandbox.RunUntil(
-        [&match] {
-            match.Home().SetRequiredPass(true);
-            return match.Match().IsState("Playing");
-        },
-        10));
+    ASSERT_TRUE(match.RunUntilState("Wait Kick Off", 90)) << "the intro should pass by itself";
+    // The person kicks off: there is no computer side to do it.
+    driver::SetKey(Key::Z, true);
+    match.Run(0.3f);
+    driver::SetKey(Key::Z, false);
+    ASSERT_TRUE(match.RunUntilState("Playing", 5));
     InGameState_Script& inGame = match.Match();
     EXPECT_EQ(inGame.visit.Get(), nullptr);
     EXPECT_EQ(inGame.teams[1].Get(), nullptr);

@@ -343,6 +343,8 @@ constexpr float kOuterTiePitch = 30;  // between the ties of a half's first colu
 constexpr float kLineWidth = 1.2f;
 constexpr int kHalfStages = 5;  // from the round of 64 to the semi-finals
 constexpr int kOuterTies = 16;
+// The left half of the bracket lies towards -x, as the camera sees it.
+constexpr float kScreenLeft = -1;
 
 MaterialPtr Flat(Color color) { return Material::Unlit(color); }
 
@@ -350,7 +352,7 @@ MaterialPtr Flat(Color color) { return Material::Unlit(color); }
 SceneObject& Bar(SceneObject& parent, std::string name, Vec2 from, Vec2 to, Color color) {
     const Vec2 along = to - from;
     SceneObject& bar = parent.CreateChild(std::move(name), Vec3((from + to) * 0.5f, 0.2f));
-    bar.SetLocalRotation(AngleAxis(std::atan2(along.y, along.x), kForward));
+    bar.SetLocalRotation(AngleAxis(std::atan2(along.y, along.x) * kRadToDeg, kForward));
     bar.SetLocalScale({Length(along) + kLineWidth, kLineWidth, 0.4f});
     AddMesh(bar, Mesh::Cube(), Flat(color));
     return bar;
@@ -365,9 +367,9 @@ TeamSlotCupViewer& BuildTeamSlot(SceneObject& parent, std::string name, Vec2 at)
     face.SetLocalScale({kSlotWidth - 1.2f, kSlotHeight - 1.2f, 0.2f});
     AddMesh(face, Mesh::Cube(), Flat(kBlack));
 
-    SceneObject& shield = slot.CreateChild("Shield", {-kSlotWidth / 2 + 5, 0, -1});
+    SceneObject& shield = slot.CreateChild("Shield", {kScreenLeft * (kSlotWidth / 2 - 5), 0, -1});
     shield.Add<SpriteRenderer>().size = Vec2(7);
-    SceneObject& label = slot.CreateChild("Name", {3.5f, -1.2f, -1});
+    SceneObject& label = slot.CreateChild("Name", {-kScreenLeft * 3.5f, 0, -1});
     auto& text = label.Add<WorldText>();
     text.size = 3.4f;
     text.maxWidth = kSlotWidth - 14;
@@ -387,8 +389,12 @@ MatchSlotCupViewer& BuildTie(SceneObject& column, std::string name, Vec2 at, Vec
     Bar(tie, "Cylinder_Down", {edge, -kClubOffset}, {joint, -kClubOffset}, kBlack);
     const Color line = WithAlpha(palette::kLine, 1);
     Bar(tie, "Joint", {joint, kClubOffset}, {joint, -kClubOffset}, line);
-    const Vec2 target = toward - at;
-    Bar(tie, "Lead", {joint, 0}, {target.x - outward * kSlotWidth / 2, target.y}, line);
+    // Across, up or down to the next slot's height, and across again into it.
+    const Vec2 target = toward - at - Vec2(outward * kSlotWidth / 2, 0);
+    const float bend = (joint + target.x) / 2;
+    Bar(tie, "Lead", {joint, 0}, {bend, 0}, line);
+    Bar(tie, "Climb", {bend, 0}, {bend, target.y}, line);
+    Bar(tie, "Entry", {bend, target.y}, target, line);
 
     auto& slot = tie.Add<MatchSlotCupViewer>();
     slot.teamLocal = &home;
@@ -423,23 +429,25 @@ void BuildBracketWorld(VIEW_CupViewer& screen, const MenuStage& stage) {
     back.SetLocalScale({1600, 900, 1});
     AddMesh(back, Mesh::Quad(), Flat(palette::kNight));
 
-    const Vec2 finalHome{-kColumnPitch / 2, 0}, finalAway{kColumnPitch / 2, 0};
+    const Vec2 finalHome{kScreenLeft * kColumnPitch / 2, 0},
+        finalAway{-kScreenLeft * kColumnPitch / 2, 0};
     Handle<SceneObject>* leftColumns[] = {&screen.treintadosavos_Left, &screen.dieciseisabos_Left,
                                           &screen.octavos_Left, &screen.cuartos_Left,
                                           &screen.semis_Left};
     Handle<SceneObject>* rightColumns[] = {&screen.treintadosavos_Right,
                                            &screen.dieciseisabos_Right, &screen.octavos_Right,
                                            &screen.cuartos_Right, &screen.semis_Right};
-    for (float side : {-1.0f, 1.0f}) {
+    for (float side : {kScreenLeft, -kScreenLeft}) {
+        const bool isLeft = side == kScreenLeft;
         const auto places = TiePlaces(side);
-        auto* const* columns = side < 0 ? leftColumns : rightColumns;
+        auto* const* columns = isLeft ? leftColumns : rightColumns;
         for (int s = 0; s < kHalfStages; ++s) {
             SceneObject& column =
-                world.CreateChild(fmt::format("{}{}", side < 0 ? "Left" : "Right", s));
+                world.CreateChild(fmt::format("{}{}", isLeft ? "Left" : "Right", s));
             auto& round = column.Add<RoundCupViewer>();
             for (size_t k = 0; k < places[s].size(); ++k) {
                 const bool isLast = s + 1 == kHalfStages;
-                const Vec2 next = isLast ? (side < 0 ? finalHome : finalAway)
+                const Vec2 next = isLast ? (isLeft ? finalHome : finalAway)
                                          : places[s + 1][k / 2] +
                                                Vec2(0, k % 2 == 0 ? kClubOffset : -kClubOffset);
                 round.matches.push_back(

@@ -61,6 +61,8 @@ Title BuildTitle(SceneObject& canvas) {
     screen.orPressEnter =
         &widgets::Caption(object, "OrPressEnter", ui::Centred({0, -200}, {400, 32}),
                           T("Main Menu/Or Press Enter"), 22);
+    widgets::KeyHints(object, ui::At(ui::kBottomLeft, {widgets::kMargin, 30}, {600, 40}),
+                      {{Keys::Submit, T("Main Menu/Play")}});
     // Neither shows here: the game has no demo and no sign-in.
     screen.demoInfo = &ui::AddElement(object, "DemoInfo");
     screen.signInPanel = &ui::AddElement(object, "SignIn");

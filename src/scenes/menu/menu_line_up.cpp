@@ -75,9 +75,13 @@ Token& AddToken(SceneObject& object, int place) {
     ui::Image& disc = widgets::Box(object, "Disc", ui::Fill(), palette::kRaised, kRound);
     disc.selectedColor = palette::kAccent;
     token.markColor = &widgets::Outline(object, "Mark", ui::Fill(), kWhite, 4, kRound);
-    token.number = &widgets::Heading(object, "Rating", ui::Fill(6), "", 30);
-    token.number->selectedColor = palette::kOnAccent;
-    token.picture = &widgets::Picture(object, "Portrait", ui::Fill(8));
+    token.picture = &widgets::Picture(object, "Portrait", ui::Fill(5));
+    // The rating on a badge at the disc's shoulder, clear of the face.
+    SceneObject& badge =
+        widgets::Box(object, "Badge", ui::Around(ui::kTopRight, {-4, -4}, {30, 22}), kWhite, 6)
+            .Object();
+    token.number = &widgets::Heading(badge, "Rating", ui::Fill(1), "", 20);
+    token.number->color = palette::kOnAccent;
     return token;
 }
 

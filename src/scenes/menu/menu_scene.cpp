@@ -3,6 +3,8 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "frontend/view_competition_hub.h"
+#include "input/menu_input.h"
+#include "scenes/figures.h"
 
 namespace game {
 namespace {
@@ -29,8 +31,10 @@ void BuildMenuScene() {
     SceneObject& backdrop = BuildBackdrop();
     SceneObject& canvas = widgets::Canvas("CANVAS_MainMenu");
     canvas.Add<CANVAS_MainMenu>();
-    canvas.Add<ui::InputModule>();
+    canvas.Add<EventSystemPadCorvin>();
     canvas.Add<MenuKeys>();
+    // For the portraits of the line-up sheet.
+    AddPlayerManager();
     const MenuStage stage{canvas, backdrop, canvas.Add<ui::NavigationGraph>()};
     // The title is the first node, where the scene starts.
     AddHomeScreens(stage);
