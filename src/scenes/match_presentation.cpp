@@ -166,6 +166,17 @@ Radar& BuildRadar(SceneObject& play, InGameState_Script& inGame) {
     return radar;
 }
 
+// A thin bar that shows a share, filled from the left; it never takes the selection.
+ui::Slider& Bar(SceneObject& parent, std::string name, const ui::Layout& layout, Color colour) {
+    SceneObject& bar = ui::AddElement(parent, std::move(name), layout);
+    widgets::Box(bar, "Track", ui::Fill(), Color(0, 0, 0, 0.35f), 4);
+    ui::Slider& slider = bar.Add<ui::Slider>();
+    slider.fill = &widgets::Box(bar, "Fill", ui::Fill(), colour, 4);
+    slider.interactable = false;
+    slider.takesSelection = false;
+    return slider;
+}
+
 // A side's controlled player: his name, his stamina and the charge of his kick.
 InputPlayerView& BuildPlayerPanel(SceneObject& parent, bool isLocal) {
     const Vec2 corner = isLocal ? ui::kTopLeft : ui::kTopRight;
@@ -180,9 +191,9 @@ InputPlayerView& BuildPlayerPanel(SceneObject& parent, bool isLocal) {
     view.text = &widgets::Label(panel, "Name", ui::At(ui::kTopLeft, {80, -8}, {250, 30}), "", 24,
                                 ui::Align::Left);
     view.sliderEnergy =
-        &widgets::Slider(panel, "Energy", ui::At(ui::kBottomLeft, {80, 30}, {250, 20}), "");
+        &Bar(panel, "Energy", ui::At(ui::kBottomLeft, {80, 30}, {240, 12}), palette::kAccent);
     view.forceAction =
-        &widgets::Slider(panel, "Force", ui::At(ui::kBottomLeft, {80, 8}, {250, 16}), "");
+        &Bar(panel, "Force", ui::At(ui::kBottomLeft, {80, 12}, {240, 10}), palette::kGold);
     return view;
 }
 

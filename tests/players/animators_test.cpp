@@ -100,6 +100,15 @@ TEST(Clips, EveryKickMeetsTheBallInTheFrameOfItsContactEvent) {
     }
 }
 
+TEST(Controllers, AllLoadWithEveryClipTheyPlay) {
+    for (std::string_view name :
+         {kOutfieldAnimator, kKeeperAnimator, kRefereeAnimator, kCoachAnimator, kTrophyAnimator}) {
+        EXPECT_NO_THROW(LoadAnimatorController(name)) << name;
+        EXPECT_EQ(&LoadAnimatorController(name), &LoadAnimatorController(name)) << "one each";
+    }
+    EXPECT_THROW(LoadAnimatorController("Animators/Nobody"), std::invalid_argument);
+}
+
 // The foot on the ground keeps still while the body passes over it, at every pace of the blend.
 TEST(Clips, RunnersFeetDoNotSlideAtAnySpeed) {
     constexpr float kOnTheGround = 0.1f;  // the ankle of a flat foot is at 0.08
