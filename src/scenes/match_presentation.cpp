@@ -39,8 +39,6 @@ using widgets::kMargin;
 constexpr float kNearPlane = 0.1f;
 constexpr float kNormalYaw = 270, kNormalPitch = 39;
 constexpr float kNormalView = 40;
-constexpr Vec3 kNormalOffset{11, 9, 0};
-constexpr Vec3 kZoomOffset{15, 12, 0};
 constexpr Vec3 kTvPlace{60, 28, 0};
 constexpr float kTvView = 20;
 constexpr Vec3 kIdlePlace{22, 3, 0};
@@ -71,6 +69,29 @@ Rig& AddRig(SceneObject& parent, const char* name, Vec3 at, float view, InGameSt
     rig.inGame = inGame;
     if (recorded) object.Add<Entity4Record>().isCamera = true;
     object.SetActive(false);
+    return rig;
+}
+
+// How a following rig frames the play: its offset from the target (which counts twice), its
+// height when zoomed and the box that it keeps inside.
+struct Framing {
+    Vec3 offset;
+    float height;
+    float xFrom, xTo, zFrom, zTo;
+};
+constexpr Framing kNormalFraming{{11, 9, 0}, 18, -14, 56, -52, 52};
+constexpr Framing kZoomFraming{{15, 12, 0}, 12, -22, 52, -55, 55};
+
+template <class Rig>
+Rig& AddFollowRig(SceneObject& parent, const char* name, const Framing& framing,
+                  InGameState_Script* inGame) {
+    Rig& rig = AddRig<Rig>(parent, name, framing.offset * 2.0f, kNormalView, inGame, true);
+    rig.targetOffsetPos = framing.offset;
+    rig.altura_zoom = framing.height;
+    rig.limitsXnegative = framing.xFrom;
+    rig.limitsXpositive = framing.xTo;
+    rig.limitsZnegative = framing.zFrom;
+    rig.limitsZposition = framing.zTo;
     return rig;
 }
 
@@ -445,25 +466,9 @@ CameraManager& AddCameras(InGameState_Script* inGame) {
     cameras.cameraIdle->Object().SetForward(-kRight);
     cameras.cameraIdle->Object().SetActive(true);
 
-    CameraNormal& normal = AddRig<CameraNormal>(object, "CameraNormal", kNormalOffset * 2.0f,
-                                                kNormalView, inGame, true);
-    normal.targetOffsetPos = kNormalOffset;
-    normal.altura_zoom = 18;
-    normal.limitsXnegative = -14;
-    normal.limitsXpositive = 56;
-    normal.limitsZnegative = -52;
-    normal.limitsZposition = 52;
-    cameras.cameraNormal = &normal;
-
-    CameraZoom& zoom =
-        AddRig<CameraZoom>(object, "CameraZoom", kZoomOffset * 2.0f, kNormalView, inGame, true);
-    zoom.targetOffsetPos = kZoomOffset;
-    zoom.altura_zoom = 12;
-    zoom.limitsXnegative = -22;
-    zoom.limitsXpositive = 52;
-    zoom.limitsZnegative = -55;
-    zoom.limitsZposition = 55;
-    cameras.cameraZoom = &zoom;
+    cameras.cameraNormal =
+        &AddFollowRig<CameraNormal>(object, "CameraNormal", kNormalFraming, inGame);
+    cameras.cameraZoom = &AddFollowRig<CameraZoom>(object, "CameraZoom", kZoomFraming, inGame);
 
     cameras.cameraTV = &AddRig<CameraTV>(object, "CameraTV", kTvPlace, kTvView, inGame, true);
     cameras.cameraTV->Object().LookAt(kZero);
