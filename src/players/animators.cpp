@@ -325,6 +325,8 @@ void BuildKeeper(AnimatorController& c) {
                  "Sidestep_Left", "Keeper_Hold"},
                 WeighKeeperRun)
         .With<walkRun_StateMachine>();
+    // On the move too, a held ball stays between his hands.
+    c.Layer("Holding", "Keeper_Hold", {"LeftArm", "RightArm"});
 
     c.State(kDiveStateName)
         .Blends({"Save_Block", "Save_Smother", "Save_Leap", "Dive_Low_Right", "Dive_High_Right",

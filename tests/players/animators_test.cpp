@@ -12,6 +12,8 @@
 #include "match/in_game_state.h"
 #include "players/pitch_figures.h"
 #include "players/player.h"
+#include "players/player_locomotion.h"
+#include "presentation/replay_manager.h"
 #include "team/goal_keeper.h"
 #include "team/sphere.h"
 
@@ -208,6 +210,31 @@ TEST(Clips, AKeeperLeavesTheGroundWithBothArmsOut) {
     }
 }
 
+// A keeper carries the ball 0.3 m along his right hand's forward axis and 0.1 m along its up axis.
+TEST(Clips, AKeeperHoldsTheBallBetweenHisHandsAboveTheReachOfFeet) {
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running ? "on the move" : "standing");
+        PitchFigures pitch;
+        SceneObject& keeper = pitch.BareFigure(LoadAnimatorController(kKeeperAnimator));
+        Animator& animator = keeper.Require<Animator>();
+        animator.SetBool("holding", true);
+        animator.SetLayerWeight("Holding", 1);  // as his running behaviour sets them
+        animator.SetFloat("MoveZ", running ? 0.4f : 0);
+        pitch.Run(0.5f);
+
+        // Through a whole stride.
+        const SceneObject& right = *keeper.FindDescendant("RightHand");
+        const SceneObject& left = *keeper.FindDescendant("LeftHand");
+        for (int frame = 0; frame < Time::kFramesPerSecond; frame += 5) {
+            pitch.Step(5);
+            const Vec3 ball = right.Position() + right.Forward() * 0.3f + right.Up() * 0.1f;
+            EXPECT_LT(Distance(ball, (right.Position() + left.Position()) / 2.0f), 0.2f);
+            EXPECT_GT(ball.y, 0.6f);
+            EXPECT_GT(keeper.ToLocalPoint(ball).z, 0.1f) << "in front of him";
+        }
+    }
+}
+
 TEST(Behaviours, ATackleSlidesOnAWiderCapsuleAndGivesItBackAfter) {
     PitchFigures pitch;
     Player_Script& player = pitch.Outfielder();
@@ -315,6 +342,34 @@ TEST(Behaviours, TheEndOfADropKickMovesTheMatchOnOnlyFromWhereItWaitedForIt) {
         EXPECT_TRUE(keeper.mainCapsuleCollider->IsEnabled());
         EXPECT_EQ(play.machine->ActiveState(), whistled ? "Half Part" : "Playing");
     }
+}
+
+// The replay drives poses itself: the clips it shows change nothing, but for the flags that must
+// come right whatever happens.
+TEST(Behaviours, DuringAReplayOnlyTheUnguardedEndsAct) {
+    PitchFigures pitch;
+    Player_Script& player = pitch.Outfielder();
+    GoalKeeper_Script& keeper = pitch.Keeper({5, 0, 0});
+    pitch.Step();
+    const float radius = player.mainCapsuleCollider->Radius();
+    player.animator->SetTrigger("jumpcelebration");  // once in play, which binds its behaviour
+    pitch.Run(1);
+    struct Replaying {
+        Replaying() { ReplayManager::itIsReplaying = true; }
+        ~Replaying() { ReplayManager::itIsReplaying = false; }
+    } replay;
+
+    player.animator->SetTrigger("tackle");
+    keeper.animator->Play(kDiveState);
+    pitch.Run(0.3f);
+    EXPECT_FLOAT_EQ(player.mainCapsuleCollider->Radius(), radius);
+    EXPECT_TRUE(keeper.locomotion->cc->IsEnabled()) << "the dive did not take his controller";
+
+    pitch.Run(1.2f);
+    player.isOnFloor = false;
+    player.animator->SetTrigger("jumpcelebration");
+    pitch.Run(1);
+    EXPECT_TRUE(player.isOnFloor) << "the celebration's end still puts him back on his feet";
 }
 
 TEST(Behaviours, AKickerIsOutOfTheBallsWayForAsLongAsHisKickLasts) {
