@@ -39,8 +39,6 @@ using widgets::kMargin;
 constexpr float kNearPlane = 0.1f;
 constexpr float kNormalYaw = 270, kNormalPitch = 39;
 constexpr float kNormalView = 40;
-constexpr Vec3 kNormalOffset{11, 9, 0};
-constexpr Vec3 kZoomOffset{15, 12, 0};
 constexpr Vec3 kTvPlace{60, 28, 0};
 constexpr float kTvView = 20;
 constexpr Vec3 kIdlePlace{22, 3, 0};
@@ -71,6 +69,29 @@ Rig& AddRig(SceneObject& parent, const char* name, Vec3 at, float view, InGameSt
     rig.inGame = inGame;
     if (recorded) object.Add<Entity4Record>().isCamera = true;
     object.SetActive(false);
+    return rig;
+}
+
+// How a following rig frames the play: its offset from the target (which counts twice), its
+// height when zoomed and the box that it keeps inside.
+struct Framing {
+    Vec3 offset;
+    float height;
+    float xFrom, xTo, zFrom, zTo;
+};
+constexpr Framing kNormalFraming{{11, 9, 0}, 18, -14, 56, -52, 52};
+constexpr Framing kZoomFraming{{15, 12, 0}, 12, -22, 52, -55, 55};
+
+template <class Rig>
+Rig& AddFollowRig(SceneObject& parent, const char* name, const Framing& framing,
+                  InGameState_Script* inGame) {
+    Rig& rig = AddRig<Rig>(parent, name, framing.offset * 2.0f, kNormalView, inGame, true);
+    rig.targetOffsetPos = framing.offset;
+    rig.altura_zoom = framing.height;
+    rig.limitsXnegative = framing.xFrom;
+    rig.limitsXpositive = framing.xTo;
+    rig.limitsZnegative = framing.zFrom;
+    rig.limitsZposition = framing.zTo;
     return rig;
 }
 
@@ -166,6 +187,17 @@ Radar& BuildRadar(SceneObject& play, InGameState_Script& inGame) {
     return radar;
 }
 
+// A thin bar that shows a share, filled from the left; it never takes the selection.
+ui::Slider& Bar(SceneObject& parent, std::string name, const ui::Layout& layout, Color colour) {
+    SceneObject& bar = ui::AddElement(parent, std::move(name), layout);
+    widgets::Box(bar, "Track", ui::Fill(), Color(0, 0, 0, 0.35f), 4);
+    ui::Slider& slider = bar.Add<ui::Slider>();
+    slider.fill = &widgets::Box(bar, "Fill", ui::Fill(), colour, 4);
+    slider.interactable = false;
+    slider.takesSelection = false;
+    return slider;
+}
+
 // A side's controlled player: his name, his stamina and the charge of his kick.
 InputPlayerView& BuildPlayerPanel(SceneObject& parent, bool isLocal) {
     const Vec2 corner = isLocal ? ui::kTopLeft : ui::kTopRight;
@@ -180,9 +212,9 @@ InputPlayerView& BuildPlayerPanel(SceneObject& parent, bool isLocal) {
     view.text = &widgets::Label(panel, "Name", ui::At(ui::kTopLeft, {80, -8}, {250, 30}), "", 24,
                                 ui::Align::Left);
     view.sliderEnergy =
-        &widgets::Slider(panel, "Energy", ui::At(ui::kBottomLeft, {80, 30}, {250, 20}), "");
+        &Bar(panel, "Energy", ui::At(ui::kBottomLeft, {80, 30}, {240, 12}), palette::kAccent);
     view.forceAction =
-        &widgets::Slider(panel, "Force", ui::At(ui::kBottomLeft, {80, 8}, {250, 16}), "");
+        &Bar(panel, "Force", ui::At(ui::kBottomLeft, {80, 12}, {240, 10}), palette::kGold);
     return view;
 }
 
@@ -434,25 +466,9 @@ CameraManager& AddCameras(InGameState_Script* inGame) {
     cameras.cameraIdle->Object().SetForward(-kRight);
     cameras.cameraIdle->Object().SetActive(true);
 
-    CameraNormal& normal = AddRig<CameraNormal>(object, "CameraNormal", kNormalOffset * 2.0f,
-                                                kNormalView, inGame, true);
-    normal.targetOffsetPos = kNormalOffset;
-    normal.altura_zoom = 18;
-    normal.limitsXnegative = -14;
-    normal.limitsXpositive = 56;
-    normal.limitsZnegative = -52;
-    normal.limitsZposition = 52;
-    cameras.cameraNormal = &normal;
-
-    CameraZoom& zoom =
-        AddRig<CameraZoom>(object, "CameraZoom", kZoomOffset * 2.0f, kNormalView, inGame, true);
-    zoom.targetOffsetPos = kZoomOffset;
-    zoom.altura_zoom = 12;
-    zoom.limitsXnegative = -22;
-    zoom.limitsXpositive = 52;
-    zoom.limitsZnegative = -55;
-    zoom.limitsZposition = 55;
-    cameras.cameraZoom = &zoom;
+    cameras.cameraNormal =
+        &AddFollowRig<CameraNormal>(object, "CameraNormal", kNormalFraming, inGame);
+    cameras.cameraZoom = &AddFollowRig<CameraZoom>(object, "CameraZoom", kZoomFraming, inGame);
 
     cameras.cameraTV = &AddRig<CameraTV>(object, "CameraTV", kTvPlace, kTvView, inGame, true);
     cameras.cameraTV->Object().LookAt(kZero);
