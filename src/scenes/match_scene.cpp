@@ -24,6 +24,7 @@
 #include "scenes/loaders.h"
 #include "scenes/match_presentation.h"
 #include "scenes/match_props.h"
+#include "scenes/referee_close_up.h"
 #include "scenes/shoot_out_panel.h"
 #include "scenes/sounds.h"
 #include "scenes/team_play.h"
@@ -293,6 +294,7 @@ void BuildReferee(InGameState_Script& inGame) {
                 {tile, tile / 2.0f + kRefereeTileShift});
         }
     }
+    AddCardCloseUp(referee);
     inGame.referee = &referee;
 }
 
