@@ -142,6 +142,51 @@ TEST(Lines, AnUntouchedBallThatWentOutWhilePlayStoodStillIsCalledOutWhenPlayResu
     }
 }
 
+// Open play
+
+TEST(OpenPlay, ClearsTheFlagsOfTheLastKicksAndFoulsOneSecondIn) {
+    MatchFixture match;
+    match.KickOff();
+    match.Run(0.5f);
+    InGameState_Script::isInFault = InGameState_Script::isInFreeKick = true;
+    InGameState_Script::isInShoot = InGameState_Script::isInPass = true;
+    match.Run(0.3f);
+    EXPECT_TRUE(InGameState_Script::isInFault) << "not before the second is up";
+    match.Run(0.3f);
+    EXPECT_FALSE(InGameState_Script::isInFault);
+    EXPECT_FALSE(InGameState_Script::isInFreeKick);
+    EXPECT_FALSE(InGameState_Script::isInShoot);
+    EXPECT_FALSE(InGameState_Script::isInPass);
+}
+
+// Pause
+
+TEST(Pause, EscapeStopsTheMatchOnlyOnceItHasLoaded) {
+    MatchFixture match;
+    InGameState_Script& inGame = match.Match();
+    // Everything has loaded by the time the graph runs: the one way to ask early is to forget it.
+    inGame.allWasLoaded = false;
+    driver::TapKey(Key::Escape);
+    match.Step(2);
+    EXPECT_FALSE(InGameState_Script::isInPause) << "nothing to pause before the match has loaded";
+    inGame.allWasLoaded = true;
+
+    match.KickOff();
+    driver::TapKey(Key::Escape);
+    match.Step(2);
+    ASSERT_TRUE(InGameState_Script::isInPause);
+    EXPECT_TRUE(inGame.isInGameMenus);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.001f);
+
+    // The resume button: time moves again one frame after the pause has been lifted.
+    inGame.isInGameMenus = false;
+    inGame.StartTask(inGame.ResumeFromPause());
+    EXPECT_FALSE(InGameState_Script::isInPause);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.001f);
+    match.Step(2);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+}
+
 // Sending off
 
 TEST(SendingOff, TheOffenderLeavesThePitchWithoutTheBallOrTheControl) {
