@@ -57,10 +57,6 @@ struct ClockRecord {
     }
 };
 
-bool IsFreeTraining() {
-    return Communicator::match.typeSubCompetition == TypeSubCompetition::FREEGAME;
-}
-
 ui::Group* GroupOf(const Handle<SceneObject>& object) {
     return object ? object->Get<ui::Group>() : nullptr;
 }
@@ -143,7 +139,8 @@ void ScorerManager::OnMatchIsReady() {
     if (!inGame) inGame = FindComponent<InGameState_Script>();
     const InformationMatch& match = Communicator::match;
     const LoaderManager* loader = LoaderManager::Existing();
-    const bool loadsShields = !(loader && loader->forceLoadTeams) && !IsFreeTraining();
+    const bool loadsShields =
+        !(loader && loader->forceLoadTeams) && !InGameState_Script::IsFreeTraining();
     if (loadsShields && leftShieldFinal && rightShieldFinal) {
         leftShieldFinal->sprite = ShieldOf(match.localTeamCompetition, match.localTeam);
         rightShieldFinal->sprite = ShieldOf(match.visitTeamCompetition, match.visitTeam);
@@ -162,7 +159,7 @@ void ScorerManager::OnMatchIsReady() {
 }
 
 void ScorerManager::OnScoredGoal(Team* scorers) {
-    if (IsFreeTraining()) return;
+    if (InGameState_Script::IsFreeTraining()) return;
     if (scorers) ++(scorers->isLocal ? score_local : score_visiting);
     ShowScore();
 }
@@ -179,7 +176,7 @@ void ScorerManager::ShowScore() {
 // The board's animation
 
 void ScorerManager::UnFold(float scale) {
-    if (IsFreeTraining()) return;
+    if (InGameState_Script::IsFreeTraining()) return;
     if (state == STATE_SCORE_HUD::OPEN || state == STATE_SCORE_HUD::OPENING) return;
     state = STATE_SCORE_HUD::OPENING;
 

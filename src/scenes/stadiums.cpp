@@ -1,5 +1,6 @@
 #include "scenes/stadiums.h"
 
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/effects.h"
 #include "engine/render/light.h"
@@ -384,6 +385,22 @@ Banquillo& BuildBench(SceneObject& root, Builders& b, bool isLocal) {
     return bench;
 }
 
+// A pole of (height, radius) with a cloth of (length, height) that ripples from its top.
+public_flag& RaiseFlag(SceneObject& flag, Vec2 pole, Vec2 cloth, const MaterialPtr& poleMaterial,
+                       const MaterialPtr& clothMaterial) {
+    MeshBuilder stick;
+    stick.Tube(kZero, {0, pole.x, 0}, pole.y, pole.y * 0.8f, 6);
+    AddMesh(flag, stick.Build(), poleMaterial);
+    SceneObject& banner = flag.CreateChild("Cloth", {0, pole.x - cloth.y / 2 - 0.02f, 0});
+    MeshBuilder sheet;
+    sheet.Surface(8, 2,
+                  [cloth](float u, float v) { return Vec3(u * cloth.x, (v - 0.5f) * cloth.y, 0); });
+    AddMesh(banner, sheet.Build(), clothMaterial);
+    public_flag& waving = flag.Add<public_flag>();
+    waving.pointCache = &banner.Add<PointCache>();
+    return waving;
+}
+
 void BuildCornerFlags(SceneObject& root) {
     const MaterialPtr pole = Material::Lit(Rgb(0xf2f2f2));
     const MaterialPtr cloth = Material::WithShader("flag");
@@ -392,16 +409,7 @@ void BuildCornerFlags(SceneObject& root) {
     for (float x : {-kHalfWidth, kHalfWidth}) {
         for (float z : {-kHalfLength, kHalfLength}) {
             SceneObject& flag = root.CreateChild("CornerFlag", {x, 0, z});
-            MeshBuilder stick;
-            stick.Tube(kZero, {0, 1.5f, 0}, 0.025f, 0.02f, 6);
-            AddMesh(flag, stick.Build(), pole);
-            SceneObject& banner = flag.CreateChild("Cloth", {0, 1.32f, 0});
-            MeshBuilder sheet;
-            sheet.Surface(6, 2,
-                          [](float u, float v) { return Vec3(u * 0.45f, (v - 0.5f) * 0.32f, 0); });
-            AddMesh(banner, sheet.Build(), cloth->Clone());
-            banner.Add<PointCache>();
-            banner.Add<public_flag>().pointCache = banner.Get<PointCache>();
+            RaiseFlag(flag, {1.5f, 0.025f}, {0.45f, 0.32f}, pole, cloth->Clone());
         }
     }
 }
@@ -421,6 +429,30 @@ SceneObject& BuildSky(SceneObject& root) {
     material->doubleSided = true;
     AddMesh(sky, dome.Build(), material);
     return sky;
+}
+
+// A ring of clouds far beyond the stands.
+void BuildClouds(SceneObject& details) {
+    constexpr int kClouds = 18;
+    constexpr float kDistance = 650;
+    Random random(0xc10d5);
+    std::vector<Instance> clouds;
+    for (int i = 0; i < kClouds; ++i) {
+        const float around = glm::radians(360.0f * (i + random.Value() * 0.6f) / kClouds);
+        const Vec3 at{std::sin(around) * kDistance, random.Range(110.0f, 240.0f),
+                      std::cos(around) * kDistance};
+        const float width = random.Range(150.0f, 260.0f);
+        clouds.push_back({.position = at,
+                          .yaw = around,
+                          .scale = {width, width / 2, 1},
+                          .tint = Pixel::From(Color(1, 1, 1, random.Range(0.6f, 1.0f)))});
+    }
+    SceneObject& sky = details.CreateChild("Clouds");
+    InstancedRenderer& renderer = sky.Add<InstancedRenderer>();
+    renderer.mesh = Mesh::Quad();
+    renderer.material = Material::Unlit(kWhite, Cloud(), Blend::Alpha);
+    renderer.material->doubleSided = true;
+    renderer.SetInstances(std::move(clouds));
 }
 
 void BuildSun(SceneObject& root) {
@@ -460,17 +492,7 @@ void BuildSideFlags(SceneObject& root, SceneObject& details, Stadium& stadium,
                           end * (kEndStandFront + kRowDepth * row)};
             SceneObject& flag = details.CreateChild("StandFlag", at);
             flag.SetForward({0, 0, end});
-            MeshBuilder stick;
-            stick.Tube(kZero, {0, 3.2f, 0}, 0.04f, 0.04f, 5);
-            AddMesh(flag, stick.Build(), pole);
-            SceneObject& banner = flag.CreateChild("Cloth", {0, 2.3f, 0});
-            MeshBuilder sheet;
-            sheet.Surface(8, 2,
-                          [](float u, float v) { return Vec3(u * 2.4f, (v - 0.5f) * 1.8f, 0); });
-            AddMesh(banner, sheet.Build(), cloth);
-            PointCache& ripple = banner.Add<PointCache>();
-            public_flag& waving = flag.Add<public_flag>();
-            waving.pointCache = &ripple;
+            public_flag& waving = RaiseFlag(flag, {3.2f, 0.04f}, {2.4f, 1.8f}, pole, cloth);
             crowd.flags.emplace_back(&waving);
         }
         // Banners hung over the front of the stand across the pitch, home and away in turn.
@@ -568,6 +590,7 @@ Stadium& BuildStadium(bool withBenches, bool isCelebration) {
         BuildBoards(b, {0, 0, side * kBoardsAtEnd}, side * kForward, 2 * kHalfWidth);
     }
     BuildCorners(b);
+    BuildClouds(details);
     BuildFloodlights(details, b);
     BuildTunnel(b);
     if (withBenches) {

@@ -115,19 +115,31 @@ TEST(Scoreboard, OpensAndClosesOnRequestAndCountsOnlyAGoalOfASide) {
 
 // Lines
 
-TEST(Lines, ABallThatWentOutWhilePlayStoodStillIsCalledOutWhenPlayResumes) {
-    MatchFixture match;
-    ASSERT_TRUE(match.RunUntilState("Intro", 10));
-    match.Send("KeyPressed");
-    ASSERT_TRUE(match.RunUntilState("First Pass", 30)) << match.State();
-    // Before anybody has played it, the ball rolls over the touch line.
-    Sphere& ball = match.Ball();
-    ball.SetOwner(nullptr);
-    ball.SetPosition({Globals::WIDTH_FIELD / 2 + 2, kBallRadius, 0});
-    ASSERT_TRUE(match.RunUntilState("Playing", 1));
-    match.Run(1);
-    EXPECT_TRUE(match.HasEntered("Throw Setup")) << testing::PrintToString(match.StatesEntered());
-    EXPECT_TRUE(match.RunUntilState("Playing", kLongestBreak)) << "the throw-in was never taken";
+TEST(Lines, AnUntouchedBallThatWentOutWhilePlayStoodStillIsCalledOutWhenPlayResumes) {
+    const struct {
+        const char* line;
+        Vec3 out;
+        const char* restart;
+    } cases[] = {
+        {"touch line", {Globals::WIDTH_FIELD / 2 + 2, kBallRadius, 0}, "Throw Setup"},
+        {"goal line", {20, kBallRadius, Globals::HEIGHT_FIELD / 2 + 2}, "End Line"},
+    };
+    for (const auto& [line, out, restart] : cases) {
+        SCOPED_TRACE(line);
+        MatchFixture match;
+        ASSERT_TRUE(match.RunUntilState("Intro", 10));
+        match.Send("KeyPressed");
+        ASSERT_TRUE(match.RunUntilState("First Pass", 30)) << match.State();
+        // Before anybody has played it, the ball rolls out.
+        ASSERT_EQ(match.Match().lastTouched(), nullptr);
+        Sphere& ball = match.Ball();
+        ball.SetOwner(nullptr);
+        ball.SetPosition(out);
+        ASSERT_TRUE(match.RunUntilState("Playing", 1));
+        match.Run(1);
+        EXPECT_TRUE(match.HasEntered(restart)) << testing::PrintToString(match.StatesEntered());
+        EXPECT_TRUE(match.RunUntilState("Playing", kLongestBreak)) << "the restart was never taken";
+    }
 }
 
 // Sending off
