@@ -16,6 +16,7 @@
 #include "frontend/view_pause.h"
 #include "input/input_manager_corvin.h"
 #include "input/input_player_view.h"
+#include "input/menu_input.h"
 #include "match/in_game_state.h"
 #include "players/animator_behaviours.h"
 #include "presentation/camera_manager.h"
@@ -53,6 +54,7 @@ constexpr float kDot = 12;
 constexpr int kDotsASide = 11;
 constexpr Vec2 kPanelSize{340, 86};
 constexpr float kPanelsFromTop = 120;  // under the scoreboard
+constexpr float kDimming = 0.55f;
 
 // A rig on its own object, with a camera and the two sound sources that play match sounds.
 template <class Rig>
@@ -276,6 +278,7 @@ void BuildReplayControls(SceneObject& canvas, ui::NavigationGraph& graph, Replay
     SceneObject& object = ui::AddElement(canvas, "ShowReplay");
     ui::View& view = object.Add<ui::View>();
     view.category = "InGame";
+    view.name = "ShowReplay";
     SceneObject& tag =
         ui::AddElement(object, "Tag", ui::At(ui::kTopLeft, {kMargin, -kMargin}, {220, 60}));
     widgets::Box(tag, "Back", ui::Fill(), palette::kAccent, widgets::kCornerRadius);
@@ -304,6 +307,11 @@ void BuildReplayControls(SceneObject& canvas, ui::NavigationGraph& graph, Replay
     graph.AddNode("ShowReplay", view).On("Empty", "Play");
 }
 
+// Darkens the match behind a screen, under everything else of it.
+void Dim(const widgets::ScreenFrame& frame) {
+    widgets::Cover(frame.object, "Dim", kDimming).Object().SetSiblingIndex(0);
+}
+
 // The clubs, their shields and the score, for the break screens.
 void BuildScoreLine(SceneObject& body, CANVAS_InGame& hud) {
     SceneObject& line = ui::AddElement(body, "Score", ui::TopBand(40, 150));
@@ -328,6 +336,7 @@ Screen& BuildBreak(SceneObject& canvas, ui::NavigationGraph& graph, CANVAS_InGam
                    InGameState_Script& inGame, const char* node, const char* title) {
     const widgets::ScreenFrame frame =
         widgets::Frame(canvas, node, title, {{widgets::Keys::Submit, "Continue"}}, "InGame");
+    Dim(frame);
     widgets::Panel(frame.body, "Card", ui::TopBand(0, 230));
     BuildScoreLine(frame.body, hud);
     Screen& screen = frame.object.Add<Screen>();
@@ -400,8 +409,26 @@ void AddPlainNode(SceneObject& canvas, ui::NavigationGraph& graph, const char* n
     SceneObject& object = ui::AddElement(canvas, node);
     ui::View& view = object.Add<ui::View>();
     view.category = "InGame";
+    view.name = node;
     graph.AddNode(node, view).On("Empty", "Play");
 }
+
+// The screens that cover the match, over which its own displays fade out.
+constexpr const char* kCoveringScreens[] = {
+    "ShowReplay", "ShowHalfTime", "ShowHalfExtraTime", "ShowEndExtraTime", "ShowEndGame",
+    "ShowResult", "Pause"};
+constexpr float kHudFadePerSecond = 6;
+
+class HudFader : public Component {
+private:
+    void OnLateUpdate() override {
+        bool covered = false;
+        for (const char* screen : kCoveringScreens) covered |= ui::View::IsShown("InGame", screen);
+        ui::Group& group = Object().Require<ui::Group>();
+        const float step = kHudFadePerSecond * Time::UnscaledDelta();
+        group.alpha = std::clamp(group.alpha + (covered ? -step : step), 0.0f, 1.0f);
+    }
+};
 
 // Places the pad's controls where their pictures are, and shows the pad once a finger has
 // touched the screen.
@@ -453,6 +480,9 @@ TouchPadButtons BuildTouchPad(SceneObject& canvas) {
         button("Shoot", PadControl::Action2, {-kMargin, kMargin + 140}, "goal");
     TouchButtonControl& sprint =
         button("Sprint", PadControl::RightBumper, {-kMargin, kMargin}, "fast");
+    button("Loft", PadControl::Action3, {-kMargin - 140, kMargin + 140}, "ball");
+    button("Jump", PadControl::Action4, {-kMargin - 280, kMargin}, "up");
+    button("Pause", PadControl::Command, {-kMargin, kMargin + 280}, "pause");
     return {pass, shoot, sprint};
 }
 
@@ -484,9 +514,13 @@ void AddMatchPresentation(InGameState_Script& inGame,
     CameraManager& cameras = AddCameras(&inGame);
 
     SceneObject& canvas = widgets::Canvas("CANVAS_InGame");
+    // The pause, replay and break screens answer the pad and the keyboard as the menus do.
+    canvas.Add<EventSystemPadCorvin>();
     inGame.uiCanvas = canvas.Get<ui::Canvas>();
     cameras.uiCanvas = inGame.uiCanvas;
     SceneObject& play = ui::AddElement(canvas, "Play");
+    play.Add<ui::Group>();
+    play.Add<HudFader>();
     SceneObject& shootOut = ui::AddElement(canvas, "ShootOut");
     addScoreboard({play, shootOut});
 
@@ -502,6 +536,7 @@ void AddMatchPresentation(InGameState_Script& inGame,
     SceneObject& playObject = ui::AddElement(canvas, "PlayView");
     ui::View& playView = playObject.Add<ui::View>();
     playView.category = "InGame";
+    playView.name = "Play";
     graph.AddNode("Play", playView).On("Empty", "Play");
     for (const char* node : {"ShowIntro", "ShowPenalties"}) AddPlainNode(canvas, graph, node);
 

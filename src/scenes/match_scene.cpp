@@ -24,6 +24,8 @@
 #include "scenes/loaders.h"
 #include "scenes/match_presentation.h"
 #include "scenes/match_props.h"
+#include "scenes/referee_close_up.h"
+#include "scenes/shoot_out_panel.h"
 #include "scenes/sounds.h"
 #include "scenes/team_play.h"
 #include "scenes/widgets.h"
@@ -293,6 +295,7 @@ void BuildReferee(InGameState_Script& inGame) {
                 {tile, tile / 2.0f + kRefereeTileShift});
         }
     }
+    AddCardCloseUp(referee);
     inGame.referee = &referee;
 }
 
@@ -416,8 +419,10 @@ void BuildMatchScene() {
     BuildReferee(inGame);
 
     // The board hears of a goal before the rest of the interface does.
-    AddMatchPresentation(inGame,
-                         [&inGame](const MatchHud& hud) { BuildScoreboard(hud.play, inGame); });
+    AddMatchPresentation(inGame, [&inGame, &shootOut](const MatchHud& hud) {
+        BuildScoreboard(hud.play, inGame);
+        BuildShootOutPanel(hud.shootOut, shootOut);
+    });
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "scenes/stadiums.h"
 
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/effects.h"
 #include "engine/render/light.h"
@@ -430,6 +431,30 @@ SceneObject& BuildSky(SceneObject& root) {
     return sky;
 }
 
+// A ring of clouds far beyond the stands.
+void BuildClouds(SceneObject& details) {
+    constexpr int kClouds = 18;
+    constexpr float kDistance = 650;
+    Random random(0xc10d5);
+    std::vector<Instance> clouds;
+    for (int i = 0; i < kClouds; ++i) {
+        const float around = glm::radians(360.0f * (i + random.Value() * 0.6f) / kClouds);
+        const Vec3 at{std::sin(around) * kDistance, random.Range(110.0f, 240.0f),
+                      std::cos(around) * kDistance};
+        const float width = random.Range(150.0f, 260.0f);
+        clouds.push_back({.position = at,
+                          .yaw = around,
+                          .scale = {width, width / 2, 1},
+                          .tint = Pixel::From(Color(1, 1, 1, random.Range(0.6f, 1.0f)))});
+    }
+    SceneObject& sky = details.CreateChild("Clouds");
+    InstancedRenderer& renderer = sky.Add<InstancedRenderer>();
+    renderer.mesh = Mesh::Quad();
+    renderer.material = Material::Unlit(kWhite, Cloud(), Blend::Alpha);
+    renderer.material->doubleSided = true;
+    renderer.SetInstances(std::move(clouds));
+}
+
 void BuildSun(SceneObject& root) {
     SceneObject& sun = root.CreateChild("Sun");
     sun.SetForward({-0.45f, -1, 0.35f});
@@ -565,6 +590,7 @@ Stadium& BuildStadium(bool withBenches, bool isCelebration) {
         BuildBoards(b, {0, 0, side * kBoardsAtEnd}, side * kForward, 2 * kHalfWidth);
     }
     BuildCorners(b);
+    BuildClouds(details);
     BuildFloodlights(details, b);
     BuildTunnel(b);
     if (withBenches) {
