@@ -76,5 +76,35 @@ TEST(Arrow, IsConfirmedOnlyByTheButtonsOfItsRestart) {
     }
 }
 
+TEST(Arrow, TurnsWithTheStickWithinItsLimits) {
+    MatchFixture match;
+    match.KickOff();
+    Player_Script& taker = match.Home(9);
+    Team& side = match.Home();
+    ArrowSelector& arrow = *match.Match().ArrowSelector;
+    constexpr float kSlack = 1;  // degrees
+    // As a corner's arrow is started, before the corner widens it: 0 to 30 degrees.
+    float least = 0, most = 0;
+    for (const Vec2 stick : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+        arrow.Begin(taker, kZero, Kind::CORNER);
+        match.Step(2);
+        const Vec3 start = arrow.Object().Forward();
+        for (int frame = 0; frame < 120; ++frame) {
+            side.fHorizontal = stick.x;
+            side.fVertical = stick.y;
+            match.Step();
+            const Vec3 now = arrow.Object().Forward();
+            const float turned = Angle(start, now) * (Cross(start, now).y > 0 ? 1 : -1);
+            least = std::min(least, turned);
+            most = std::max(most, turned);
+        }
+        arrow.Dismiss();
+        match.Run(0.5f);
+    }
+    EXPECT_GE(least, -kSlack) << "never past where it started";
+    EXPECT_LE(most, 30 + kSlack) << "never past its limit";
+    EXPECT_GT(most, 30 - kSlack) << "the stick took it to its limit";
+}
+
 }  // namespace
 }  // namespace game
