@@ -114,7 +114,11 @@ Tween* ShrinkTo(const Handle<SceneObject>& part, Vec3 to, const Step& step, floa
     return &Timed(TweenScale(*part, to, step.seconds * scale), step, scale);
 }
 
-Sprite ShieldOf(const std::string& competition, const std::string& club) {
+// A match scene started on its own names no clubs: it plays the loader's default ones.
+Sprite ShieldOf(const std::string& competition, const std::string& club,
+                const std::string& defaultFolder, TeamsEnum defaultClub) {
+    if (club.empty())
+        return Helper::LoadShield(defaultFolder, Helper::ConvertStringToTeam(defaultClub));
     return Helper::LoadShieldDirectPath("Flags/" + Helper::CheckCompetitionExceptions(competition) +
                                         "/" + club);
 }
@@ -142,8 +146,13 @@ void ScorerManager::OnMatchIsReady() {
     const bool loadsShields =
         !(loader && loader->forceLoadTeams) && !InGameState_Script::IsFreeTraining();
     if (loadsShields && leftShieldFinal && rightShieldFinal) {
-        leftShieldFinal->sprite = ShieldOf(match.localTeamCompetition, match.localTeam);
-        rightShieldFinal->sprite = ShieldOf(match.visitTeamCompetition, match.visitTeam);
+        const LoaderManager& defaults = LoaderManager::Instance();
+        leftShieldFinal->sprite =
+            ShieldOf(match.localTeamCompetition, match.localTeam, defaults.localCompetitionDefault,
+                     defaults.localTeamDefault);
+        rightShieldFinal->sprite =
+            ShieldOf(match.visitTeamCompetition, match.visitTeam, defaults.visitCompetitionDefault,
+                     defaults.visitTeamDefault);
     }
     if (inGame && inGame->local && abbreviationLocal) {
         abbreviationLocal->text = inGame->local->abbreviation;
