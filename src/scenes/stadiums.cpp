@@ -22,16 +22,7 @@ constexpr float kHalfLength = 60;
 constexpr float kBandWidth = 6;  // of the mown stripes
 constexpr float kGrassBeyondLines = 5;
 constexpr Vec2 kGroundHalf{95, 110};
-
-constexpr float kLineWidth = 0.12f;
-constexpr float kLineHeight = 0.012f;
-constexpr float kCentreCircle = 9.15f;
-constexpr float kAreaHalfWidth = 20.16f;
-constexpr float kAreaDepth = 16.5f;
-constexpr float kBoxHalfWidth = 9.16f;
-constexpr float kBoxDepth = 5.5f;
-constexpr float kPenaltySpot = 11;
-constexpr float kCornerArc = 1;
+constexpr float kPaintOpacity = 0.95f;  // the markings, which the grass shader draws
 
 // The stands: a front wall, steps that rise away from the pitch, a back wall and a roof.
 constexpr float kSideStandFront = 63;  // x: beyond the tunnel, the benches and the TV camera
@@ -79,9 +70,8 @@ Quat FacingAway(Vec3 outward) {
 // What the grounds share while they are being built: meshes that become one renderer each.
 struct Builders {
     MeshBuilder structure;  // lit, in vertex colours
-    MeshBuilder lines;
-    MeshBuilder boards;  // faces that show the adverts
-    MeshBuilder band;    // faces that show the scrolling band
+    MeshBuilder boards;     // faces that show the adverts
+    MeshBuilder band;       // faces that show the scrolling band
     MeshBuilder glass;
     MeshBuilder lamps;
 };
@@ -100,6 +90,7 @@ MaterialPtr PitchMaterial() {
     pitch->SetColor("_GrassLight", Rgb(0x4f9a3a));
     pitch->SetColor("_GrassDark", Rgb(0x3f8530));
     pitch->SetColor("_Apron", Rgb(0x2f6a2a));
+    pitch->SetColor("_Lines", Color(kLineWhite.r, kLineWhite.g, kLineWhite.b, kPaintOpacity));
     pitch->SetVector("_Field", Vec4(kHalfWidth, kHalfLength, kBandWidth, kGrassBeyondLines));
     pitch->SetVector("_Ground", Vec4(kGroundHalf.x, kGroundHalf.y, 0, 0));
     pitch->SetTexture(FieldDetailGenerator::kOverlay, ClearOverlay());
@@ -118,64 +109,6 @@ void BuildPitch(SceneObject& root) {
     wear.scaleSand = 40;
     wear.gradient = {{0, Rgb(0x7a6a45)}, {0.5f, Rgb(0x8f7c52)}, {1, Rgb(0x6a8a3a)}};
     wear.dirtyZone = WearMask(kGroundHalf);
-}
-
-// A straight line of paint from a to b on the grass.
-void PaintLine(MeshBuilder& lines, Vec2 a, Vec2 b) {
-    const Vec2 along = b - a;
-    const float length = glm::length(along);
-    const Vec2 middle = (a + b) / 2.0f;
-    lines.Place({middle.x, kLineHeight / 2, middle.y},
-                AngleAxis(glm::degrees(std::atan2(along.x, along.y)), kUp));
-    lines.Box(kZero, {kLineWidth, kLineHeight, length + kLineWidth});
-}
-
-void PaintArc(MeshBuilder& lines, Vec2 centre, float radius, float fromDegrees, float toDegrees) {
-    const int pieces = std::max(4, int(std::abs(toDegrees - fromDegrees) / 4));
-    for (int i = 0; i < pieces; ++i) {
-        const float a = glm::radians(Lerp(fromDegrees, toDegrees, float(i) / pieces));
-        const float b = glm::radians(Lerp(fromDegrees, toDegrees, float(i + 1) / pieces));
-        PaintLine(lines, centre + radius * Vec2(std::sin(a), std::cos(a)),
-                  centre + radius * Vec2(std::sin(b), std::cos(b)));
-    }
-}
-
-void PaintSpot(MeshBuilder& lines, Vec2 at) {
-    lines.Place({at.x, kLineHeight / 2, at.y});
-    lines.Tube({0, -kLineHeight / 2, 0}, {0, kLineHeight / 2, 0}, 0.15f, 0.15f, 12);
-}
-
-// Every marking, as thin solids that stay sharp however low the camera looks.
-void PaintMarkings(MeshBuilder& lines) {
-    const float w = kHalfWidth, l = kHalfLength;
-    PaintLine(lines, {-w, -l}, {-w, l});
-    PaintLine(lines, {w, -l}, {w, l});
-    PaintLine(lines, {-w, -l}, {w, -l});
-    PaintLine(lines, {-w, l}, {w, l});
-    PaintLine(lines, {-w, 0}, {w, 0});
-    PaintArc(lines, {0, 0}, kCentreCircle, 0, 360);
-    PaintSpot(lines, {0, 0});
-    for (float end : {-1.0f, 1.0f}) {
-        const float line = end * l;
-        const float area = end * (l - kAreaDepth);
-        const float box = end * (l - kBoxDepth);
-        PaintLine(lines, {-kAreaHalfWidth, line}, {-kAreaHalfWidth, area});
-        PaintLine(lines, {kAreaHalfWidth, line}, {kAreaHalfWidth, area});
-        PaintLine(lines, {-kAreaHalfWidth, area}, {kAreaHalfWidth, area});
-        PaintLine(lines, {-kBoxHalfWidth, line}, {-kBoxHalfWidth, box});
-        PaintLine(lines, {kBoxHalfWidth, line}, {kBoxHalfWidth, box});
-        PaintLine(lines, {-kBoxHalfWidth, box}, {kBoxHalfWidth, box});
-        const Vec2 spot{0, end * (l - kPenaltySpot)};
-        PaintSpot(lines, spot);
-        // The arc is the part of the circle round the spot that lies outside the area.
-        const float reach = glm::degrees(std::acos((kAreaDepth - kPenaltySpot) / kCentreCircle));
-        const float facing = end > 0 ? 180 : 0;
-        PaintArc(lines, spot, kCentreCircle, facing - reach, facing + reach);
-        for (float side : {-1.0f, 1.0f}) {
-            const float from = end > 0 ? (side > 0 ? 180 : 90) : (side > 0 ? 270 : 0);
-            PaintArc(lines, {side * w, line}, kCornerArc, from + 90, from + 180);
-        }
-    }
 }
 
 struct StandPlan {
@@ -525,9 +458,8 @@ MaterialPtr CrowdMaterial(int sheet) {
 }
 
 // Lines, boards, sky and sun: what both grounds have.
-Stadium& BuildGroundBasics(SceneObject& root, Builders& b) {
+Stadium& BuildGroundBasics(SceneObject& root) {
     BuildPitch(root);
-    PaintMarkings(b.lines);
     BuildSky(root);
     BuildSun(root);
     BuildCornerFlags(root);
@@ -541,7 +473,6 @@ Stadium& BuildGroundBasics(SceneObject& root, Builders& b) {
 
 void FinishRenderers(SceneObject& root, Builders& b, Stadium& stadium) {
     AddRenderer(root, "Structure", b.structure, Material::Lit(), /*castsShadows=*/true);
-    AddRenderer(root, "Markings", b.lines, Material::Lit(kLineWhite));
     AddRenderer(root, "AdvertBoards", b.boards, stadium.ads);
     AddRenderer(root, "AdvertBand", b.band, stadium.upper_ads);
     MaterialPtr glass = Material::Lit(kWhite);
@@ -554,7 +485,7 @@ void FinishRenderers(SceneObject& root, Builders& b, Stadium& stadium) {
 Stadium& BuildStadium(bool withBenches, bool isCelebration) {
     SceneObject& root = SceneObject::Create("Stadium_1");
     Builders b;
-    Stadium& stadium = BuildGroundBasics(root, b);
+    Stadium& stadium = BuildGroundBasics(root);
     SceneObject& details = root.CreateChild("Details");
     details.Add<StadiumDetails>();
 
@@ -645,7 +576,7 @@ Stadium& BuildCelebrationStadium() {
 void BuildTrainingGround() {
     SceneObject& root = SceneObject::Create("Stadium_Train");
     Builders b;
-    Stadium& stadium = BuildGroundBasics(root, b);
+    Stadium& stadium = BuildGroundBasics(root);
     for (float side : {-1.0f, 1.0f}) {
         BuildBoards(b, {side * 46, 0, 0}, side * kRight, 2 * kHalfLength - 16);
     }
