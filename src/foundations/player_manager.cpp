@@ -17,6 +17,7 @@
 #include "players/player_ik.h"
 #include "players/player_locomotion.h"
 #include "presentation/photo_booth.h"
+#include "scenes/figures.h"
 #include "team/goal_keeper.h"
 #include "team/team.h"
 
@@ -25,6 +26,9 @@ namespace {
 
 // The tables, by address, in the order of their entries.
 constexpr std::string_view kKitFolder = "Assets/_Game/Resources_moved/Equipation";
+constexpr std::string_view kBodyFolder = "Assets/_Game/Prefabs/Players/";
+constexpr std::string_view kHairFolder = "Assets/_Game/Prefabs/Hairs/";
+constexpr std::string_view kBeardAddress = "Assets/_Game/Prefabs/Beards/Beard";
 constexpr std::string_view kNumbersAddress = "Assets/_Game/Textures/Numbers_Tshirt.psd";
 constexpr std::array kBodyNames{"Default",   "Default_Fat", "Default_Slim", "Default_Strong",
                                 "Small_Fat", "Small_Fit",   "Small_Slim",   "Small_Strong",
@@ -36,6 +40,7 @@ constexpr int kKitPatterns = 7;
 constexpr std::array kBodyOfRecord{5, 2, 10, 6, 0, 9, 7, 3, 11, 4, 1, 8};
 constexpr std::array kHairOfRecord{-1, 6, 5, 4, 2, 3, 1, 0};  // -1: none
 constexpr int kMaxBeard = 1;
+constexpr int kRoles = 4;  // keeper, defender, midfielder and attacker
 
 // The kit shader's properties.
 constexpr std::array<std::string_view, 4> kKitColours{"Color_16C4EE0E", "Color_F2E9B7F3",
@@ -80,18 +85,19 @@ int Checked(int value, int count, const char* what) {
 }  // namespace
 
 void PlayerManager::OnCreate() {
+    FurnishPlayerManager(*this);
     for (int kit = 0; kit < kKitPatterns; ++kit) {
         equipmentTextures.push_back(
             Texture::Load(fmt::format("{}{}.psd", kKitFolder, char('A' + kit))));
     }
     numbers = Texture::Load(std::string(kNumbersAddress));
     for (const char* body : kBodyNames) {
-        typeBodies.push_back(LoadTemplate(std::string("Assets/_Game/Prefabs/Players/") + body));
+        typeBodies.push_back(LoadTemplate(std::string(kBodyFolder) + body));
     }
     for (const char* hair : kHairNames) {
-        typeHairs.push_back(LoadTemplate(std::string("Assets/_Game/Prefabs/Hairs/") + hair));
+        typeHairs.push_back(LoadTemplate(std::string(kHairFolder) + hair));
     }
-    typeBeards.push_back(LoadTemplate("Assets/_Game/Prefabs/Beards/Beard"));
+    typeBeards.push_back(LoadTemplate(kBeardAddress));
 }
 
 Player_Script& PlayerManager::InstancePlayer(const std::string& name, Vec3 position, Quat rotation,
@@ -102,7 +108,7 @@ Player_Script& PlayerManager::InstancePlayer(const std::string& name, Vec3 posit
     const int body = kBodyOfRecord[Checked(specs.Body, std::ssize(kBodyOfRecord), "Body")];
     const int hair = kHairOfRecord[Checked(specs.Hair, std::ssize(kHairOfRecord), "Hair")];
     Checked(specs.Beard, kMaxBeard + 1, "Beard");
-    Checked(specs.Demarcation, 4, "Demarcation");
+    Checked(specs.Demarcation, kRoles, "Demarcation");
     const int kit = Checked(static_cast<int>(kitTemplate), kKitPatterns, "Kit template");
 
     SceneObject& figure = Instantiate(typeBodies[body], position, rotation);
@@ -147,6 +153,7 @@ Player_Script& PlayerManager::InstancePlayer(const std::string& name, Vec3 posit
         renderer->material = renderer->Object().name == "Head" ? material->Clone() : material;
     }
     SetUVfromNumber(*material, number);
+    if (built.IsKeeper()) PutOnGloves(figure);
     built.SetBonesReferences();
     AddHairAndBeard(built, hair, specs.Beard == 1, material);
 
@@ -175,7 +182,12 @@ Player_Script& PlayerManager::AddKeeper(SceneObject& body) const {
     GoalKeeper_Script& keeper = body.Add<GoalKeeper_Script>();
     if (goalkeeperAni) body.Require<Animator>().SetController(*goalkeeperAni);
     keeper.type = Player_Script::TypePlayer::GOAL_KEEPER;
-    if (!glove) return keeper;
+    return keeper;
+}
+
+// After the kit, which the gloves do not take.
+void PlayerManager::PutOnGloves(SceneObject& body) const {
+    if (!glove) return;
     if (SceneObject* hand = Helper::SearchHierarchyForBone(body, "RightHand")) {
         SceneObject& right = Instantiate(glove, *hand);
         right.SetLocalScale(kOne * kGloveScale);
@@ -185,7 +197,6 @@ Player_Script& PlayerManager::AddKeeper(SceneObject& body) const {
         left.SetLocalScale(Vec3(kGloveScale, kGloveScale, -kGloveScale));
         left.SetLocalRotation(Euler(kLeftGloveTurn));
     }
-    return keeper;
 }
 
 void PlayerManager::HandOverSounds(Player_Script& built) const {

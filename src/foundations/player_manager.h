@@ -56,6 +56,7 @@ private:
 
     Player_Script& AddOutfielder(SceneObject& body, PlayerClass playerClass) const;
     Player_Script& AddKeeper(SceneObject& body) const;
+    void PutOnGloves(SceneObject& body) const;
     void HandOverSounds(Player_Script& built) const;
     void AddGraph(Player_Script& built) const;
     MaterialPtr MakeKit(const Player_Specs& specs, const std::vector<Color>& colors,

@@ -32,9 +32,11 @@ void VIEW_EndGame::OnClickContinue() {
 
 void VIEW_Result::OnClickMainMenu() {
     ui::SendNavigationEvent("Empty");
-    inGame->penaltiesArray->SendEvent("Continue");
+    if (inGame->penaltiesArray) inGame->penaltiesArray->SendEvent("Continue");
 }
 
-void VIEW_Result::MoveOnUnattended() { inGame->fsmPenaltiesArray->SendEvent("FINISHED"); }
+void VIEW_Result::MoveOnUnattended() {
+    if (inGame->fsmPenaltiesArray) inGame->fsmPenaltiesArray->SendEvent("FINISHED");
+}
 
 }  // namespace game

@@ -19,6 +19,13 @@ std::vector<std::string> Names(const List& list) {
     return {std::begin(list), std::end(list)};
 }
 
+// A club as the label shows it: the lists of the cups name their clubs by file.
+std::string ClubName(std::string name) {
+    if (name.ends_with(Storage::kSaveExtension))
+        name.resize(name.size() - Storage::kSaveExtension.size());
+    return Database::WithoutExtension(name);
+}
+
 }  // namespace
 
 void Carousel::OnMove(ui::Direction direction) {
@@ -63,7 +70,7 @@ void SideSelectorTeams::SetTeam(std::string name) {
 
 bool SideSelectorTeams::Show(const std::string& club) {
     for (size_t i = 0; i < teams.size(); ++i) {
-        if (Database::WithoutExtension(teams[i]) != Database::WithoutExtension(club)) continue;
+        if (ClubName(teams[i]) != ClubName(club)) continue;
         currentIndexTeam = static_cast<int>(i);
         SetTeam(teams[i]);
         return true;

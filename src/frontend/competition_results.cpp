@@ -160,6 +160,12 @@ void CompetitionManager::OnFinalResult(bool wasSimulated) {
     const bool isLeague = match.typeSubCompetition == TypeSubCompetition::LEAGUE;
     const bool isCup = match.typeSubCompetition == TypeSubCompetition::CUP;
     if (!isLeague && !isCup) return;
+    if (match.typeSubCompetition != State().typeSubCompetition) {
+        // A competition match with no such competition running: nothing to record it in.
+        LogWarning("A {} match ended, but the competition running is not one",
+                   isLeague ? "league" : "cup");
+        return;
+    }
 
     SimulateMatches(false);
     match.localResult = localTotal;

@@ -5,6 +5,7 @@
 #include "engine/ui/ui.h"
 #include "foundations/communicator.h"
 #include "foundations/event_manager_in_game.h"
+#include "foundations/helper.h"
 #include "foundations/load_save_manager.h"
 #include "foundations/team_loader.h"
 #include "frontend/competition_manager.h"
@@ -39,6 +40,17 @@ void ShowPopup(std::string_view titleTerm, std::string message) {
 // The formation that the club's saved line-up plays, so that no match inherits another's.
 std::string FormationOf(const std::string& competition, const std::string& club) {
     return TeamLoader::SavedLineUp(competition, club).value_or(TacticModification()).tactic;
+}
+
+// The button's label and icon say whether it opens the table or the bracket.
+void ShowWhereItLeads(ui::Button& button, bool isCup) {
+    if (button.label) {
+        button.label->text = ui::Translate(isCup ? "Main Menu/Bracket" : "Main Menu/Standings");
+    }
+    const SceneObject* icon = button.Object().FindChild("Icon");
+    if (auto* picture = icon ? icon->Get<ui::Image>() : nullptr) {
+        picture->sprite = widgets::Icon(isCup ? "bracket" : "table");
+    }
 }
 
 }  // namespace
@@ -95,6 +107,9 @@ void VIEW_PantallitaTorneo::OnOpenView() {
     if (typeCompetition) {
         typeCompetition->text = ui::Translate(competition.IsCup() ? "CUP" : "LEAGUE");
     }
+    if (competitionTitle) competitionTitle->text = competition.competitionName;
+    if (clasificationButton) ShowWhereItLeads(*clasificationButton, competition.IsCup());
+    ShowShields({});
     if (competition.IsLeague()) {
         ShowLeague();
     } else {
@@ -117,6 +132,7 @@ void VIEW_PantallitaTorneo::ShowLeague() {
         return;
     }
     const MatchTRW fixture = LookForHumanMatch(league.roundDay);
+    ShowShields(fixture);
     ShowLines(ui::Translate("Main Menu/NEXT MATCH"),
               fmt::format("<b><size=+20>- {} vs {} -<color=#B6C0BF></size></b>", fixture.teamLocal,
                           fixture.teamVisitor),
@@ -140,6 +156,7 @@ void VIEW_PantallitaTorneo::ShowCup() {
         return;
     }
     SetButtonsEnabled(true);
+    ShowShields(fixture);
     const std::string stage = ui::Translate(kStageTerms[static_cast<int>(cup.currentCupRound)]);
     ShowLines(fmt::format("<color=#B6C0BF>{}", ui::Translate("Main Menu/Next Round")),
               fmt::format(" <color=#FFFFFF><size=+18><b>- {} </size>vs <size=+18>{} -",
@@ -154,14 +171,24 @@ void VIEW_PantallitaTorneo::ShowLines(std::string first, std::string second, std
     if (textInformative3) textInformative3->text = std::move(third);
 }
 
+void VIEW_PantallitaTorneo::ShowShields(const MatchTRW& fixture) {
+    const std::string folder = Helper::CheckCompetitionExceptions(State().competitionName);
+    const auto show = [&folder](const Handle<ui::Image>& shield, const std::string& club) {
+        if (shield) shield->sprite = club.empty() ? Sprite() : Helper::LoadShield(folder, club);
+    };
+    show(localShield, fixture.teamLocal);
+    show(visitShield, fixture.teamVisitor);
+}
+
 void VIEW_PantallitaTorneo::SetButtonsEnabled(bool enabled) {
     for (const Handle<ui::Button>& button : buttonsToHideWhenEndSeason) {
-        if (!button) continue;
-        button->interactable = enabled;
-        if (enabled || !clasificationButton) continue;
-        if (uiView) uiView->defaultSelection = clasificationButton.Get();
-        ui::Selection::Set(clasificationButton.Get());
+        if (button) button->interactable = enabled;
     }
+    // With nothing left to play the table is the way on; otherwise the next match is.
+    ui::Button* first = enabled ? accept.Get() : clasificationButton.Get();
+    if (!first) return;
+    if (uiView) uiView->defaultSelection = first;
+    if (!enabled) ui::Selection::Set(first);
 }
 
 bool VIEW_PantallitaTorneo::IsOver() const {

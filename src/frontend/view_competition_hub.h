@@ -13,7 +13,7 @@ namespace game {
 
 class VIEW_PantallitaTorneo : public VIEWBase {
 public:
-    Handle<ui::Button> accept;
+    Handle<ui::Button> accept;  // the next match
     Handle<ui::Text> textInformative;   // what comes next
     Handle<ui::Text> textInformative2;  // the fixture
     Handle<ui::Text> textInformative3;  // the matchday or the stage
@@ -22,6 +22,9 @@ public:
     Handle<ui::Button> clasificationButton;  // the table or the bracket
     Handle<ui::Text> typeCompetition;
     bool endOfLeague = false;
+    // The competition's name and the shields of the fixture shown.
+    Handle<ui::Text> competitionTitle;
+    Handle<ui::Image> localShield, visitShield;
 
     void OnOpenView();
     void OnClickNextMatch();
@@ -46,6 +49,7 @@ private:
     void ShowCup();
     void SetButtonsEnabled(bool enabled);
     void ShowLines(std::string first, std::string second, std::string third);
+    void ShowShields(const MatchTRW& fixture);
     // Whether there is nothing left for the human club to play or simulate.
     bool IsOver() const;
     // Tells the player if the last save failed.

@@ -35,6 +35,8 @@ constexpr float kPanSpeed = 100;         // units a second at full lean
 
 constexpr const char* kConnectorUp = "Cylinder_Up";
 constexpr const char* kConnectorDown = "Cylinder_Down";
+// A club's slot is a rim with a face in front of it.
+constexpr const char* kSlotParts[] = {"Rim", "Face"};
 
 CurrentCompetitionState& State() { return Communicator::currentCompetition; }
 
@@ -62,15 +64,14 @@ const std::string& TextOf(const Handle<TeamSlotCupViewer>& slot) {
 void TeamSlotCupViewer::OnCreate() {
     text = Object().GetInChildren<WorldText>(true);
     if (text) text->text.clear();
-    if (auto* mesh = Object().Get<MeshRenderer>()) {
-        materials[0] = mesh->material;
-        materials[1] = mesh->partMaterials.empty() ? nullptr : mesh->partMaterials[0];
+    for (size_t part = 0; part < materials.size(); ++part) {
+        const SceneObject* piece = Object().FindChild(kSlotParts[part]);
+        auto* mesh = piece ? piece->Get<MeshRenderer>() : nullptr;
+        materials[part] = mesh ? mesh->material : nullptr;
+        if (materials[part]) materials[part]->SetMainTexture(nullptr);
     }
     spriteRenderer = Object().GetInChildren<SpriteRenderer>(true);
     if (spriteRenderer) spriteRenderer->sprite = {};
-    for (const MaterialPtr& material : materials) {
-        if (material) material->SetMainTexture(nullptr);
-    }
     Paint(materials[0], kBlack);
 }
 
@@ -155,14 +156,14 @@ void VIEW_CupViewer::OnEnable() {
     if (!uiView) return;
     uiView->onShowStarted.Subscribe(this, &VIEW_CupViewer::OnViewOpen);
     uiView->onOpened.Subscribe(this, &VIEW_CupViewer::OnViewOpened);
-    uiView->onHidden.Subscribe(this, &VIEW_CupViewer::OnViewHidden);
+    uiView->onHideStarted.Subscribe(this, &VIEW_CupViewer::OnViewHidden);
 }
 
 void VIEW_CupViewer::OnDisable() {
     if (uiView) {
         uiView->onShowStarted.Unsubscribe(this, &VIEW_CupViewer::OnViewOpen);
         uiView->onOpened.Unsubscribe(this, &VIEW_CupViewer::OnViewOpened);
-        uiView->onHidden.Unsubscribe(this, &VIEW_CupViewer::OnViewHidden);
+        uiView->onHideStarted.Unsubscribe(this, &VIEW_CupViewer::OnViewHidden);
     }
     VIEWBase::OnDisable();
 }

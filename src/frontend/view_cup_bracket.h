@@ -26,7 +26,7 @@ class TeamSlotCupViewer : public Component {
 public:
     Handle<SpriteRenderer> spriteRenderer;  // the shield
     Handle<WorldText> text;
-    // The slot's rim and its face.
+    // Those of its children "Rim" and "Face".
     std::array<MaterialPtr, 2> materials;
     bool local = false;  // the home club's slot
     MatchTRW MatchTrw;
@@ -89,6 +89,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
+    // The bracket goes with the screen, and the backdrop comes back.
     void OnViewHidden();
 
     void CleanNewCup();

@@ -7,7 +7,10 @@
 #include "engine/platform/browser.h"
 #include "foundations/communicator.h"
 #include "foundations/event_manager_in_game.h"
+#include "frontend/competition_manager.h"
 #include "frontend/view_choose_side.h"
+#include "frontend/view_choose_team.h"
+#include "frontend/view_training.h"
 #include "frontend/view_pre_field.h"
 #include "startup/options_manager.h"
 
@@ -85,7 +88,7 @@ void VIEW_MainLogo::OnUpdate() {
 
 void VIEW_MainLogo::ReturnFromMatch() {
     if (IsCompetition(Communicator::match.typeSubCompetition)) {
-        if (Communicator::LoadCompetition()) {
+        if (CompetitionManager::Instance().ContinueSavedCompetition()) {
             ui::SendNavigationEvent("IsInCompetition");
             return;
         }
@@ -158,6 +161,12 @@ void ResetMenus() {
     VIEW_ChooseSide::isVisitCPU = false;
     VIEW_ChooseSide::indexInputDeviceLocal.clear();
     VIEW_ChooseSide::indexInputDeviceVisit.clear();
+    VIEW_ChooseTeam::localTeam.clear();
+    VIEW_ChooseTeam::visitTeam.clear();
+    VIEW_ChooseTeam::localTeamCompetition.clear();
+    VIEW_ChooseTeam::visitTeamCompetition.clear();
+    VIEW_ChooseTeamTrain::localTeam.clear();
+    PanelTeamSelection::currentPanelTeamSelection = nullptr;
 }
 
 }  // namespace game

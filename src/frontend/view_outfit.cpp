@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kGrowSeconds = 0.5f;
 constexpr float kShownScale = 2;
+constexpr Color kShadow{0.78f, 0.8f, 0.86f, 1};
 
 // The shirt in a box of 1 by 1 from its centre, y down: body, then sleeves.
 constexpr Vec2 kBody[] = {{-0.30f, -0.34f}, {0.30f, -0.34f}, {0.30f, 0.46f}, {-0.30f, 0.46f}};
@@ -42,11 +43,13 @@ void ShirtPreview::Paint(const ui::Brush& brush) const {
 
     brush.list.Glow(Vec2(-0.32f, -0.30f) * side, Vec2(0.32f, 0.52f) * side, side * 0.06f,
                     WithAlpha(kBlack, 0.35f * tint.a), side * 0.04f);
-    brush.list.ConvexPolygon(Scaled(kLeftSleeve, side), trim);
-    brush.list.ConvexPolygon(Scaled(kRightSleeve, side), trim);
+    // Lit from above, like everything on the menus.
+    const auto shaded = [](Color color) { return Shade::Vertical(color, color * kShadow); };
+    brush.list.ConvexPolygon(Scaled(kLeftSleeve, side), shaded(trim));
+    brush.list.ConvexPolygon(Scaled(kRightSleeve, side), shaded(trim));
     const Vec2 bodyMin = kBody[0] * side;
     const Vec2 bodyMax = kBody[2] * side;
-    brush.list.Box(bodyMin, bodyMax, base, side * 0.03f);
+    brush.list.Box(bodyMin, bodyMax, shaded(base), side * 0.03f);
 
     // Each pattern lays the second colour over the first.
     const Vec2 span = bodyMax - bodyMin;

@@ -6,7 +6,9 @@
 #include "foundations/database.h"
 #include "foundations/helper.h"
 #include "foundations/load_save_manager.h"
+#include "foundations/player_manager.h"
 #include "foundations/team_loader.h"
+#include "frontend/competition_manager.h"
 #include "frontend/line_up_widgets.h"
 
 namespace game {
@@ -17,11 +19,27 @@ constexpr float kSwapGrowSeconds = 0.2f;
 constexpr float kSwapStartScale = 0.5f;
 // Portraits are taken one token at a time.
 constexpr int kMillisecondsPerToken = 50;
+constexpr float kBoothSpacing = 2;  // metres between the booths of two places
+
+// The human club of the running competition.
+std::string HubClub() {
+    const std::string& known = CompetitionManager::Instance().playerTeam;
+    return Database::WithoutExtension(
+        known.empty() ? Communicator::currentCompetition.namePlayerTeam : known);
+}
 
 std::string HubClubPath() {
-    const CurrentCompetitionState& competition = Communicator::currentCompetition;
-    return Helper::CheckCompetitionExceptions(competition.competitionName) + "/" +
-           Database::WithoutExtension(competition.namePlayerTeam);
+    return Helper::CheckCompetitionExceptions(Communicator::currentCompetition.competitionName) +
+           "/" + HubClub();
+}
+
+// The match loader reads the formation from the match record alone, so the one saved for the
+// human club goes there too when he plays in the next match.
+void HandFormationToMatch(const std::string& formation) {
+    InformationMatch& match = Communicator::match;
+    const std::string club = HubClub();
+    if (Database::WithoutExtension(match.localTeam) == club) match.localTactic = formation;
+    if (Database::WithoutExtension(match.visitTeam) == club) match.visitTactic = formation;
 }
 
 std::string ClubPath(const std::string& competition, const std::string& club) {
@@ -97,15 +115,20 @@ void VIEW_PreField::OnViewOpened() {
     if (nameTeam) nameTeam->text = teamData.TeamName;
     if (shield) shield->sprite = Helper::LoadShieldDirectPath(pathTeamStored);
     filling.Stop();
+    knownPlayers.clear();
     filledPlaces.assign(tactics.size(), 0);
     filling = StartRoutine(FillTokens());
 }
 
-const Player_Specs& VIEW_PreField::SpecsOf(const std::string& playerFile) {
-    const auto known =
-        std::ranges::find(knownPlayers, playerFile, &std::pair<std::string, Player_Specs>::first);
-    if (known != knownPlayers.end()) return known->second;
-    return knownPlayers.emplace_back(playerFile, Helper::LoadPlayerSpecs(playerFile)).second;
+const VIEW_PreField::KnownPlayer& VIEW_PreField::PlayerOf(const std::string& playerFile,
+                                                          int place) {
+    const auto known = std::ranges::find(knownPlayers, playerFile, &KnownPlayer::file);
+    if (known != knownPlayers.end()) return *known;
+    // Portraits taken in one frame stand apart, so that their booths don't share the picture.
+    const float boothOffset = static_cast<float>(place) * kBoothSpacing;
+    return knownPlayers.emplace_back(
+        playerFile, Helper::LoadPlayerSpecs(playerFile),
+        PlayerManager::Instance().GetPicturePlayer(playerFile, boothOffset));
 }
 
 IconBase* VIEW_PreField::TokenOf(const TacticFieldMENU& layout, int place) const {
@@ -114,8 +137,10 @@ IconBase* VIEW_PreField::TokenOf(const TacticFieldMENU& layout, int place) const
 
 void VIEW_PreField::ShowPlayerAt(IconBase& token, int place) {
     const std::string& playerFile = teamData.players.at(indicesModifiedTactic.indices.at(place));
-    token.specs = SpecsOf(playerFile);
+    const KnownPlayer& player = PlayerOf(playerFile, place);
+    token.specs = player.specs;
     if (token.name) token.name->text = Helper::ResolvePlayerName(playerFile);
+    if (token.picture) token.picture->sprite = Sprite{player.portrait};
 }
 
 Routine VIEW_PreField::FillTokens() {
@@ -141,6 +166,7 @@ void VIEW_PreField::OnUpdate() {
     if (uiView && !IsVisible()) return;
     // The panel follows the selection, and compares with the player picked for a swap.
     auto* hovered = dynamic_cast<IconBase*>(ui::Selection::Current());
+    if (!hovered && currentTactics) hovered = currentTactics->listIcons[0].Get();
     if (hovered && leftPanel && !hovered->specs.Name.empty()) {
         const bool comparing = rightPanel && rightPanel->Object().IsActiveSelf();
         leftPanel->SetUp(*hovered, comparing ? rightPanel.Get() : nullptr);
@@ -226,6 +252,7 @@ void VIEW_PreField::Save() {
 void VIEW_PreField::OnClickProceed(ui::Button& /*button*/) {
     const std::string formation = sideSelectorTactic->text->text;
     Save();
+    if (itComesFromPantallitaTorneo) HandFormationToMatch(formation);
     if (!itComesFromPantallitaTorneo) {
         InformationMatch& match = Communicator::match;
         if (selectingLocalTeam) {
@@ -242,6 +269,12 @@ void VIEW_PreField::OnClickProceed(ui::Button& /*button*/) {
         } else {
             match.visitTactic = formation;
         }
+    } else {
+        // From the hub the sheet is the human club's, and its formation is the one to play.
+        InformationMatch& match = Communicator::match;
+        const std::string& club = Communicator::currentCompetition.namePlayerTeam;
+        if (match.localTeam == club) match.localTactic = formation;
+        if (match.visitTeam == club) match.visitTactic = formation;
     }
     ui::SendNavigationEvent("Select");
 }

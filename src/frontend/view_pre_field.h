@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/texture.h"
 #include "foundations/player_specs.h"
 #include "foundations/team_data.h"
 #include "frontend/view_base.h"
@@ -67,10 +68,16 @@ private:
     // Shows in a token the player who holds a place now.
     void ShowPlayerAt(IconBase& token, int place);
     IconBase* TokenOf(const TacticFieldMENU& layout, int place) const;
-    const Player_Specs& SpecsOf(const std::string& playerFile);
+    struct KnownPlayer {
+        std::string file;
+        Player_Specs specs;
+        TexturePtr portrait;
+    };
+    const KnownPlayer& PlayerOf(const std::string& playerFile, int place);
 
     RoutineHandle filling;
-    std::vector<std::pair<std::string, Player_Specs>> knownPlayers;
+    // Each player is read and photographed once, however often he is swapped.
+    std::vector<KnownPlayer> knownPlayers;
     // For each layout, how many of its places have been filled.
     std::vector<int> filledPlaces;
 };

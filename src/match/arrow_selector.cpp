@@ -19,13 +19,13 @@ constexpr float kInputLockAtStart = 0.75f;  // the button that chose the restart
 constexpr float kInputLockWhenShown = 0.2f;
 constexpr int kArcPoints = 50;
 constexpr int kArcHalf = kArcPoints / 2;
-constexpr float kArcReach = 5.0f;   // metres ahead of the taker
-constexpr float kArcLift = 0.3f;    // above his feet
+constexpr float kArcReach = 5.0f;  // metres ahead of the taker
+constexpr float kArcLift = 0.3f;   // above his feet
 constexpr float kArcGrowSeconds = 0.15f;
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kFadeMargin = 0.1f;
-constexpr float kTurnPerFrame = 0.05f;  // radians the aim leans toward the stick each frame
-constexpr float kDeadBand = 10.0f;      // degrees within which the arrow itself stays put
+constexpr float kTurnPerFrame = 0.05f;    // radians the aim leans toward the stick each frame
+constexpr float kDeadBand = 10.0f;        // degrees within which the arrow itself stays put
 constexpr float kPenaltySideways = 3.0f;  // the penalty camera looks along the kick
 
 // How far each restart may be aimed from the taker's facing, and what confirms it.
@@ -86,7 +86,8 @@ void ArrowSelector::OnEnable() {
     IsEnabled = false;
     const Player_Script& taker = *playerTargeting;
     Vec3 place{taker.Position().x, Position().y, taker.Position().z};
-    place += offsetPosFromPlayer.z * taker.Forward() + offsetPosFromPlayer.x * taker.Object().Right();
+    place +=
+        offsetPosFromPlayer.z * taker.Forward() + offsetPosFromPlayer.x * taker.Object().Right();
     Object().SetPosition(place);
     Object().SetForward(taker.Forward());
     _initialForward = taker.Forward();

@@ -25,12 +25,8 @@ namespace cards {
 
 Verdict Judge(Player_Script& offender) {
     switch (offender.angleTackle) {
-        case FaultAngle::BACK:
-            offender.yellowCards += kYellowsForRed;
-            return Verdict::Card;
-        case FaultAngle::SIDE:
-            offender.yellowCards += 1;
-            return Verdict::Card;
+        case FaultAngle::BACK: offender.yellowCards += kYellowsForRed; return Verdict::Card;
+        case FaultAngle::SIDE: offender.yellowCards += 1; return Verdict::Card;
         case FaultAngle::FRONT:
             // Fouls from the front are forgiven until they become a habit.
             offender.normalFaults += 1;

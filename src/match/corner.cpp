@@ -19,9 +19,9 @@ namespace {
 using namespace set_piece;
 
 constexpr int kTrainingTakerIndex = 5;
-constexpr float kStepBack = 1.0f;         // behind the corner spot
-constexpr float kBallAboveSpot = 0.5f;    // dropped onto it
-constexpr float kAimWidth = 20.0f;        // degrees to either side of the corner's facing
+constexpr float kStepBack = 1.0f;            // behind the corner spot
+constexpr float kBallAboveSpot = 0.5f;       // dropped onto it
+constexpr float kAimWidth = 20.0f;           // degrees to either side of the corner's facing
 constexpr float kMetresPerHeldSecond = 120;  // a full half-second hold reaches 60 m
 constexpr float kLoftedAngle = 45.0f, kLowAngle = 25.0f;
 constexpr float kCrossTopSpeed = 30.0f;
@@ -62,8 +62,8 @@ void InGameState_Script::CORNER() {
     isInCornerStates = true;
 
     const bool training = IsFreeTraining();
-    const Player_Script* homeKeeper = local->arrayPlayers.empty() ? nullptr
-                                                                  : local->arrayPlayers[0].Get();
+    const Player_Script* homeKeeper =
+        local->arrayPlayers.empty() ? nullptr : local->arrayPlayers[0].Get();
     const bool homeAttacks = training || !whoLastTouched || !homeKeeper ||
                              whoLastTouched->Object().tag != homeKeeper->Object().tag;
     Team* attackers = homeAttacks ? local.Get() : visit.Get();
@@ -188,19 +188,18 @@ void InGameState_Script::CORNER_SACANDO_2() {
                 taker->Position() + game::ArrowSelector::NewDir * (held * kMetresPerHeldSecond);
             receiver = SearchNearestPlayer(aim, side.arrayPlayers, taker);
             if (receiver) {
-                velocity = Sphere::BallisticVel(receiver->Position(),
-                                                cornerAirPass ? kLoftedAngle : kLowAngle,
-                                                sphere->Position(), sphere->rb->drag,
-                                                kCrossTopSpeed);
+                velocity = Sphere::BallisticVel(
+                    receiver->Position(), cornerAirPass ? kLoftedAngle : kLowAngle,
+                    sphere->Position(), sphere->rb->drag, kCrossTopSpeed);
             }
         } else {
             const Vec3 middle = areaCorner ? areaCorner->Position() : center->Position();
             const Vec3 aim = middle + kComputerScatter * MyRandom::insideUnitSphere();
             receiver = SearchNearestPlayer(aim, side.arrayPlayers, taker);
             if (receiver) {
-                velocity = Sphere::BallisticVel(receiver->Position(), kLoftedAngle,
-                                                sphere->Position(), sphere->rb->drag,
-                                                kCrossTopSpeed);
+                velocity =
+                    Sphere::BallisticVel(receiver->Position(), kLoftedAngle, sphere->Position(),
+                                         sphere->rb->drag, kCrossTopSpeed);
             }
         }
         GiveControl(receiver);
@@ -232,4 +231,22 @@ Routine InGameState_Script::CORNER_SACADO() {
     if (taker) taker->cantBeOwner = false;
 }
 
+namespace set_piece {
+
+void PutPlayersInCornerArea(const InGameState_Script& inGame,
+                            const InGameState_Script::Players& arrayPlayers,
+                            Player_Script::TypePlayer type) {
+    const BoxCollider* box = inGame.areaCorner ? inGame.areaCorner->Get<BoxCollider>() : nullptr;
+    if (!box) return;
+    const Bounds area = box->WorldBounds();
+    for (Player_Script* player : arrayPlayers) {
+        if (!IsOnPitch(player) || player->type != type) continue;
+        const float x = MyRandom::Range(area.min.x, area.max.x);
+        const float z = MyRandom::Range(area.min.z, area.max.z);
+        player->SetPosition({x, player->Position().y, z});
+        player->SendEvent("Rest");
+    }
+}
+
+}  // namespace set_piece
 }  // namespace game

@@ -28,8 +28,8 @@ constexpr float kPassChargeLeast = 0.33f, kPassChargeMost = 1.0f;
 constexpr float kShotChargeLeast = 0.6f, kShotChargeMost = 1.0f;
 
 // The wall.
-constexpr float kWallDistance = 9.0f;      // from the taker, toward the ball
-constexpr float kWallShoulder = 0.75f;     // between two of its players
+constexpr float kWallDistance = 9.0f;   // from the taker, toward the ball
+constexpr float kWallShoulder = 0.75f;  // between two of its players
 constexpr float kJumpDelayLeast = 0.5f, kJumpDelayMost = 1.0f;
 constexpr float kBackToPlayAfterJump = 1.0f;
 
@@ -75,8 +75,8 @@ Routine InGameState_Script::FOUL_INIT() {
     if (IsHuman(*taker)) {
         ArrowSelector->Begin(*taker, kZero, game::ArrowSelector::TypeAction::FAULT);
     }
-    const Team* offenders = WhoCommitPossibleFault ? WhoCommitPossibleFault->MyTeam.Get()
-                                                   : Rival(*taker);
+    const Team* offenders =
+        WhoCommitPossibleFault ? WhoCommitPossibleFault->MyTeam.Get() : Rival(*taker);
     PlaceSides(*tm, *taker, offenders);
     SeparatePlayers(taker->Position(), kClearRadius, taker.Get());
     KeepClear(*taker, taker->Position());
@@ -130,8 +130,7 @@ void InGameState_Script::FREEKICK_INIT() {
         taker->timeToBeSelectable = kComputerSelectableAfter;
     }
 
-    Team* offenders = WhoCommitPossibleFault ? WhoCommitPossibleFault->MyTeam.Get()
-                                             : Rival(*taker);
+    Team* offenders = WhoCommitPossibleFault ? WhoCommitPossibleFault->MyTeam.Get() : Rival(*taker);
     PlaceSides(*tm, *taker, offenders);
     SeparatePlayers(taker->Position(), kClearRadius, taker);
     if (offenders) SetUpBarrier(*offenders, WallSize(distanceOfFault));

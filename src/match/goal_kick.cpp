@@ -16,9 +16,9 @@ namespace {
 using namespace set_piece;
 
 constexpr float kBallAboveSpot = 0.5f;
-constexpr float kRunUp = 2.5f;                 // the keeper stands this far behind the ball
-constexpr float kMetresPerHeldSecond = 120;    // a full half-second hold reaches 60 m
-constexpr float kComputerAimRadius = 5.0f;     // around the centre spot
+constexpr float kRunUp = 2.5f;               // the keeper stands this far behind the ball
+constexpr float kMetresPerHeldSecond = 120;  // a full half-second hold reaches 60 m
+constexpr float kComputerAimRadius = 5.0f;   // around the centre spot
 constexpr float kKickAngle = 45.0f;
 constexpr float kKickTopSpeed = 50.0f;
 constexpr int kPredictAgainMilliseconds = 1000;
@@ -130,8 +130,8 @@ Routine InGameState_Script::SaquePuerta() {
     }
 
     const Vec3 target = receiver ? receiver->Position() : aim;
-    const Vec3 kick = Sphere::BallisticVel(target, kKickAngle, sphere->Position(),
-                                           sphere->rb->drag, kKickTopSpeed);
+    const Vec3 kick = Sphere::BallisticVel(target, kKickAngle, sphere->Position(), sphere->rb->drag,
+                                           kKickTopSpeed);
     sphere->rb->AddImpulse(IsFinite(kick) ? kick : keeper->Forward() * kKickTopSpeed * 0.5f);
     GiveControl(receiver);
     GiveControl(marker);

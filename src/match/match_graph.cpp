@@ -2,6 +2,7 @@
 
 #include "engine/statemachine/graph.h"
 #include "engine/ui/view.h"
+#include "foundations/event_manager_in_game.h"
 #include "match/in_game_state.h"
 #include "players/player.h"
 #include "presentation/celebration.h"
@@ -78,12 +79,19 @@ void HoldPenalty() {
     InGameState_Script::isInPenalty = true;
 }
 
-// An offender sent off leaves the pitch for good, even if he has not walked off it in time.
+// An offender sent off leaves the pitch for good, even if he has not walked off it in time: he
+// lets go of the ball, and his side takes control of somebody else.
 void SendOffOffender(Match& match) {
     Player_Script* offender = match.WhoCommitPossibleFault;
     if (!offender) return;
     if (match.leavePoint) offender->SetPosition(match.leavePoint->Position());
     offender->Object().SetActive(false);
+    if (match.sphere && match.sphere->Owner() == offender) {
+        EventManagerInGame::InvokeChangeOwner(nullptr, 0);
+    }
+    Team* side = offender->MyTeam;
+    if (side && side->InputPlayer == offender)
+        side->LookForInputPlayer(/*includeInputPlayerCurrently=*/true);
 }
 
 // Both sides stand along the halfway line to watch the shoot-out.

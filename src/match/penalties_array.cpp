@@ -195,6 +195,7 @@ void PenaltiesArray::NEXT_TURN() {
 }
 
 void PenaltiesArray::ShowLights() {
+    ui::SendNavigationEvent("ShowPenalties");
     if (panel) panel->SetActive(true);
     ShowScore();
 }

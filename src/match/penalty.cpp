@@ -2,10 +2,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
 #include "foundations/communicator.h"
 #include "foundations/my_random.h"
 #include "match/arrow_selector.h"
-#include "engine/render/camera.h"
 #include "match/penalties_array.h"
 #include "match/pitch_triggers.h"
 #include "match/referee.h"
@@ -22,12 +22,12 @@ namespace {
 
 using namespace set_piece;
 
-constexpr float kTakerStandOff = 1.3f;     // behind the spot
-constexpr float kRefereeAside = 7.0f;      // along the goal line's direction
-constexpr float kCameraBack = 33.0f;       // the penalty rig stands behind the taker
+constexpr float kTakerStandOff = 1.3f;  // behind the spot
+constexpr float kRefereeAside = 7.0f;   // along the goal line's direction
+constexpr float kCameraBack = 33.0f;    // the penalty rig stands behind the taker
 constexpr float kCameraUp = 10.0f;
-constexpr float kCameraTilt = 12.0f;       // degrees, looking down
-constexpr float kDiveOrderDelay = 1.0f;    // the keeper goes once the taker is on his way
+constexpr float kCameraTilt = 12.0f;     // degrees, looking down
+constexpr float kDiveOrderDelay = 1.0f;  // the keeper goes once the taker is on his way
 constexpr float kHumanFollowThrough = 2.0f;
 constexpr float kComputerRunUp = 3.0f;
 constexpr float kComputerFollowThrough = 2.0f;
@@ -97,8 +97,8 @@ void InGameState_Script::PENALTY_INIT() {
         PlaceForPenalty(*tm, player, takers.tacticsSettings.penaltyAttack, false);
     });
 
-    Team* defenders = WhoCommitPossibleFault ? WhoCommitPossibleFault->MyTeam.Get()
-                                             : takers.rivalTeam.Get();
+    Team* defenders =
+        WhoCommitPossibleFault ? WhoCommitPossibleFault->MyTeam.Get() : takers.rivalTeam.Get();
     ForEachOnPitch(defenders, [&](Player_Script& player) {
         player.Reset();
         player.animator->SetBool("strafe", true);
@@ -156,8 +156,8 @@ void InGameState_Script::PENALTY() {
     if (defenders && defenders->isHuman) {
         LastDirectionChoosen = CheckArrowSelected(defenders->fHorizontal, defenders->fVertical);
     } else {
-        LastDirectionChoosen = static_cast<EDirGK>(
-            MyRandom::Range(0, static_cast<int>(EDirGK::NONE) + 1));
+        LastDirectionChoosen =
+            static_cast<EDirGK>(MyRandom::Range(0, static_cast<int>(EDirGK::NONE) + 1));
     }
 }
 

@@ -69,10 +69,15 @@ void SendToPlayersLater(const std::array<Handle<Team>, 2>& teams, std::string_vi
     }
 }
 
-void SetClothsSimulating(bool simulating) {
+// The cloths that were swinging, stopped for the turn; the others stay as they are.
+std::vector<Handle<Cloth>> StopCloths() {
+    std::vector<Handle<Cloth>> stopped;
     for (Cloth* cloth : FindComponents<Cloth>(/*includeInactive=*/true)) {
-        cloth->SetEnabled(simulating);
+        if (!cloth->IsEnabled()) continue;
+        cloth->SetEnabled(false);
+        stopped.emplace_back(cloth);
     }
+    return stopped;
 }
 
 }  // namespace
@@ -110,7 +115,7 @@ Routine InGameState_Script::GOAL() {
 void InGameState_Script::TurnEnds() {
     const Quat halfTurn = AngleAxis(kHalfTurn, kUp);
     // The nets would fling their points across the pitch as they turn.
-    SetClothsSimulating(false);
+    const std::vector<Handle<Cloth>> stopped = StopCloths();
     if (replayCamerasToSecondPart) {
         SceneObject& cameras = *replayCamerasToSecondPart;
         cameras.SetPosition(halfTurn * cameras.Position());
@@ -118,7 +123,9 @@ void InGameState_Script::TurnEnds() {
     }
     if (positionsToSecondPart) positionsToSecondPart->Rotate(halfTurn);
     if (triggersToSecondPart) triggersToSecondPart->Rotate(halfTurn);
-    SetClothsSimulating(true);
+    for (Cloth* cloth : stopped) {
+        if (cloth) cloth->SetEnabled(true);
+    }
 }
 
 void InGameState_Script::RotateStuffForChangeOrientationMatch() {

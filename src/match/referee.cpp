@@ -22,8 +22,8 @@
 namespace game {
 namespace {
 
-constexpr float kArrived = 0.25f;             // metres from where he walks to
-constexpr float kWalkShare = 0.5f;            // of a player's top speed
+constexpr float kArrived = 0.25f;                          // metres from where he walks to
+constexpr float kWalkShare = 0.5f;                         // of a player's top speed
 constexpr float kTurnDegreesPerSecond = 6.0f * kRadToDeg;  // while walking or resting
 constexpr float kIdleTurnDegreesPerSecond = 135.0f;
 constexpr float kIdleDampSeconds = 0.25f;
@@ -141,8 +141,7 @@ bool Referee_Script::MoveStrafe(Vec3 destination, Vec3 lookTarget, bool judgeOnL
     const Vec3 way = Flat(Normalized(destination - Position()));
     const float step = dt * currentVelocity * Globals::MAX_SPEED_PLAYER * kWalkShare * speedFactor;
     Object().SetPosition(Position() + way * step);
-    TurnTowards(WithY(lookTarget, Position().y),
-                kTurnDegreesPerSecond);
+    TurnTowards(WithY(lookTarget, Position().y), kTurnDegreesPerSecond);
 
     timeToTurnAgain -= dt;
     if (StartTurnAround(local)) return true;

@@ -65,29 +65,57 @@ ui::Group* GroupOf(const Handle<SceneObject>& object) {
     return object ? object->Get<ui::Group>() : nullptr;
 }
 
-Tween& FadeGroup(const Tracked& owner, ui::Group* group, float to, float seconds) {
+// One part of the board's animation, in seconds before the caller's scale.
+struct Step {
+    float seconds;
+    float delay;
+    Ease ease;
+};
+
+// The unfold, part by part: the board appears, the panel opens, the clock drops in, the names
+// slide in and the shields land one after the other.
+constexpr Step kBoardAppears{1.5f, 0, Ease::OutQuad};
+constexpr Step kPanelOpens{0.66f, 0, Ease::Flash};
+constexpr Step kClockDrops{1, 0.5f, Ease::OutBounce};
+constexpr Step kNamesSlideIn{1, 1, Ease::OutBounce};
+constexpr Step kLeftShieldLands{1, 1.5f, Ease::Flash};
+constexpr Step kRightShieldLands{1, 1.8f, Ease::Flash};
+constexpr Step kLeftShieldShows{1, 1.8f, Ease::OutBounce};
+constexpr Step kRightShieldShows{1, 2.1f, Ease::OutBounce};
+
+// The fold takes them away again in about the opposite order.
+constexpr Step kBoardVanishes{1.5f, 1.8f, Ease::OutQuad};
+constexpr Step kShieldsFade{1, 0.1f, Ease::OutBounce};
+constexpr Step kShieldsLift{1, 0.5f, Ease::Flash};
+constexpr Step kNamesSlideOut{1, 1, Ease::OutBounce};
+constexpr Step kClockRises{1, 2, Ease::OutBounce};
+constexpr Step kPanelCloses{0.66f, 3, Ease::Flash};
+
+Tween& Timed(Tween& tween, const Step& step, float scale) {
+    return tween.Delay(step.delay * scale).SetEase(step.ease);
+}
+
+Tween& FadeGroup(const Tracked& owner, ui::Group* group, float to, const Step& step, float scale) {
     const Handle<ui::Group> faded = group;
-    return TweenProperty<float>(
+    Tween& tween = TweenProperty<float>(
         owner, [faded] { return faded ? faded->alpha : 0.0f; },
         [faded](float alpha) {
             if (faded) faded->alpha = alpha;
         },
-        to, seconds);
+        to, step.seconds * scale);
+    return Timed(tween, step, scale);
 }
 
-// Scales `part` to where it stands now, starting from `from`.
-Tween* GrowFrom(const Handle<SceneObject>& part, Vec3 from, float seconds) {
+// Scales `part` from `from` to where it stands now.
+Tween* GrowFrom(const Handle<SceneObject>& part, Vec3 from, const Step& step, float scale) {
     if (!part) return nullptr;
-    return &TweenScale(*part, part->LocalScale(), seconds).From(from);
+    return &Timed(TweenScale(*part, part->LocalScale(), step.seconds * scale).From(from), step,
+                  scale);
 }
 
-Tween* ShrinkTo(const Handle<SceneObject>& part, Vec3 to, float seconds) {
+Tween* ShrinkTo(const Handle<SceneObject>& part, Vec3 to, const Step& step, float scale) {
     if (!part) return nullptr;
-    return &TweenScale(*part, to, seconds);
-}
-
-void Shape(Tween* tween, float delay, Ease ease) {
-    if (tween) tween->Delay(delay).SetEase(ease);
+    return &Timed(TweenScale(*part, to, step.seconds * scale), step, scale);
 }
 
 Sprite ShieldOf(const std::string& competition, const std::string& club) {
@@ -155,15 +183,16 @@ void ScorerManager::UnFold(float scale) {
     if (state == STATE_SCORE_HUD::OPEN || state == STATE_SCORE_HUD::OPENING) return;
     state = STATE_SCORE_HUD::OPENING;
 
-    FadeGroup(*this, canvasGroup, kOpenAlpha, 1.5f * scale);
-    Shape(GrowFrom(mainScorer, kPanelFolded, 0.66f * scale), 0, Ease::Flash);
-    Shape(GrowFrom(boxTimer, kClockFolded, 1 * scale), 0.5f * scale, Ease::OutBounce);
-    Shape(GrowFrom(localTeamBox, kNamesFolded, 1 * scale), 1 * scale, Ease::OutBounce);
-    Shape(GrowFrom(visitTeamBox, kNamesFolded, 1 * scale), 1 * scale, Ease::OutBounce);
-    Shape(GrowFrom(leftShield, kShieldFolded, 1 * scale), 1.5f * scale, Ease::Flash);
-    Shape(GrowFrom(rightShield, kShieldFolded, 1 * scale), 1.8f * scale, Ease::Flash);
+    FadeGroup(*this, canvasGroup, kOpenAlpha, kBoardAppears, scale);
+    GrowFrom(mainScorer, kPanelFolded, kPanelOpens, scale);
+    GrowFrom(boxTimer, kClockFolded, kClockDrops, scale);
+    GrowFrom(localTeamBox, kNamesFolded, kNamesSlideIn, scale);
+    GrowFrom(visitTeamBox, kNamesFolded, kNamesSlideIn, scale);
+    GrowFrom(leftShield, kShieldFolded, kLeftShieldLands, scale);
+    GrowFrom(rightShield, kShieldFolded, kRightShieldLands, scale);
+    // The shields fade in from nothing to what they show at rest.
     if (ui::Group* left = GroupOf(leftShield)) {
-        FadeGroup(*this, left, left->alpha, 1 * scale).Delay(1.8f * scale).SetEase(Ease::OutBounce);
+        FadeGroup(*this, left, left->alpha, kLeftShieldShows, scale);
         left->alpha = 0;
     }
     const Handle<ScorerManager> self = this;
@@ -171,10 +200,7 @@ void ScorerManager::UnFold(float scale) {
         if (self) self->state = STATE_SCORE_HUD::OPEN;
     };
     if (ui::Group* right = GroupOf(rightShield)) {
-        FadeGroup(*this, right, right->alpha, 1 * scale)
-            .Delay(2.1f * scale)
-            .SetEase(Ease::OutBounce)
-            .OnComplete(opened);
+        FadeGroup(*this, right, right->alpha, kRightShieldShows, scale).OnComplete(opened);
         right->alpha = 0;
     } else {
         opened();
@@ -185,23 +211,21 @@ void ScorerManager::Fold(float scale) {
     if (state == STATE_SCORE_HUD::CLOSED || state == STATE_SCORE_HUD::CLOSING) return;
     state = STATE_SCORE_HUD::CLOSING;
 
-    FadeGroup(*this, canvasGroup, 0, 1.5f * scale).Delay(1.8f * scale);
+    FadeGroup(*this, canvasGroup, 0, kBoardVanishes, scale);
     for (const Handle<SceneObject>& shield : {leftShield, rightShield}) {
-        if (ui::Group* group = GroupOf(shield)) {
-            FadeGroup(*this, group, 0, 1 * scale).Delay(0.1f * scale).SetEase(Ease::OutBounce);
-        }
-        Shape(ShrinkTo(shield, kShieldFolded, 1 * scale), 0.5f * scale, Ease::Flash);
+        if (ui::Group* group = GroupOf(shield)) FadeGroup(*this, group, 0, kShieldsFade, scale);
+        ShrinkTo(shield, kShieldFolded, kShieldsLift, scale);
     }
-    Shape(ShrinkTo(localTeamBox, kNamesFolded, 1 * scale), 1 * scale, Ease::OutBounce);
-    Shape(ShrinkTo(visitTeamBox, kNamesFolded, 1 * scale), 1 * scale, Ease::OutBounce);
-    Shape(ShrinkTo(boxTimer, kClockFolded, 1 * scale), 2 * scale, Ease::OutBounce);
+    ShrinkTo(localTeamBox, kNamesFolded, kNamesSlideOut, scale);
+    ShrinkTo(visitTeamBox, kNamesFolded, kNamesSlideOut, scale);
+    ShrinkTo(boxTimer, kClockFolded, kClockRises, scale);
 
     const Handle<ScorerManager> self = this;
     const auto closed = [self] {
         if (self) self->TakeRestPose();
     };
-    if (Tween* panel = ShrinkTo(mainScorer, kPanelFolded, 0.66f * scale)) {
-        panel->Delay(3 * scale).SetEase(Ease::Flash).OnComplete(closed);
+    if (Tween* panel = ShrinkTo(mainScorer, kPanelFolded, kPanelCloses, scale)) {
+        panel->OnComplete(closed);
     } else {
         closed();
     }

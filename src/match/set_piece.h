@@ -12,9 +12,7 @@ namespace game::set_piece {
 constexpr float kClearRadius = 10.0f;
 
 // A player sent off is no longer part of the game, though his side still lists him.
-inline bool IsOnPitch(const Player_Script* player) {
-    return player && player->Object().IsActive();
-}
+inline bool IsOnPitch(const Player_Script* player) { return player && player->Object().IsActive(); }
 
 // Every player of the side still on the pitch, the keeper first.
 template <class Visit>
@@ -46,6 +44,12 @@ inline Vec3 Level(const Player_Script& player, Vec3 target) {
 void PlaceBall(Sphere& ball, Vec3 spot);
 // Players sent to their formation place unless they are already in control.
 void SendToFormation(Player_Script& player);
+
+// Scatters the players of one role over the penalty area of the corner being taken, to stand
+// there.
+void PutPlayersInCornerArea(const InGameState_Script& inGame,
+                            const InGameState_Script::Players& arrayPlayers,
+                            Player_Script::TypePlayer type);
 
 // How many stand in the wall, by the distance in metres of the foul from the penalty area.
 int WallSize(float distanceOfFault);

@@ -35,8 +35,8 @@ void InGameState_Script::SAQUE_BANDA() {
     isInSaqueBandaStates = true;
 
     // The ball went out off one side, so the other throws; in free training there is only one.
-    const bool homeTouchedLast = whoLastTouched && whoLastTouched->MyTeam &&
-                                 whoLastTouched->MyTeam->isLocal;
+    const bool homeTouchedLast =
+        whoLastTouched && whoLastTouched->MyTeam && whoLastTouched->MyTeam->isLocal;
     Team* throwers = homeTouchedLast && !IsFreeTraining() && visit ? visit.Get() : local.Get();
 
     // Both sides take their places for a ball a little way in, toward the thrower's own goal.
@@ -122,10 +122,12 @@ void InGameState_Script::SAQUE_BANDA_SACANDO() {
     Player_Script* receiver = nullptr;
     if (side.isHuman) {
         const float held = Clamp(side.finalTimePassButtonPressed(), 0, 0.5f);
-        const Vec3 aim = taker->Position() + game::ArrowSelector::NewDir * (held * kMetresPerHeldSecond);
+        const Vec3 aim =
+            taker->Position() + game::ArrowSelector::NewDir * (held * kMetresPerHeldSecond);
         receiver = SearchNearestPlayer(aim, side.arrayPlayers, taker);
     } else if (candidateToSaqueTarget) {
-        receiver = SearchNearestPlayer(candidateToSaqueTarget->Position(), side.arrayPlayers, taker);
+        receiver =
+            SearchNearestPlayer(candidateToSaqueTarget->Position(), side.arrayPlayers, taker);
     }
     Player_Script* marker = nullptr;
     if (receiver && side.rivalTeam) {
@@ -161,7 +163,8 @@ void InGameState_Script::SAQUE_BANDA_SACADO() {
 Routine InGameState_Script::WaitAndStartBigSelectot() {
     co_await NextFrame();
     if (candidateTosaque) {
-        ArrowSelector->Begin(*candidateTosaque, kZero, game::ArrowSelector::TypeAction::SAQUE_BANDA);
+        ArrowSelector->Begin(*candidateTosaque, kZero,
+                             game::ArrowSelector::TypeAction::SAQUE_BANDA);
     }
 }
 

@@ -30,8 +30,10 @@ constexpr float kConfettiAbove = 2;   // m, along the camera's up
 constexpr float kConfettiAhead = 25;  // m, along the camera's view
 constexpr float kFadeSeconds = 1;
 constexpr float kPoseDelay = 0.1f;
-constexpr float kTrophyTurnRate = 90;  // degrees a second
-constexpr float kLogoRollRate = 2;     // degrees a second
+constexpr float kTrophyTurnRate = 90;    // degrees a second
+constexpr float kLogoRollRate = 2;       // degrees a second
+constexpr Vec3 kGrip{0, -0.05f, 0.05f};  // the cup's foot in the lifter's hand
+constexpr float kSettleSeconds = 0.25f;
 
 constexpr std::string_view kCheers[] = {"Cheering", "Rallying", "Standing Clap"};
 
@@ -89,9 +91,7 @@ void CinematicManager::SetCinematicMode(bool isCinematic) {
     Communicator::gameOptions.IsInCinematic = isCinematic;
 }
 
-void rotatetrophy::OnUpdate() {
-    Object().Rotate(AngleAxis(kTrophyTurnRate * Time::Delta(), kUp));
-}
+void rotatetrophy::OnUpdate() { Object().Rotate(AngleAxis(kTrophyTurnRate * Time::Delta(), kUp)); }
 
 void intro_rotate_sphere::OnUpdate() {
     if (!logo) return;
@@ -183,7 +183,8 @@ Routine CelebrationSceneManager::StartRandomAnimations() {
 
 void CelebrationSceneManager::SignalRaiseTrophy() {
     if (playerCelebrator) {
-        if (auto* animator = playerCelebrator->Object().GetInChildren<Animator>()) animator->speed = 1;
+        if (auto* animator = playerCelebrator->Object().GetInChildren<Animator>())
+            animator->speed = 1;
     }
     if (canvasCongratulations) canvasCongratulations->SetActive(true);
 }
@@ -206,6 +207,7 @@ void CelebrationSceneManager::FireConfetti() {
 void PlayerCelebrator::OnStart() {
     trophy = FindObject("cup");
     leftHandPos = Helper::SearchHierarchyForBone(Object(), "mixamorig:LeftHand");
+    if (!leftHandPos) leftHandPos = Helper::SearchHierarchyForBone(Object(), "LeftHand");
     celebrationSceneManager = FindComponent<CelebrationSceneManager>();
     auto* animator = Object().GetInChildren<Animator>();
     if (!animator) return;
@@ -215,7 +217,11 @@ void PlayerCelebrator::OnStart() {
 
 void PlayerCelebrator::GrabTrophy() {
     trophyGrabbed = true;
-    if (trophy && leftHandPos) trophy->SetParent(leftHandPos.Get(), /*keepWorldPose=*/true);
+    if (trophy && leftHandPos) {
+        trophy->SetParent(leftHandPos.Get(), /*keepWorldPose=*/true);
+        // From where it stood, the cup settles into the grip.
+        TweenLocalPosition(*trophy, kGrip, kSettleSeconds);
+    }
     if (celebrationSceneManager) celebrationSceneManager->FireConfetti();
 }
 

@@ -190,7 +190,7 @@ void PublicBillboardAnimation::OnUpdate() {
 
 void PublicBillboardAnimation::RestoreOffsets() {
     const std::pair<const MaterialPtr*, Vec2> authored[] = {
-        {&public1, {0, 0}},     {&public2, {0.36f, 0.25f}},  {&public3, {0.57f, 0.5f}},
+        {&public1, {0, 0}},          {&public2, {0.36f, 0.25f}},  {&public3, {0.57f, 0.5f}},
         {&public4, {-0.51f, 0.75f}}, {&public5, {-0.09f, 0.25f}},
     };
     for (const auto& [sheet, offset] : authored) {

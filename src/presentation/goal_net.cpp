@@ -49,7 +49,8 @@ void NetCloth::SetIsSimulating(bool value) {
 void NetCloth::OnPhysicsStep() {
     if (!_isSimulating || !sphere || !sphere->rb || !sphere->sphereCollider) return;
     const float speed = Length(sphere->rb->velocity);
-    sphere->sphereCollider->SetRadius(std::clamp(speed * kReachPerSpeed, kBallRadius, kLargestNetReach));
+    sphere->sphereCollider->SetRadius(
+        std::clamp(speed * kReachPerSpeed, kBallRadius, kLargestNetReach));
 }
 
 void ClothMesh::OnLateUpdate() {

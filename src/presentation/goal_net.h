@@ -7,7 +7,7 @@
 namespace engine {
 class Cloth;
 class Mesh;
-}
+}  // namespace engine
 
 namespace game {
 

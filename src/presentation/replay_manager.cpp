@@ -160,7 +160,7 @@ void ReplayManager::OnAllLoad() {
 
 void ReplayManager::OnUpdate() {
     if (IsPlayingBack()) {
-        if (!isPausedReplay && IsTickDue()) PlayFrame();
+        if (!isPausedReplay && !heldAtEnd && IsTickDue()) PlayFrame();
     } else if (stateRecording == RECORDING_STATE::RECORDING && !isPaused) {
         if (!ReplaysAreOn()) {
             framesHeld = 0;  // or a replay could join two stretches of play that lie far apart
@@ -223,6 +223,7 @@ void ReplayManager::REPLAY_GOAL() {
         player->animator->SetLayerWeight("Victory", 0);
     }
     stateRecording = RECORDING_STATE::REPLAY;
+    heldAtEnd = false;
     replayFrameCounter = OldestFrame();
 }
 
@@ -257,9 +258,14 @@ void ReplayManager::PlayFrame() {
 
     replayFrameCounter = (replayFrameCounter + 1) % numberOfFramesToStore;
     if (replayFrameCounter != frameFramesRecorded) return;
-    // A person may watch it as often as he likes.
-    replayFrameCounter = OldestFrame();
-    if (!HasHumanSide(*inGame)) inGame->SendEvent("FINISHED");
+    if (HasHumanSide(*inGame)) {
+        // A person may watch it as often as he likes.
+        replayFrameCounter = OldestFrame();
+        return;
+    }
+    // Nobody is there to leave it: it ends on the goal, held while the wipe covers it.
+    heldAtEnd = true;
+    inGame->SendEvent("FINISHED");
 }
 
 void ReplayManager::FollowRecordedRig(TRWCamera* rig) {
@@ -302,7 +308,9 @@ void ReplayManager::HandBack(Entity4Record& entity) {
 void ReplayManager::OnPlayPauseButton() { SetReplayPaused(!isPausedReplay); }
 
 void ReplayManager::OnRewindButton() {
-    if (IsPlayingBack()) replayFrameCounter = OldestFrame();
+    if (!IsPlayingBack()) return;
+    replayFrameCounter = OldestFrame();
+    heldAtEnd = false;
 }
 
 void ReplayManager::OnLeaveReplayButton() {

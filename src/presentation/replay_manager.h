@@ -105,6 +105,7 @@ private:
     int frameFramesRecorded = 0;  // the slot that the next sample goes to
     int framesHeld = 0;           // the slots just before it that hold samples
     int replayFrameCounter = 0;   // the slot that is played next
+    bool heldAtEnd = false;       // on the last sample, for a match that nobody watches
     float timeRecordNewFrame = 0;
 
     Handle<TRWCamera> replayCameraLastTick;

@@ -63,7 +63,9 @@ bool IsWhite(Color color) {
 
 }  // namespace
 
-void Stadium::OnEnable() { EventManagerInGame::OnStartMatch.Subscribe(this, &Stadium::OnMatchStart); }
+void Stadium::OnEnable() {
+    EventManagerInGame::OnStartMatch.Subscribe(this, &Stadium::OnMatchStart);
+}
 
 void Stadium::OnDisable() { EventManagerInGame::OnStartMatch.Unsubscribe(this); }
 
@@ -131,7 +133,8 @@ void FieldDetailGenerator::OnStart() {
             for (int y = 0; y < height; ++y) {
                 for (int x = 0; x < width; ++x) {
                     if (IsWhite(image.Get(x, y))) continue;
-                    const float n = PerlinNoise(float(x) / width * scale, float(y) / height * scale);
+                    const float n =
+                        PerlinNoise(float(x) / width * scale, float(y) / height * scale);
                     const float dirtAllowed =
                         dirt && dirt->Width() == width && dirt->Height() == height
                             ? dirt->Get(x, y).a

@@ -9,7 +9,7 @@
 #include "scenes/intro_scene.h"
 #include "scenes/match_props.h"
 #include "scenes/match_scene.h"
-#include "scenes/menu/main_menu_scene.h"
+#include "scenes/menu/menu_scene.h"
 #include "scenes/stadiums.h"
 #include "scenes/team_play.h"
 
@@ -21,7 +21,7 @@ void RegisterScenes() {
     Scenes::Register({"Intro", BuildIntroScene});
 
     Scenes::Register({"Match", BuildMatchScene});
-    Scenes::Register({"MainMenu", BuildMainMenuScene});
+    Scenes::Register({"MainMenu", BuildMenuScene});
     // The grounds, which the match loader adds to the match scene.
     Scenes::Register({"Stadium_1", BuildMatchStadium, LoaderManager::kMatchStadium});
     Scenes::Register({"Stadium_Train", BuildTrainingGround, LoaderManager::kTrainingStadium});

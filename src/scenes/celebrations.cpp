@@ -25,6 +25,7 @@ constexpr float kBannerHeight = 220;
 constexpr float kWordSize = 190;
 
 constexpr float kRaiseAt = 3;  // seconds into the scene
+constexpr Vec3 kPlinth{0.75f, 0, 0.45f};
 constexpr float kFadeAt = 10;
 
 // The scene's time line: the captain lifts the cup, and later the picture fades out.
@@ -56,7 +57,7 @@ void BuildConfetti(SceneObject& effect, int burst, float rate, float width) {
     paper.size = {0.22f, 0.4f};
     paper.speed = {0.2f, 1.5f};
     paper.spread = 80;
-    paper.area = {width, 2, 6};
+    paper.area = {width, 4, 6};
     paper.gravity = {0, -2.2f, 0};
     paper.drag = 0.6f;
     paper.spin = 360;
@@ -90,10 +91,10 @@ std::vector<Handle<SceneObject>> BuildPodium(SceneObject& root) {
         spot.SetForward(kRight);
         places.emplace_back(&spot);
     };
-    for (int i = 0; i < 6; ++i) place({0.2f, 0.4f, (i - 2.5f) * 1.6f + (i < 3 ? -0.4f : 0.4f)});
     // The captain's place is the first: in the middle of the front row.
-    std::swap(places[0], places[2]);
-    for (int i = 0; i < 5; ++i) place({-1.6f, 0.9f, (i - 2) * 1.8f});
+    place({0.2f, 0.4f, 0});
+    for (float z : {-1.6f, 1.6f, -3.2f, 3.2f, -4.8f, 4.8f}) place({0.2f, 0.4f, z});
+    for (int i = 0; i < 5; ++i) place({-1.6f, 0.9f, (i - 2) * 1.8f + 0.9f});
     return places;
 }
 
@@ -101,8 +102,16 @@ SceneObject& BuildCup(SceneObject& root, Vec3 at) {
     SceneObject& cup = root.CreateChild("cup", at);
     MeshBuilder silverware;
     silverware.Tint(palette::kGold);
-    silverware.Lathe({{0, 0}, {0.16f, 0}, {0.16f, 0.06f}, {0.07f, 0.1f}, {0.05f, 0.3f}, {0.09f, 0.36f},
-                      {0.2f, 0.48f}, {0.22f, 0.62f}, {0.2f, 0.64f}, {0, 0.6f}},
+    silverware.Lathe({{0, 0},
+                      {0.16f, 0},
+                      {0.16f, 0.06f},
+                      {0.07f, 0.1f},
+                      {0.05f, 0.3f},
+                      {0.09f, 0.36f},
+                      {0.2f, 0.48f},
+                      {0.22f, 0.62f},
+                      {0.2f, 0.64f},
+                      {0, 0.6f}},
                      20);
     for (float side : {-1.0f, 1.0f}) {
         silverware.Tube({side * 0.2f, 0.6f, 0}, {side * 0.32f, 0.5f, 0}, 0.025f, 0.025f, 6);
@@ -121,20 +130,22 @@ CelebrationManager& BuildGoalCelebration() {
     CelebrationManager& manager = object.Add<CelebrationManager>();
 
     SceneObject& overlay = widgets::Canvas("GoalCelebration", kOverlayOrder);
-    ui::Image& band = widgets::Box(overlay, "Band", ui::Centred({0, 0}, {2400, kBannerHeight}),
-                                   Color(palette::kPanel.r, palette::kPanel.g, palette::kPanel.b, 0.85f));
+    ui::Image& band =
+        widgets::Box(overlay, "Band", ui::Centred({0, 0}, {2400, kBannerHeight}),
+                     Color(palette::kPanel.r, palette::kPanel.g, palette::kPanel.b, 0.85f));
     band.Object().Add<TweenAnimation>([](SceneObject& target) -> Tween& {
         return TweenScale(target, kOne, 0.3f).From(Vec3(1, 0, 1));
     });
     widgets::Box(band.Object(), "Edge", ui::At(ui::kTop, {0, 0}, {2400, 8}), palette::kAccent);
-    widgets::Box(band.Object(), "EdgeBelow", ui::At(ui::kBottom, {0, 0}, {2400, 8}), palette::kAccent);
-    ui::Text& word = widgets::Heading(band.Object(), "Goal", ui::Centred({0, 0}, {1200, kBannerHeight}),
-                                      "GOAL!", kWordSize);
+    widgets::Box(band.Object(), "EdgeBelow", ui::At(ui::kBottom, {0, 0}, {2400, 8}),
+                 palette::kAccent);
+    ui::Text& word = widgets::Heading(
+        band.Object(), "Goal", ui::Centred({0, 0}, {1200, kBannerHeight}), "GOAL!", kWordSize);
     word.color = palette::kAccent;
     Pop(word.Object(), 0.15f);
 
     SceneObject& confetti = overlay.CreateChild("Confetti");
-    BuildConfetti(confetti.CreateChild("Paper", {0, 9, 0}), 220, 70, 34);
+    BuildConfetti(confetti.CreateChild("Paper", {0, 5, 0}), 260, 90, 30);
     Celebration& celebration = overlay.Add<Celebration>();
     celebration.confetti = &confetti;
     overlay.SetActive(false);
@@ -152,7 +163,11 @@ void BuildTrophyScene() {
     manager.stadium = &stadium;
     manager.positionsPlayersOnStand = BuildPodium(root);
     manager.playerAnimatorController = &LoadAnimatorController(kTrophyAnimator);
-    BuildCup(root, {1.2f, 0, 0}).Add<rotatetrophy>();
+    // On a plinth at the captain's left hand.
+    MeshBuilder plinth;
+    plinth.Tint(kWhite).Box({0, 0.45f, 0}, {0.4f, 0.9f, 0.4f});
+    AddMesh(root.CreateChild("Plinth", kPlinth), plinth.Build(), Material::Lit(kWhite));
+    BuildCup(root, kPlinth + Vec3(0, 0.9f, 0));
 
     for (float side : {-1.0f, 1.0f}) {
         SceneObject& effect = root.CreateChild("Confetti", {0, 14, side * 5});
@@ -173,7 +188,8 @@ void BuildTrophyScene() {
     SceneObject& canvas = widgets::Canvas("Congratulations", kOverlayOrder);
     SceneObject& message = canvas.CreateChild("Message");
     widgets::Panel(message, "Card", ui::TopBand(40, 150, 260));
-    widgets::Heading(message, "Champions", ui::TopBand(50, 90), "CHAMPIONS!", 90).color = palette::kGold;
+    widgets::Heading(message, "Champions", ui::TopBand(50, 90), "CHAMPIONS!", 90).color =
+        palette::kGold;
     widgets::Label(message, "Line", ui::TopBand(135, 40), "The cup is yours", 30);
     message.SetActive(false);
     manager.canvasCongratulations = &message;

@@ -1,16 +1,18 @@
 #include "scenes/figures.h"
 
 #include <array>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "foundations/player_manager.h"
 #include "players/animators.h"
-#include "players/pass_curves.h"
 #include "players/player_graph.h"
 #include "scenes/match_props.h"
 #include "scenes/photo_booth.h"
@@ -23,6 +25,22 @@ namespace {
 // What the kit shader paints a vertex with is told by the red of its colour; the green darkens it.
 enum class Paint { Skin, Hair, Shirt, Shorts, Socks, Boots, EyeWhite, Dark, Lips, Trim };
 constexpr float kPaintSteps = 16;
+
+// How hard a pass is struck (m/s), and the share of that which goes upward, by its length (m).
+// A ground pass keeps a small hop, so that the flight prediction sees where it will roll.
+constexpr std::array kGroundPassLengths{2.0f, 5.0f, 10.0f, 15.0f, 20.0f, 25.0f, 30.0f};
+constexpr std::array kGroundPassSpeeds{6.0f, 8.0f, 12.5f, 17.0f, 21.5f, 26.0f, 30.0f};
+constexpr std::array kGroundPassRise{0.4f, 0.3f, 0.19f, 0.14f, 0.11f, 0.09f, 0.08f};
+constexpr std::array kLoftedPassLengths{5.0f, 10.0f, 20.0f, 30.0f, 45.0f, 60.0f, 80.0f, 120.0f};
+constexpr std::array kLoftedPassSpeeds{5.7f, 8.7f, 14.1f, 18.2f, 23.8f, 27.7f, 32.4f, 40.6f};
+constexpr std::array kLoftedPassRise{0.8f, 0.7f, 0.55f, 0.5f, 0.45f, 0.45f, 0.45f, 0.45f};
+
+template <size_t N>
+Curve PassCurve(const std::array<float, N>& lengths, const std::array<float, N>& values) {
+    Curve curve;
+    for (size_t i = 0; i < N; ++i) curve.keys.push_back({lengths[i], values[i]});
+    return curve;
+}
 
 Color PaintOf(Paint paint, float shade = 1) {
     return Color((static_cast<int>(paint) + 0.25f) / kPaintSteps, shade, 0, 1);
@@ -69,6 +87,7 @@ constexpr std::array<BodyTemplate, 12> kBodies{{
 constexpr const char* kBodyFolder = "Assets/_Game/Prefabs/Players/";
 constexpr const char* kHairFolder = "Assets/_Game/Prefabs/Hairs/";
 constexpr const char* kBeardAddress = "Assets/_Game/Prefabs/Beards/Beard";
+constexpr const char* kPlainKitAddress = "Assets/_Game/Resources_moved/EquipationA.psd";
 
 // The head is large, as it is on a phone's screen: hair sits this far above the head bone.
 constexpr float kHeadRadius = 0.165f;
@@ -107,10 +126,6 @@ public:
     MeshBuilder& On(std::string_view name, Paint paint, float shade = 1) {
         return mesh.Skin(BoneWeights::One(Bone(name))).Tint(PaintOf(paint, shade));
     }
-    MeshBuilder& Between(std::string_view first, std::string_view second, float share,
-                         Paint paint) {
-        return mesh.Skin(BoneWeights::Two(Bone(first), Bone(second), share)).Tint(PaintOf(paint));
-    }
 
     MeshBuilder mesh;
 
@@ -124,61 +139,59 @@ using Ring = MeshBuilder::Ring;
 void ModelTorso(Modeller& m, const Build& build) {
     const Vec3 hips = m.At("Hips"), chest = m.At("Spine1"), neck = m.At("Neck1");
     const float w = build.girth, s = build.shoulders;
-    // Shirt, from the waistband to the collar, a little fuller at the belly of a heavy man.
-    m.mesh.UvRect(kTorsoUvMin, kTorsoUvMax);
+    // The shirt, from the waistband to the collar, fuller at the belly of a heavy man. Heights run
+    // from the hips to the neck.
     const struct {
-        float height;  // between hips and neck
+        float height;
         Vec2 radii;
-        float share;  // of the chest's bone
     } kRings[] = {
-        {-0.04f, {0.165f * w, 0.115f * w}, 0},  {0.18f, {0.17f * w, 0.125f * w}, 0.1f},
-        {0.45f, {0.175f * s, 0.12f * w}, 0.6f}, {0.75f, {0.195f * s, 0.12f}, 1},
-        {0.92f, {0.17f * s, 0.105f}, 1},        {1.0f, {0.075f, 0.07f}, 1},
+        {-0.04f, {0.165f * w, 0.115f * w}}, {0.18f, {0.17f * w, 0.125f * w}},
+        {0.45f, {0.175f * s, 0.12f * w}},   {0.75f, {0.195f * s, 0.12f}},
+        {0.92f, {0.17f * s, 0.105f}},       {1.0f, {0.075f, 0.07f}},
     };
     std::vector<Ring> rings;
-    size_t first = m.mesh.VertexCount();
-    for (const auto& ring : kRings) {
-        rings.push_back({Lerp(hips, neck, ring.height), ring.radii});
-    }
-    m.Between("Spine", "Spine1", 0.5f, Paint::Shirt).Loft(rings, 16);
-    // Each ring follows the bone that its height lies nearest to.
+    for (const auto& ring : kRings) rings.push_back({Lerp(hips, neck, ring.height), ring.radii});
+    const size_t first = m.mesh.VertexCount();
+    m.mesh.UvRect(kTorsoUvMin, kTorsoUvMax);
+    m.On("Spine", Paint::Shirt).Loft(rings, 16);
+    // The waist goes with the hips, and the chest bends the shirt gradually above it.
+    constexpr float kWaist = 0.1f, kChestBend = 0.6f;
     m.mesh.Adjust(first, [&](Vertex& vertex) {
         const float along = InverseLerp(hips.y, neck.y, vertex.position.y);
-        const float share = Clamp01((along - 0.1f) / 0.6f);
-        vertex.skin = along < 0.1f ? BoneWeights::One(m.Bone("Hips"))
-                                   : BoneWeights::Two(m.Bone("Spine"), m.Bone("Spine1"), share);
+        const float share = Clamp01((along - kWaist) / kChestBend);
+        vertex.skin = along < kWaist ? BoneWeights::One(m.Bone("Hips"))
+                                     : BoneWeights::Two(m.Bone("Spine"), m.Bone("Spine1"), share);
     });
-    // The collar.
     m.mesh.UvRect({0, 0}, {1, 1});
     m.On("Spine1", Paint::Trim)
         .Tube(Lerp(chest, neck, 0.93f), neck + kUp * 0.02f, 0.08f, 0.065f, 12);
+
     // Shorts.
-    const Vec3 leftHip = m.At("LeftUpLeg"), rightHip = m.At("RightUpLeg");
     m.On("Hips", Paint::Shorts)
         .Ellipsoid(hips + Vec3(0, -0.05f, -0.005f), Vec3(0.175f * w, 0.12f, 0.125f * w), 14);
-    for (const char* leg : {"LeftUpLeg", "RightUpLeg"}) {
-        const Vec3 top = m.At(leg),
-                   knee = m.At(leg == std::string_view("LeftUpLeg") ? "LeftLeg" : "RightLeg");
-        m.On(leg, Paint::Shorts)
+    for (const std::string side : {"Left", "Right"}) {
+        const Vec3 top = m.At(side + "UpLeg"), knee = m.At(side + "Leg");
+        m.On(side + "UpLeg", Paint::Shorts)
             .Tube(top + kUp * 0.02f, Lerp(top, knee, 0.5f), 0.105f * build.limbs,
                   0.095f * build.limbs, 12);
     }
-    (void)leftHip;
-    (void)rightHip;
 }
 
-void ModelLegs(Modeller& m, const Build& build) {
+// A tracksuit covers what a kit leaves bare.
+enum class Dressing { Kit, Tracksuit };
+
+void ModelLegs(Modeller& m, const Build& build, Dressing dressing) {
+    const Paint thigh = dressing == Dressing::Kit ? Paint::Skin : Paint::Shorts;
+    const Paint shin = dressing == Dressing::Kit ? Paint::Socks : Paint::Shorts;
     const float l = build.limbs;
     for (const char* side : {"Left", "Right"}) {
         const std::string s(side);
         const Vec3 hip = m.At(s + "UpLeg"), knee = m.At(s + "Leg"), ankle = m.At(s + "Foot");
-        m.On(s + "UpLeg", Paint::Skin)
-            .Capsule(Lerp(hip, knee, 0.45f), knee, 0.085f * l, 0.065f * l, 10);
+        m.On(s + "UpLeg", thigh).Capsule(Lerp(hip, knee, 0.45f), knee, 0.085f * l, 0.065f * l, 10);
         // Socks over the shin pads, up to just under the knee.
-        m.On(s + "Leg", Paint::Skin).Sphere(knee, 0.066f * l, 10);
-        m.On(s + "Leg", Paint::Socks)
-            .Capsule(Lerp(knee, ankle, 0.12f), ankle, 0.07f * l, 0.048f, 10);
-        m.On(s + "Leg", Paint::Socks, 0.8f)
+        m.On(s + "Leg", thigh).Sphere(knee, 0.066f * l, 10);
+        m.On(s + "Leg", shin).Capsule(Lerp(knee, ankle, 0.12f), ankle, 0.07f * l, 0.048f, 10);
+        m.On(s + "Leg", shin, 0.8f)
             .Tube(Lerp(knee, ankle, 0.1f), Lerp(knee, ankle, 0.18f), 0.074f * l, 0.072f * l, 10);
         // Boots reach forward of the ankle.
         m.On(s + "Foot", Paint::Boots)
@@ -188,7 +201,8 @@ void ModelLegs(Modeller& m, const Build& build) {
     }
 }
 
-void ModelArms(Modeller& m, const Build& build) {
+void ModelArms(Modeller& m, const Build& build, Dressing dressing) {
+    const Paint bare = dressing == Dressing::Kit ? Paint::Skin : Paint::Shirt;
     const float l = build.limbs;
     for (const char* side : {"Left", "Right"}) {
         const std::string s(side);
@@ -202,9 +216,11 @@ void ModelArms(Modeller& m, const Build& build) {
         m.On(s + "Arm", Paint::Trim)
             .Tube(Lerp(shoulder, elbow, 0.5f), Lerp(shoulder, elbow, 0.58f), 0.07f * l, 0.069f * l,
                   12);
-        m.On(s + "Arm", Paint::Skin)
+        m.mesh.UvRect(kSleeveUvMin, kSleeveUvMax);
+        m.On(s + "Arm", bare)
             .Capsule(Lerp(shoulder, elbow, 0.5f), elbow, 0.058f * l, 0.05f * l, 10);
-        m.On(s + "ForeArm", Paint::Skin).Capsule(elbow, wrist, 0.05f * l, 0.04f, 10);
+        m.On(s + "ForeArm", bare).Capsule(elbow, wrist, 0.05f * l, 0.04f, 10);
+        m.mesh.UvRect({0, 0}, {1, 1});
         // A mitten of a hand with a thumb.
         const Vec3 down = Normalized(wrist - elbow);
         const float outward = s == "Left" ? -1.0f : 1.0f;
@@ -243,23 +259,32 @@ void ModelHead(Modeller& m) {
     }
     m.On("Head", Paint::Skin, 0.92f)
         .Ellipsoid(centre + Vec3(0, -0.035f, r * 0.98f), Vec3(0.022f, 0.04f, 0.03f), 8);
+    // The mouth sits on the jaw, which reaches further forward than the skull.
     m.On("Head", Paint::Lips)
-        .Ellipsoid(centre + Vec3(0, -0.09f, r * 0.84f), Vec3(0.04f, 0.011f, 0.016f), 8);
+        .Ellipsoid(centre + Vec3(0, -0.088f, 0.155f), Vec3(0.042f, 0.012f, 0.014f), 8);
 }
 
-void BuildBody(SceneObject& root, const BodyTemplate& body) {
+// Every copy of a body has the same shape about its own root, so one mesh serves them all.
+MeshPtr ModelBody(const SceneObject& skin, const Bones& bones, const BodyTemplate& body,
+                  Dressing dressing) {
+    static std::map<std::pair<const BodyTemplate*, Dressing>, MeshPtr> modelled;
+    MeshPtr& mesh = modelled[{&body, dressing}];
+    if (mesh) return mesh;
+    Modeller m(skin, bones);
+    ModelTorso(m, body.build);
+    ModelLegs(m, body.build, dressing);
+    ModelArms(m, body.build, dressing);
+    ModelHead(m);
+    return mesh = m.mesh.Build();
+}
+
+void BuildBody(SceneObject& root, const BodyTemplate& body, Dressing dressing = Dressing::Kit) {
     const Bones bones = BuildSkeleton(root, body.stature);
     root.Add<Animator>();
 
     SceneObject& skin = root.CreateChild("Body");
-    Modeller m(skin, bones);
-    ModelTorso(m, body.build);
-    ModelLegs(m, body.build);
-    ModelArms(m, body.build);
-    ModelHead(m);
-
     auto& renderer = skin.Add<SkinnedMeshRenderer>();
-    renderer.mesh = m.mesh.Build();
+    renderer.mesh = ModelBody(skin, bones, body, dressing);
     renderer.material = Material::Lit();
     // Whatever a clip does, he stays inside this box.
     renderer.localBounds = Bounds{{-1.4f, -0.3f, -1.4f}, {1.4f, 2.4f, 1.4f}};
@@ -308,47 +333,65 @@ void Afro(MeshBuilder& hair) {
     hair.Ellipsoid(SkullCentre() + Vec3(0, 0.12f, -0.06f), Vec3(0.22f, 0.2f, 0.2f), 18);
 }
 
-struct HairTemplate {
-    const char* name;
-    HairStyle style;
-};
-constexpr std::array<HairTemplate, 7> kHairs{{
-    {"Afro", Afro},
-    {"Crest", Crest},
-    {"Long", Long},
-    {"Modern", Modern},
-    {"Normal", Normal},
-    {"Scalp", Scalp},
-    {"Tupe", Tupe},
-}};
+// Shapes that many figures wear are modelled once.
+using Modelling = void (*)(MeshBuilder&);
+MeshPtr Modelled(Modelling model) {
+    static std::map<Modelling, MeshPtr> made;
+    MeshPtr& mesh = made[model];
+    if (!mesh) {
+        MeshBuilder builder;
+        model(builder);
+        mesh = builder.Build();
+    }
+    return mesh;
+}
 
-void BuildHair(SceneObject& root, HairStyle style) {
-    MeshBuilder hair;
+template <HairStyle style>
+void HairOf(MeshBuilder& hair) {
     hair.Tint(PaintOf(Paint::Hair));
     style(hair);
-    AddMesh(root, hair.Build(), Material::Lit());
+}
+
+struct HairTemplate {
+    const char* name;
+    Modelling style;
+};
+constexpr std::array<HairTemplate, 7> kHairs{{
+    {"Afro", HairOf<Afro>},
+    {"Crest", HairOf<Crest>},
+    {"Long", HairOf<Long>},
+    {"Modern", HairOf<Modern>},
+    {"Normal", HairOf<Normal>},
+    {"Scalp", HairOf<Scalp>},
+    {"Tupe", HairOf<Tupe>},
+}};
+
+void BuildHair(SceneObject& root, Modelling style) {
+    AddMesh(root, Modelled(style), Material::Lit());
 }
 
 // The beard is put a little lower than the hair: its origin is at cheek height.
-void BuildBeard(SceneObject& root) {
-    MeshBuilder beard;
+void ModelBeard(MeshBuilder& beard) {
     beard.Tint(PaintOf(Paint::Hair, 0.9f));
     const Vec3 chin(0, -0.22f, 0.07f);
     beard.Ellipsoid(chin, Vec3(0.13f, 0.085f, 0.1f), 14);
     beard.Ellipsoid(chin + Vec3(0, 0.06f, 0.035f), Vec3(0.07f, 0.02f, 0.04f), 8);
-    AddMesh(root, beard.Build(), Material::Lit());
 }
+
+void BuildBeard(SceneObject& root) { AddMesh(root, Modelled(ModelBeard), Material::Lit()); }
 
 // Padded keeper's gloves.
-void BuildGlove(SceneObject& root) {
-    MeshBuilder glove;
+void ModelGlove(MeshBuilder& glove) {
     glove.Tint(Rgb(0xf4f4f0)).Ellipsoid(Vec3(0, -0.07f, 0), Vec3(0.045f, 0.09f, 0.065f), 10);
     glove.Tint(Rgb(0x1b5fd1)).Tube(Vec3(0, 0.0f, 0), Vec3(0, -0.035f, 0), 0.05f, 0.052f, 10);
-    AddMesh(root, glove.Build(), Material::Lit());
 }
 
+void BuildGlove(SceneObject& root) { AddMesh(root, Modelled(ModelGlove), Material::Lit()); }
+
+// Plain shirts with a trim, and no number.
 MaterialPtr OfficialsKit(Color shirt, Color trim, Color shorts, Color socks) {
     MaterialPtr kit = Material::WithShader("kit");
+    kit->SetTexture("Texture2D_3FBA7C28", Texture::Load(kPlainKitAddress));
     kit->SetColor("Color_16C4EE0E", shirt);
     kit->SetColor("Color_F2E9B7F3", trim);
     kit->SetColor("Color_337A32A2", shorts);
@@ -357,6 +400,11 @@ MaterialPtr OfficialsKit(Color shirt, Color trim, Color shorts, Color socks) {
     kit->SetColor("Color_7B7FAE87", Rgb(0xd8a27c));
     kit->SetColor("Color_2C37EF80", Rgb(0x2a1c14));
     return kit;
+}
+
+void GiveHair(SceneObject& root, Modelling style) {
+    SceneObject& head = *root.FindDescendant("Head");
+    BuildHair(head.CreateChild("Hair", kUp * kHeadTopAbove), style);
 }
 
 void Dress(SceneObject& root, const MaterialPtr& kit) {
@@ -380,13 +428,15 @@ void RegisterFigureTemplates() {
 }
 
 PlayerManager& AddPlayerManager() {
+    return SceneObject::Create("PlayerManager").Add<PlayerManager>();
+}
+
+void FurnishPlayerManager(PlayerManager& manager) {
     RegisterFigureTemplates();
-    SceneObject& object = SceneObject::Create("PlayerManager");
-    PlayerManager& manager = object.Add<PlayerManager>();
-    manager.passForce = PassForceCurve();
-    manager.passHeight = PassHeightCurve();
-    manager.airPassForce = AirPassForceCurve();
-    manager.airPassHeight = AirPassHeightCurve();
+    manager.passForce = PassCurve(kGroundPassLengths, kGroundPassSpeeds);
+    manager.passHeight = PassCurve(kGroundPassLengths, kGroundPassRise);
+    manager.airPassForce = PassCurve(kLoftedPassLengths, kLoftedPassSpeeds);
+    manager.airPassHeight = PassCurve(kLoftedPassLengths, kLoftedPassRise);
     manager.clothShader = "kit";
     manager.glove = BuildGlove;
     manager.smokeRun = BuildRunDust;
@@ -401,11 +451,11 @@ PlayerManager& AddPlayerManager() {
     manager.control_sound = ClipOf(Sound::Control);
     manager.skid = ClipOf(Sound::Skid);
     manager.head_sound = ClipOf(Sound::Header);
-    return manager;
 }
 
 void BuildRefereeFigure(SceneObject& root) {
     BuildBody(root, kBodies[0]);
+    GiveHair(root, HairOf<Normal>);
     Dress(root, OfficialsKit(Rgb(0x151515), Rgb(0xf2d21b), Rgb(0x151515), Rgb(0x151515)));
     root.Require<Animator>().SetController(LoadAnimatorController(kRefereeAnimator));
 
@@ -425,7 +475,8 @@ void BuildRefereeFigure(SceneObject& root) {
 }
 
 void BuildCoachFigure(SceneObject& root, Color tracksuit) {
-    BuildBody(root, kBodies[3]);
+    BuildBody(root, kBodies[3], Dressing::Tracksuit);
+    GiveHair(root, HairOf<Tupe>);
     const Color darker = Lerp(tracksuit, kBlack, 0.35f);
     Dress(root, OfficialsKit(tracksuit, darker, darker, Rgb(0x202020)));
     root.Require<Animator>().SetController(LoadAnimatorController(kCoachAnimator));

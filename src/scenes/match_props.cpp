@@ -41,15 +41,17 @@ constexpr float kBallRadius = 0.19f;
 Vec2 AlongProfile(float t) {
     const float roof = glm::length(kRoofBack - kBar), back = glm::length(kPegs - kRoofBack);
     const float at = t * (roof + back);
-    return at < roof ? Lerp(kBar, kRoofBack, at / roof) : Lerp(kRoofBack, kPegs, (at - roof) / back);
+    return at < roof ? Lerp(kBar, kRoofBack, at / roof)
+                     : Lerp(kRoofBack, kPegs, (at - roof) / back);
 }
 
 float ProfileLength() { return glm::length(kRoofBack - kBar) + glm::length(kPegs - kRoofBack); }
 
 // How far back the net reaches at a height.
 float DepthAt(float y) {
-    return y <= kRoofBack.y ? Lerp(kPegs.x, kRoofBack.x, y / kRoofBack.y)
-                            : Lerp(kRoofBack.x, kBar.x, (y - kRoofBack.y) / (kBarHeight - kRoofBack.y));
+    return y <= kRoofBack.y
+               ? Lerp(kPegs.x, kRoofBack.x, y / kRoofBack.y)
+               : Lerp(kRoofBack.x, kBar.x, (y - kRoofBack.y) / (kBarHeight - kRoofBack.y));
 }
 
 MaterialPtr NetMaterial() {
@@ -76,15 +78,16 @@ void WeaveBackNet(SceneObject& net, const MaterialPtr& material) {
             Vertex vertex;
             vertex.position = point;
             vertex.normal = kForward;
-            vertex.uv = Vec2((x + kHalfMouth) / kMesh, float(row) / kNetRows * ProfileLength() / kMesh);
+            vertex.uv =
+                Vec2((x + kHalfMouth) / kMesh, float(row) / kNetRows * ProfileLength() / kMesh);
             data.vertices.push_back(vertex);
         }
     }
     const auto at = [](int row, int column) { return uint32_t(row * (kNetColumns + 1) + column); };
     for (int row = 0; row < kNetRows; ++row) {
         for (int column = 0; column < kNetColumns; ++column) {
-            const uint32_t a = at(row, column), b = at(row + 1, column), c = at(row + 1, column + 1),
-                           d = at(row, column + 1);
+            const uint32_t a = at(row, column), b = at(row + 1, column),
+                           c = at(row + 1, column + 1), d = at(row, column + 1);
             data.indices.insert(data.indices.end(), {a, b, c, a, c, d});
         }
     }
@@ -120,7 +123,8 @@ void AddPanel(SceneObject& net, const char* name, Vec2 from, Vec2 to, Surface su
     const Vec2 middle = (from + to) / 2.0f;
     SceneObject& panel = net.CreateChild(name, {0, middle.y, middle.x});
     panel.SetForward(Vec3(0, to.y - from.y, to.x - from.x));
-    BoxCollider& box = panel.Add<BoxCollider>(Vec3(2 * kHalfMouth + 0.2f, 0.1f, glm::length(to - from)));
+    BoxCollider& box =
+        panel.Add<BoxCollider>(Vec3(2 * kHalfMouth + 0.2f, 0.1f, glm::length(to - from)));
     box.surface = surface;
     box.stopsCharacters = false;
 }
@@ -145,7 +149,8 @@ void BuildFrame(SceneObject& end) {
     const float post = kHalfMouth + kPostRadius;
     const float bar = kBarHeight + kPostRadius;
     white.Tint(kWhite);
-    for (float x : {-post, post}) white.Capsule({x, 0, 0}, {x, bar, 0}, kPostRadius, kPostRadius, 10);
+    for (float x : {-post, post})
+        white.Capsule({x, 0, 0}, {x, bar, 0}, kPostRadius, kPostRadius, 10);
     white.Capsule({-post, bar, 0}, {post, bar, 0}, kPostRadius, kPostRadius, 10);
     MaterialPtr paint = Material::Lit(kWhite);
     paint->gloss = 0.5f;
@@ -156,10 +161,11 @@ void BuildFrame(SceneObject& end) {
     steel.Tint(Rgb(0x8a9099));
     for (float x : {-post, post}) {
         steel.Tube({x, bar, 0}, {x, kRoofBack.y, kRoofBack.x - kGoalLine}, 0.025f, 0.025f, 5);
-        steel.Tube({x, kRoofBack.y, kRoofBack.x - kGoalLine}, {x, 0, kPegs.x - kGoalLine}, 0.025f, 0.025f, 5);
+        steel.Tube({x, kRoofBack.y, kRoofBack.x - kGoalLine}, {x, 0, kPegs.x - kGoalLine}, 0.025f,
+                   0.025f, 5);
     }
-    steel.Tube({-post, kRoofBack.y, kRoofBack.x - kGoalLine}, {post, kRoofBack.y, kRoofBack.x - kGoalLine},
-               0.025f, 0.025f, 5);
+    steel.Tube({-post, kRoofBack.y, kRoofBack.x - kGoalLine},
+               {post, kRoofBack.y, kRoofBack.x - kGoalLine}, 0.025f, 0.025f, 5);
     SceneObject& stanchions = frame.CreateChild("Stanchions");
     AddMesh(stanchions, steel.Build(), Material::Lit());
 

@@ -295,17 +295,24 @@ void BuildReferee(InGameState_Script& inGame) {
     inGame.referee = &referee;
 }
 
-// The board at the top left: shields, abbreviations, score and clock.
+// The board at the top of the screen, between the two players' panels: shields, abbreviations,
+// score, and the clock hanging under it.
 void BuildScoreboard(SceneObject& hud, InGameState_Script& inGame) {
-    constexpr Vec2 kBoardSize{440, 64};
-    constexpr Vec2 kShieldSize{56, 56};
-    constexpr Vec2 kNameSize{96, 48};
-    constexpr Vec2 kScoreSize{44, 48};
-    constexpr Vec2 kClockSize{110, 40};
-    constexpr float kBoardMargin = 24;
+    constexpr Vec2 kBoardSize{420, 56};
+    constexpr float kBoardFromTop = 16;
+    constexpr Vec2 kShieldSize{48, 48};
+    constexpr float kShieldInset = 6;
+    constexpr Vec2 kNameSize{96, 44};
+    constexpr float kNameInset = 60;
+    constexpr Vec2 kScoreSize{40, 48};
+    constexpr float kNameTextSize = 30;
+    constexpr float kScoreTextSize = 40;
+    constexpr Vec2 kClockSize{112, 34};
+    constexpr float kClockTextSize = 26;
+    constexpr float kColonGap = 6;
 
-    SceneObject& board = ui::AddElement(
-        hud, "Scoreboard", ui::At(ui::kTopLeft, {kBoardMargin, -kBoardMargin}, kBoardSize));
+    SceneObject& board =
+        ui::AddElement(hud, "Scoreboard", ui::At(ui::kTop, {0, -kBoardFromTop}, kBoardSize));
     ScorerManager& scorer = board.Add<ScorerManager>();
     ui::Group& group = board.Add<ui::Group>();
     scorer.canvasGroup = &group;
@@ -320,36 +327,41 @@ void BuildScoreboard(SceneObject& hud, InGameState_Script& inGame) {
         holder.Add<ui::Group>();
         return holder;
     };
-    SceneObject& left = shield("LeftShield", ui::kLeft, 4);
-    SceneObject& right = shield("RightShield", ui::kRightSide, -4);
+    SceneObject& left = shield("LeftShield", ui::kLeft, kShieldInset);
+    SceneObject& right = shield("RightShield", ui::kRightSide, -kShieldInset);
     scorer.leftShield = &left;
     scorer.rightShield = &right;
     scorer.leftShieldFinal = &widgets::Picture(left, "Shield", ui::Fill());
     scorer.rightShieldFinal = &widgets::Picture(right, "Shield", ui::Fill());
 
     SceneObject& localBox =
-        ui::AddElement(main, "LocalTeamBox", ui::At(ui::kLeft, {64, 0}, kNameSize));
+        ui::AddElement(main, "LocalTeamBox", ui::At(ui::kLeft, {kNameInset, 0}, kNameSize));
     SceneObject& visitBox =
-        ui::AddElement(main, "VisitTeamBox", ui::At(ui::kRightSide, {-64, 0}, kNameSize));
+        ui::AddElement(main, "VisitTeamBox", ui::At(ui::kRightSide, {-kNameInset, 0}, kNameSize));
     scorer.localTeamBox = &localBox;
     scorer.visitTeamBox = &visitBox;
-    scorer.abbreviationLocal = &widgets::Heading(localBox, "Abbreviation", ui::Fill(), "", 32);
-    scorer.abbreviationVisit = &widgets::Heading(visitBox, "Abbreviation", ui::Fill(), "", 32);
-    scorer.labelLocal.push_back(&widgets::Heading(
-        main, "ScoreLocal", ui::At(ui::kCentre, {-kScoreSize.x, 0}, kScoreSize), "0", 40));
-    scorer.labelVisit.push_back(&widgets::Heading(
-        main, "ScoreVisit", ui::At(ui::kCentre, {kScoreSize.x, 0}, kScoreSize), "0", 40));
+    scorer.abbreviationLocal =
+        &widgets::Heading(localBox, "Abbreviation", ui::Fill(), "", kNameTextSize);
+    scorer.abbreviationVisit =
+        &widgets::Heading(visitBox, "Abbreviation", ui::Fill(), "", kNameTextSize);
+    scorer.labelLocal.push_back(
+        &widgets::Heading(main, "ScoreLocal", ui::At(ui::kCentre, {-kScoreSize.x, 0}, kScoreSize),
+                          "0", kScoreTextSize));
+    scorer.labelVisit.push_back(
+        &widgets::Heading(main, "ScoreVisit", ui::At(ui::kCentre, {kScoreSize.x, 0}, kScoreSize),
+                          "0", kScoreTextSize));
 
     SceneObject& clockBox =
         ui::AddElement(board, "BoxTimer", ui::At(ui::kBottom, {0, -kClockSize.y}, kClockSize));
     scorer.boxTimer = &clockBox;
     widgets::Box(clockBox, "Back", ui::Fill(), palette::kRaised, widgets::kCornerRadius / 2);
     ScorerTimeHUD& clock = board.Add<ScorerTimeHUD>();
-    clock.minutesText = &widgets::Label(clockBox, "Minutes", ui::Inset(0, 0, kClockSize.x / 2, 0),
-                                        "00", 28, ui::Align::Right);
-    widgets::Label(clockBox, "Colon", ui::Fill(), ":", 28);
-    clock.secondsText = &widgets::Label(clockBox, "Seconds", ui::Inset(kClockSize.x / 2, 0, 0, 0),
-                                        "00", 28, ui::Align::Left);
+    const float half = kClockSize.x / 2;
+    clock.minutesText = &widgets::Label(clockBox, "Minutes", ui::Inset(0, 0, half + kColonGap, 0),
+                                        "00", kClockTextSize, ui::Align::Right);
+    widgets::Label(clockBox, "Colon", ui::Fill(), ":", kClockTextSize);
+    clock.secondsText = &widgets::Label(clockBox, "Seconds", ui::Inset(half + kColonGap, 0, 0, 0),
+                                        "00", kClockTextSize, ui::Align::Left);
     inGame.scorerTime = &clock;
 }
 

@@ -45,7 +45,7 @@ struct Person {
 void PaintPerson(Painter& painter, const Person& person, Vec2 cell, int beat) {
     const float bob = (person.pose == Pose::Jump && (beat == 1 || beat == 2)) ? -6.0f
                       : (person.pose == Pose::Still && beat == 2)             ? -1.0f
-                                                                               : 0.0f;
+                                                                              : 0.0f;
     const Vec2 at = cell + Vec2(0, float(person.lower) + bob);
     const Vec2 head = at + Vec2(32, 30);
     const Vec2 leftShoulder = at + Vec2(17, 56), rightShoulder = at + Vec2(47, 56);
@@ -104,9 +104,10 @@ Person DrawPerson(Random& random, int sheet) {
     person.hasHat = random.Chance(0.15f);
     person.lower = random.Range(0, 10);
     const float kind = random.Value();
-    person.pose = kind < 0.5f ? Pose::Still : kind < 0.75f ? Pose::Clap
-                                          : kind < 0.9f    ? Pose::Wave
-                                                           : Pose::Jump;
+    person.pose = kind < 0.5f    ? Pose::Still
+                  : kind < 0.75f ? Pose::Clap
+                  : kind < 0.9f  ? Pose::Wave
+                                 : Pose::Jump;
     return person;
 }
 
@@ -237,24 +238,26 @@ TexturePtr PlainFlag(Color first, Color second) {
 }
 
 TexturePtr ClearOverlay() {
-    return Texture::FromImage(Image(kOverlayWidth, kOverlayHeight), {Wrap::Clamp, Filter::Mipmapped});
+    return Texture::FromImage(Image(kOverlayWidth, kOverlayHeight),
+                              {Wrap::Clamp, Filter::Mipmapped});
 }
 
 TexturePtr WearMask(Vec2 groundHalfSize) {
     Image image(kOverlayWidth, kOverlayHeight);
     Painter painter(image);
     // From pitch metres to the picture, whose top row is the far end (+z).
-    const Vec2 scale(kOverlayWidth / (2 * groundHalfSize.x), -kOverlayHeight / (2 * groundHalfSize.y));
+    const Vec2 scale(kOverlayWidth / (2 * groundHalfSize.x),
+                     -kOverlayHeight / (2 * groundHalfSize.y));
     painter.SetView(scale, Vec2(kOverlayWidth / 2.0f, kOverlayHeight / 2.0f));
     const Color worn(1, 1, 1, 1), light(1, 1, 1, 0.45f);
     for (float end : {-1.0f, 1.0f}) {
-        painter.Fill(Shape::Ellipse({0, end * 56}, {7, 5}), worn);    // the goal mouth
+        painter.Fill(Shape::Ellipse({0, end * 56}, {7, 5}), worn);     // the goal mouth
         painter.Fill(Shape::Ellipse({0, end * 49}, {2.5f, 2}), worn);  // the spot
-        painter.Fill(Shape::Ellipse({0, end * 40}, {14, 9}), light);  // the edge of the area
+        painter.Fill(Shape::Ellipse({0, end * 40}, {14, 9}), light);   // the edge of the area
         // The linesmen run up and down one half each, just off the line.
         painter.Fill(Shape::Box({end * 41.5f - 0.8f, 0}, {end * 41.5f + 0.8f, -end * 55}), light);
     }
-    painter.Fill(Shape::Ellipse({0, 0}, {3, 3}), worn);
+    painter.Fill(Shape::Ellipse({0, 0}, {1.6f, 1.6f}), light);
     return Texture::FromImage(std::move(image), {Wrap::Clamp, Filter::Mipmapped});
 }
 

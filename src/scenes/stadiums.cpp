@@ -71,14 +71,16 @@ constexpr Color kRoofFascia = Rgb(0x0a1430);
 constexpr Color kSteel = Rgb(0x5d6470);
 constexpr Color kLineWhite = Rgb(0xf4f6f2);
 
-Quat FacingAway(Vec3 outward) { return AngleAxis(glm::degrees(std::atan2(outward.x, outward.z)), kUp); }
+Quat FacingAway(Vec3 outward) {
+    return AngleAxis(glm::degrees(std::atan2(outward.x, outward.z)), kUp);
+}
 
 // What the grounds share while they are being built: meshes that become one renderer each.
 struct Builders {
     MeshBuilder structure;  // lit, in vertex colours
     MeshBuilder lines;
-    MeshBuilder boards;     // faces that show the adverts
-    MeshBuilder band;       // faces that show the scrolling band
+    MeshBuilder boards;  // faces that show the adverts
+    MeshBuilder band;    // faces that show the scrolling band
     MeshBuilder glass;
     MeshBuilder lamps;
 };
@@ -183,7 +185,8 @@ struct StandPlan {
 };
 
 // Steps, walls and roof in `b.structure`; the band along the front wall; the crowd's surface.
-void BuildStand(SceneObject& root, Builders& b, const StandPlan& plan, const MaterialPtr (&crowd)[kCrowdSheets],
+void BuildStand(SceneObject& root, Builders& b, const StandPlan& plan,
+                const MaterialPtr (&crowd)[kCrowdSheets],
                 std::vector<Handle<PublicSpawner>>& spawners) {
     const Quat facing = FacingAway(plan.outward);
     const float back = kRowDepth * kRows;
@@ -191,21 +194,25 @@ void BuildStand(SceneObject& root, Builders& b, const StandPlan& plan, const Mat
 
     MeshBuilder& s = b.structure;
     s.Place(plan.front, facing);
-    s.Tint(kConcreteDark).Box({0, kFrontWallHeight / 2, -0.15f}, {plan.length, kFrontWallHeight, 0.3f});
+    s.Tint(kConcreteDark)
+        .Box({0, kFrontWallHeight / 2, -0.15f}, {plan.length, kFrontWallHeight, 0.3f});
     for (int row = 0; row < kRows; ++row) {
         const float top = kFirstStep + kRowRise * row;
         const float z = kRowDepth * (row + 0.5f);
-        s.Tint(row % 2 ? kConcrete : kConcreteDark).Box({0, top / 2, z}, {plan.length, top, kRowDepth});
+        s.Tint(row % 2 ? kConcrete : kConcreteDark)
+            .Box({0, top / 2, z}, {plan.length, top, kRowDepth});
         s.Tint(kStandSeats).Box({0, top + 0.2f, z + kRowDepth * 0.35f}, {plan.length, 0.4f, 0.12f});
     }
-    s.Tint(kConcreteDark).Box({0, kRoofHeight / 2, back + 0.25f}, {plan.length + 1, kRoofHeight, 0.5f});
+    s.Tint(kConcreteDark)
+        .Box({0, kRoofHeight / 2, back + 0.25f}, {plan.length + 1, kRoofHeight, 0.5f});
     for (float end : {-half, half}) {
         s.Tint(kConcrete).Box({end, kRoofHeight / 2, back / 2}, {0.5f, kRoofHeight, back + 0.6f});
     }
     // A row of boxes with glass fronts above the top step.
     const float boxesFrom = kFirstStep + kRowRise * kRows + 0.6f;
-    s.Tint(Rgb(0x1c2a4a)).Box({0, (boxesFrom + kRoofHeight) / 2 - 0.4f, back - 0.01f},
-                              {plan.length - 2, kRoofHeight - boxesFrom - 1.4f, 0.05f});
+    s.Tint(Rgb(0x1c2a4a))
+        .Box({0, (boxesFrom + kRoofHeight) / 2 - 0.4f, back - 0.01f},
+             {plan.length - 2, kRoofHeight - boxesFrom - 1.4f, 0.05f});
     for (float x = -half + 3; x < half - 2; x += 4) {
         s.Tint(kConcrete).Box({x, (boxesFrom + kRoofHeight) / 2 - 0.4f, back - 0.04f},
                               {0.3f, kRoofHeight - boxesFrom - 1.4f, 0.05f});
@@ -218,13 +225,16 @@ void BuildStand(SceneObject& root, Builders& b, const StandPlan& plan, const Mat
     s.Tint(kRoofFascia).Box({0, -0.3f, -roofDepth / 2}, {plan.length + 1, 1.4f, 0.4f});
     s.Place(plan.front, facing);
     for (float x = -half + 6; x < half - 3; x += 12) {
-        s.Tint(kSteel).Tube({x, kRoofHeight, back}, {x, kRoofHeight + 3.5f, back - 2}, 0.25f, 0.2f, 6);
-        s.Tube({x, kRoofHeight + 3.5f, back - 2}, {x, kRoofHeight + 0.3f, -kRoofOverhang}, 0.2f, 0.15f, 6);
+        s.Tint(kSteel).Tube({x, kRoofHeight, back}, {x, kRoofHeight + 3.5f, back - 2}, 0.25f, 0.2f,
+                            6);
+        s.Tube({x, kRoofHeight + 3.5f, back - 2}, {x, kRoofHeight + 0.3f, -kRoofOverhang}, 0.2f,
+               0.15f, 6);
     }
 
     b.band.Place(plan.front + facing * Vec3(0, kFrontWallHeight / 2, -0.31f), facing);
-    b.band.UvRect({0, 0}, {plan.length / 16, 1})
-        .Surface(1, 1, [&](float u, float v) { return Vec3((u - 0.5f) * plan.length, (v - 0.5f) * 1.0f, 0); });
+    b.band.UvRect({0, 0}, {plan.length / 16, 1}).Surface(1, 1, [&](float u, float v) {
+        return Vec3((u - 0.5f) * plan.length, (v - 0.5f) * 1.0f, 0);
+    });
     b.band.UvRect({0, 0}, {1, 1});
 
     // The crowd stands on a slope through the front edges of the steps.
@@ -262,8 +272,31 @@ void BuildBoards(Builders& b, Vec3 centre, Vec3 outward, float length) {
     b.boards.UvRect({0, 0}, {1, 1});
 }
 
+// Closes the bowl between the ends of neighbouring stands, round the floodlight towers.
+void BuildCorners(Builders& b) {
+    const float sideBack = kSideStandFront + kRowDepth * kRows + 0.5f;
+    const float endBack = kEndStandFront + kRowDepth * kRows + 0.5f;
+    const Vec2 from{kEndStandLength / 2, kSideStandLength / 2};
+    const Vec2 size{sideBack - from.x, endBack - from.y};
+    MeshBuilder& s = b.structure;
+    s.Place(kZero);
+    for (float x : {-1.0f, 1.0f}) {
+        for (float z : {-1.0f, 1.0f}) {
+            const Vec3 centre{x * (from.x + size.x / 2), 0, z * (from.y + size.y / 2)};
+            s.Tint(kConcreteDark)
+                .Box(centre + Vec3(0, kRoofHeight / 2, 0), {size.x, kRoofHeight, size.y});
+            s.Tint(kRoofFascia)
+                .Box(centre + Vec3(0, kRoofHeight + 0.3f, 0), {size.x + 0.4f, 0.6f, size.y + 0.4f});
+            // An entrance for the fans at pitch level.
+            s.Tint(Rgb(0x05070c))
+                .Box(centre + Vec3(-x * size.x / 2, 1.5f, -z * size.y / 2), {3, 3, 3});
+        }
+    }
+}
+
 void BuildFloodlights(SceneObject& details, Builders& b) {
-    const MaterialPtr glow = Material::Unlit(Color(1, 0.95f, 0.8f, 0.35f), Texture::SoftDot(), Blend::Additive);
+    const MaterialPtr glow =
+        Material::Unlit(Color(1, 0.95f, 0.8f, 0.35f), Texture::SoftDot(), Blend::Additive);
     for (float x : {-1.0f, 1.0f}) {
         for (float z : {-1.0f, 1.0f}) {
             const Vec3 foot{x * kTowerCorner.x, 0, z * kTowerCorner.y};
@@ -277,10 +310,12 @@ void BuildFloodlights(SceneObject& details, Builders& b) {
             b.lamps.Place(head, aim).Tint(Color(1, 0.97f, 0.88f, 1));
             for (int row = 0; row < 3; ++row) {
                 for (int column = 0; column < 6; ++column) {
-                    b.lamps.Box({-3.75f + 1.5f * column, -1.5f + 1.5f * row, 0}, {1.1f, 1.1f, 0.1f});
+                    b.lamps.Box({-3.75f + 1.5f * column, -1.5f + 1.5f * row, 0},
+                                {1.1f, 1.1f, 0.1f});
                 }
             }
-            SceneObject& halo = details.CreateChild("FloodlightGlow", head - aim * Vec3(0, 0, 1.5f));
+            SceneObject& halo =
+                details.CreateChild("FloodlightGlow", head - aim * Vec3(0, 0, 1.5f));
             SpriteRenderer& sprite = halo.Add<SpriteRenderer>();
             sprite.sprite.texture = Texture::SoftDot();
             sprite.material = glow;
@@ -299,14 +334,18 @@ void BuildTunnel(Builders& b) {
     for (float side : {-1.0f, 1.0f}) {
         s.Box({0, kTunnelHeight / 2, side * kTunnelHalfWidth}, {length, kTunnelHeight, 0.2f});
     }
-    s.Tint(Rgb(0xb8f23c)).Box({0, kTunnelHeight - 0.25f, -kTunnelHalfWidth - 0.11f}, {length, 0.18f, 0.02f});
-    s.Tint(Rgb(0xb8f23c)).Box({0, kTunnelHeight - 0.25f, kTunnelHalfWidth + 0.11f}, {length, 0.18f, 0.02f});
+    s.Tint(Rgb(0xb8f23c))
+        .Box({0, kTunnelHeight - 0.25f, -kTunnelHalfWidth - 0.11f}, {length, 0.18f, 0.02f});
+    s.Tint(Rgb(0xb8f23c))
+        .Box({0, kTunnelHeight - 0.25f, kTunnelHalfWidth + 0.11f}, {length, 0.18f, 0.02f});
     // A canopy with rails along its edges, and the dark passage under the stand at its far end.
-    s.Tint(Rgb(0x16224a)).Box({0, kTunnelHeight + 0.1f, 0}, {length, 0.2f, 2 * kTunnelHalfWidth + 0.3f});
+    s.Tint(Rgb(0x16224a))
+        .Box({0, kTunnelHeight + 0.1f, 0}, {length, 0.2f, 2 * kTunnelHalfWidth + 0.3f});
     for (float side : {-1.0f, 1.0f}) {
         const float z = side * (kTunnelHalfWidth + 0.15f);
-        s.Tint(Rgb(0xd8dade)).Tube({-length / 2, kTunnelHeight + 0.25f, z}, {length / 2, kTunnelHeight + 0.25f, z},
-                                   0.12f, 0.12f, 6);
+        s.Tint(Rgb(0xd8dade))
+            .Tube({-length / 2, kTunnelHeight + 0.25f, z}, {length / 2, kTunnelHeight + 0.25f, z},
+                  0.12f, 0.12f, 6);
     }
     s.Place({to - 0.2f, kTunnelHeight / 2, kTunnelMouth.z});
     s.Tint(Rgb(0x05070c)).Box(kZero, {0.1f, kTunnelHeight, 2 * kTunnelHalfWidth});
@@ -324,11 +363,13 @@ Banquillo& BuildBench(SceneObject& root, Builders& b, bool isLocal) {
     s.Place(place, AngleAxis(90, kUp));
     s.Tint(Rgb(0x2b2f3a)).Box({0, 0.2f, -0.05f}, {2 * half, 0.4f, 0.5f});
     s.Tint(Rgb(0xd8dade)).Box({0, 1.1f, 0.45f}, {2 * half + 0.2f, 2.2f, 0.08f});
-    for (float side : {-1.0f, 1.0f}) s.Box({side * (half + 0.1f), 1.1f, -0.1f}, {0.08f, 2.2f, 1.2f});
+    for (float side : {-1.0f, 1.0f})
+        s.Box({side * (half + 0.1f), 1.1f, -0.1f}, {0.08f, 2.2f, 1.2f});
     for (int k = 0; k < kChairsOnABench; ++k) {
         const float along = (k - (kChairsOnABench - 1) / 2.0f) * kChairSpacing;
         s.Tint(isLocal ? Rgb(0x2f64c8) : Rgb(0xc8323c));
-        s.Box({along, 0.45f, 0}, {0.5f, 0.1f, 0.45f}).Box({along, 0.75f, 0.22f}, {0.5f, 0.55f, 0.06f});
+        s.Box({along, 0.45f, 0}, {0.5f, 0.1f, 0.45f})
+            .Box({along, 0.75f, 0.22f}, {0.5f, 0.55f, 0.06f});
         SceneObject& chair = object.CreateChild("Chair", {along, 0, 0});
         bench.chairs.emplace_back(&chair.Add<BenchChair>());
     }
@@ -356,7 +397,8 @@ void BuildCornerFlags(SceneObject& root) {
             AddMesh(flag, stick.Build(), pole);
             SceneObject& banner = flag.CreateChild("Cloth", {0, 1.32f, 0});
             MeshBuilder sheet;
-            sheet.Surface(6, 2, [](float u, float v) { return Vec3(u * 0.45f, (v - 0.5f) * 0.32f, 0); });
+            sheet.Surface(6, 2,
+                          [](float u, float v) { return Vec3(u * 0.45f, (v - 0.5f) * 0.32f, 0); });
             AddMesh(banner, sheet.Build(), cloth->Clone());
             banner.Add<PointCache>();
             banner.Add<public_flag>().pointCache = banner.Get<PointCache>();
@@ -392,7 +434,8 @@ void BuildSun(SceneObject& root) {
 }
 
 // Flags that fans wave at both ends, and the sides' carpets on the grass before kick-off.
-void BuildSideFlags(SceneObject& root, SceneObject& details, Stadium& stadium, PublicManager& crowd) {
+void BuildSideFlags(SceneObject& root, SceneObject& details, Stadium& stadium,
+                    PublicManager& crowd) {
     const auto flagMaterial = [](Color first, Color second) {
         MaterialPtr material = Material::WithShader("flag");
         material->SetMainTexture(PlainFlag(first, second));
@@ -402,8 +445,10 @@ void BuildSideFlags(SceneObject& root, SceneObject& details, Stadium& stadium, P
     };
     stadium.localFlags = flagMaterial(Rgb(0x1d3a8a), Rgb(0xeef1f6));
     stadium.visitFlags = flagMaterial(Rgb(0xb3202c), Rgb(0xf3ece6));
-    stadium.localFlagsCarpet = Material::Unlit(kWhite, stadium.localFlags->MainTexture(), Blend::Cutout);
-    stadium.visitFlagsCarpet = Material::Unlit(kWhite, stadium.visitFlags->MainTexture(), Blend::Cutout);
+    stadium.localFlagsCarpet =
+        Material::Unlit(kWhite, stadium.localFlags->MainTexture(), Blend::Cutout);
+    stadium.visitFlagsCarpet =
+        Material::Unlit(kWhite, stadium.visitFlags->MainTexture(), Blend::Cutout);
 
     const MaterialPtr pole = Material::Lit(Rgb(0x9aa0a8));
     for (float end : {1.0f, -1.0f}) {
@@ -411,7 +456,8 @@ void BuildSideFlags(SceneObject& root, SceneObject& details, Stadium& stadium, P
         for (int i = 0; i < 7; ++i) {
             const float x = -36 + 12 * i;
             const float row = 5 + 2.0f * (i % 3);
-            const Vec3 at{x, kFirstStep + kRowRise * row + 1.4f, end * (kEndStandFront + kRowDepth * row)};
+            const Vec3 at{x, kFirstStep + kRowRise * row + 1.4f,
+                          end * (kEndStandFront + kRowDepth * row)};
             SceneObject& flag = details.CreateChild("StandFlag", at);
             flag.SetForward({0, 0, end});
             MeshBuilder stick;
@@ -419,18 +465,32 @@ void BuildSideFlags(SceneObject& root, SceneObject& details, Stadium& stadium, P
             AddMesh(flag, stick.Build(), pole);
             SceneObject& banner = flag.CreateChild("Cloth", {0, 2.3f, 0});
             MeshBuilder sheet;
-            sheet.Surface(8, 2, [](float u, float v) { return Vec3(u * 2.4f, (v - 0.5f) * 1.8f, 0); });
+            sheet.Surface(8, 2,
+                          [](float u, float v) { return Vec3(u * 2.4f, (v - 0.5f) * 1.8f, 0); });
             AddMesh(banner, sheet.Build(), cloth);
             PointCache& ripple = banner.Add<PointCache>();
             public_flag& waving = flag.Add<public_flag>();
             waving.pointCache = &ripple;
             crowd.flags.emplace_back(&waving);
         }
+        // Banners hung over the front of the stand across the pitch, home and away in turn.
+        for (int i = 0; i < 4; ++i) {
+            const float z = end * (12 + 24 * i);
+            SceneObject& banner = details.CreateChild("Banner", {-kSideStandFront + 0.4f, 2.6f, z});
+            banner.SetForward(kRight);
+            MeshBuilder cloth3;
+            cloth3.Surface(
+                1, 1, [](float u, float v) { return Vec3((u - 0.5f) * 5, (v - 0.5f) * 3.2f, 0); });
+            AddMesh(banner, cloth3.Build(),
+                    (i % 2 == 0) == (end > 0) ? stadium.localFlags : stadium.visitFlags);
+        }
         SceneObject& carpet = root.CreateChild("FlagOverGrass", {0, 0.02f, end * 22});
         carpet.SetRotation(AngleAxis(90, kRight));
         MeshBuilder cloth2;
-        cloth2.Surface(1, 1, [](float u, float v) { return Vec3((u - 0.5f) * 14, (v - 0.5f) * 14, 0); });
-        AddMesh(carpet, cloth2.Build(), end > 0 ? stadium.localFlagsCarpet : stadium.visitFlagsCarpet);
+        cloth2.Surface(1, 1,
+                       [](float u, float v) { return Vec3((u - 0.5f) * 14, (v - 0.5f) * 14, 0); });
+        AddMesh(carpet, cloth2.Build(),
+                end > 0 ? stadium.localFlagsCarpet : stadium.visitFlagsCarpet);
         stadium.flagsOverGrass.emplace_back(&carpet);
     }
 }
@@ -476,8 +536,6 @@ Stadium& BuildStadium(bool withBenches, bool isCelebration) {
     SceneObject& details = root.CreateChild("Details");
     details.Add<StadiumDetails>();
 
-    PublicManager& crowd = root.CreateChild("PublicManager").Add<PublicManager>();
-    crowd.isCelebration = isCelebration;
     MaterialPtr sheets[kCrowdSheets];
     for (int sheet = 0; sheet < kCrowdSheets; ++sheet) sheets[sheet] = CrowdMaterial(sheet);
     constexpr int kAllSheets[] = {0, 1, 2, 3, 4};
@@ -487,7 +545,14 @@ Stadium& BuildStadium(bool withBenches, bool isCelebration) {
         {{0, 0, kEndStandFront}, kForward, kEndStandLength, kHomeSheets},
         {{0, 0, -kEndStandFront}, -kForward, kEndStandLength, kAwaySheets},
     };
-    for (const StandPlan& plan : stands) BuildStand(root, b, plan, sheets, crowd.spawners);
+    std::vector<Handle<PublicSpawner>> spawners;
+    for (const StandPlan& plan : stands) BuildStand(root, b, plan, sheets, spawners);
+    // After the stands, so that a trophy scene's crowd finds them in place when it fills them.
+    SceneObject& crowdObject = root.CreateChild("PublicManager");
+    crowdObject.SetActive(false);
+    PublicManager& crowd = crowdObject.Add<PublicManager>();
+    crowd.isCelebration = isCelebration;
+    crowd.spawners = std::move(spawners);
     PublicBillboardAnimation& frames = root.Add<PublicBillboardAnimation>();
     frames.public1 = sheets[0];
     frames.public2 = sheets[1];
@@ -495,12 +560,14 @@ Stadium& BuildStadium(bool withBenches, bool isCelebration) {
     frames.public4 = sheets[3];
     frames.public5 = sheets[4];
     // Each sheet starts on another frame, so the stands never move as one.
-    for (int sheet = 0; sheet < kCrowdSheets; ++sheet) sheets[sheet]->mainTextureOffset.y = 0.25f * sheet;
+    for (int sheet = 0; sheet < kCrowdSheets; ++sheet)
+        sheets[sheet]->mainTextureOffset.y = 0.25f * sheet;
 
     for (float side : {-1.0f, 1.0f}) {
         BuildBoards(b, {side * kBoardsAtSide, 0, 0}, side * kRight, 2 * kHalfLength);
         BuildBoards(b, {0, 0, side * kBoardsAtEnd}, side * kForward, 2 * kHalfWidth);
     }
+    BuildCorners(b);
     BuildFloodlights(details, b);
     BuildTunnel(b);
     if (withBenches) {
@@ -509,11 +576,12 @@ Stadium& BuildStadium(bool withBenches, bool isCelebration) {
     }
     BuildSideFlags(root, details, stadium, crowd);
     FinishRenderers(root, b, stadium);
+    crowdObject.SetActive(true);
     return stadium;
 }
 
 // A low hedge and a line of trees round a training pitch, with a small clubhouse.
-void BuildTrainingSurround(SceneObject& root, Builders& b) {
+void BuildTrainingSurround(Builders& b) {
     MeshBuilder& s = b.structure;
     s.Place(kZero);
     for (float side : {-1.0f, 1.0f}) {
@@ -558,7 +626,7 @@ void BuildTrainingGround() {
     for (float side : {-1.0f, 1.0f}) {
         BuildBoards(b, {side * 46, 0, 0}, side * kRight, 2 * kHalfLength - 16);
     }
-    BuildTrainingSurround(root, b);
+    BuildTrainingSurround(b);
     FinishRenderers(root, b, stadium);
 }
 

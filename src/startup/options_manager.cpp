@@ -40,8 +40,14 @@ bool OptionsManager::LoadOptions() {
 }
 
 void OptionsManager::LoadDefault() {
-    Adopt(LoadSaveManager::Instance().Load<GameOptions>(
-        Database::kOptionsKey, Database::kDefaultOptionsPath, Location::Shipped));
+    try {
+        Adopt(LoadSaveManager::Instance().Load<GameOptions>(
+            Database::kOptionsKey, Database::kDefaultOptionsPath, Location::Shipped));
+    } catch (const StorageError& error) {
+        // The game still runs, at the best quality and with every switch off.
+        LogError("The default options can't be read: {}", error.what());
+        Adopt({.qualitySettings = Quality::kLevelCount - 1});
+    }
 }
 
 bool OptionsManager::SaveOptions() {

@@ -224,12 +224,16 @@ TEST_F(Competitions, ForfeitAwayGivesTheHomeClubThreeNil) {
 TEST_F(Competitions, MatchesOutsideCompetitionsLeaveItAlone) {
     manager.GenerateLeague("Spain", "Girona");
     const std::string before = Storage::FileText("Competition", State());
+    // A cup match, too, while a league runs: there is no cup to put it in.
     for (auto kind : {TypeSubCompetition::FRIENDLY, TypeSubCompetition::FREEGAME,
-                      TypeSubCompetition::PENALTIES}) {
+                      TypeSubCompetition::PENALTIES, TypeSubCompetition::CUP}) {
         Communicator::match.typeSubCompetition = kind;
         manager.OnFinalResult(false);
         EXPECT_EQ(Storage::FileText("Competition", State()), before);
+        ASSERT_TRUE(Communicator::LoadCompetition());
+        EXPECT_EQ(Storage::FileText("Competition", State()), before);
     }
+    sandbox.TakeWarnings();
 }
 
 TEST_F(Competitions, SimulatedScoresHaveTheirShape) {

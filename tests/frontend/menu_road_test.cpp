@@ -5,6 +5,9 @@
 #include "engine/storage/storage.h"
 #include "engine/ui/view.h"
 #include "foundations/communicator.h"
+#include "foundations/helper.h"
+#include "foundations/team_loader.h"
+#include "frontend/competition_manager.h"
 #include "frontend/view_choose_side.h"
 #include "frontend/view_main_menu.h"
 #include "scenes/catalog.h"
@@ -60,6 +63,19 @@ protected:
         sandbox.Step(2);
     }
 
+    void ReachProceedByArrows() {
+        constexpr int kMostSteps = 16;
+        for (int step = 0; step < kMostSteps && !ProceedIsSelected(); ++step) {
+            Press(step % 2 ? Key::Down : Key::Right);
+        }
+        ASSERT_TRUE(ProceedIsSelected()) << "the arrows never reach the proceed button";
+    }
+
+    static bool ProceedIsSelected() {
+        const ui::Selectable* current = ui::Selection::Current();
+        return current && current->Object().name == "Proceed";
+    }
+
     std::string Node() { return Graph() ? Graph()->ActiveNode() : std::string(); }
 
     Sandbox sandbox;
@@ -113,14 +129,17 @@ TEST_F(MenuRoad, AFriendlyIsSetUpByKeysAndEveryStepCanBeUndone) {
     EXPECT_EQ(Communicator::match.localTeam, chosen.localTeam);
     EXPECT_EQ(Communicator::match.visitTeam, chosen.visitTeam);
 
-    // The proceed button is the sheet's way on for keys: down from the formation, then submit.
-    ui::Selection::Set(ActiveView().Object().FindDescendant("Proceed")->Get<ui::Button>());
+    // The proceed button is the sheet's way on for keys: it lies down and right of everything.
+    ReachProceedByArrows();
     Press(Key::Enter);
     ASSERT_TRUE(ReachNode("F.Kit"));
-    EXPECT_EQ(Communicator::match.localTactic, "4-3-3");
+    // The formation on the sheet is the one saved for the club and handed to the match.
+    const auto saved = TeamLoader::SavedLineUp(chosen.localTeamCompetition, chosen.localTeam);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(Communicator::match.localTactic, saved->tactic);
     Press(Key::Escape);
     ASSERT_TRUE(ReachNode("F.Lineup"));
-    ui::Selection::Set(ActiveView().Object().FindDescendant("Proceed")->Get<ui::Button>());
+    ReachProceedByArrows();
     Press(Key::Enter);
     ASSERT_TRUE(ReachNode("F.Kit"));
     Press(Key::Enter);
@@ -189,10 +208,65 @@ TEST_F(MenuRoad, AfterAFriendlyTheTitleMovesOnUnseen) {
     ASSERT_TRUE(ReachNode("Main"));
 }
 
+TEST_F(MenuRoad, AfterALeagueMatchTheTitleReturnsToTheHubOfTheSavedLeague) {
+    Scenes::Load("MainMenu");
+    sandbox.Step(2);
+    const std::string first = Helper::LoadCompetitionContent("Spain").teams.at(0);
+    CompetitionManager::Instance().GenerateLeague("Spain", first);
+    const std::string club = Communicator::currentCompetition.namePlayerTeam;
+    ASSERT_FALSE(club.empty());
+    ASSERT_TRUE(Communicator::SaveCurrentCompetition());
+
+    // The match is over: the menus come back with the competition only in its file.
+    Communicator::currentCompetition = {};
+    CompetitionManager::Instance().playerTeam.clear();
+    VIEW_MainLogo::isItJustExecuted = false;
+    Communicator::match.typeSubCompetition = TypeSubCompetition::LEAGUE;
+    Scenes::Load("MainMenu");
+    ASSERT_TRUE(ReachNode("Hub"));
+    EXPECT_EQ(Communicator::currentCompetition.namePlayerTeam, club);
+    EXPECT_EQ(CompetitionManager::Instance().playerTeam, club);
+}
+
+TEST_F(MenuRoad, PenaltyPracticeGoesStraightToTheKitsAndBack) {
+    OpenMenus();
+    Press(Key::Enter);
+    ASSERT_TRUE(ReachNode("Main"));
+    FindComponents<ui::NavigationGraph>().front()->GoTo("Training");
+    ASSERT_TRUE(ReachNode("Training"));
+    Press(Key::Right);
+    Press(Key::Enter);
+    ASSERT_TRUE(ReachNode("P.Kit"));
+    EXPECT_EQ(Communicator::match.typeSubCompetition, TypeSubCompetition::PENALTIES);
+    EXPECT_EQ(Communicator::match.localTeam, "Argentina");
+    EXPECT_EQ(Communicator::match.visitTeam, "France");
+    Press(Key::Escape);
+    EXPECT_TRUE(ReachNode("Training"));
+}
+
+TEST_F(MenuRoad, TheSettingsAreSavedAsTheScreenCloses) {
+    OpenMenus();
+    Press(Key::Enter);
+    ASSERT_TRUE(ReachNode("Main"));
+    FindComponents<ui::NavigationGraph>().front()->GoTo("Settings");
+    ASSERT_TRUE(ReachNode("Settings"));
+    const bool replaysBefore = Communicator::gameOptions.replay;
+    // Down to the replays' switch, and flip it.
+    Press(Key::Down);
+    Press(Key::Enter);
+    EXPECT_NE(Communicator::gameOptions.replay, replaysBefore);
+    Press(Key::Escape);
+    ASSERT_TRUE(ReachNode("Main"));
+    const auto saved = Storage::TryLoad<GameOptions>("options", "options");
+    ASSERT_TRUE(saved);
+    EXPECT_NE(saved->replay, replaysBefore);
+}
+
 TEST_F(MenuRoad, TheTrainingRoadsLeadToTheirMatches) {
     OpenMenus();
     Press(Key::Enter);
     ASSERT_TRUE(ReachNode("Main"));
+    Press(Key::Right);
     Press(Key::Right);
     Press(Key::Enter);
     ASSERT_TRUE(ReachNode("Training"));

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "driver/virtual_hands.h"
 #include "engine/statemachine/state_machine.h"
+#include "engine/ui/graphic.h"
+#include "foundations/event_manager_in_game.h"
+#include "foundations/globals.h"
 #include "match/in_game_state.h"
 #include "match/scorer_manager.h"
 #include "match/scorer_time_hud.h"
@@ -20,6 +24,7 @@ constexpr float kSecondHalfEnds = 91 * 60;
 constexpr float kJustPast = 0.5f;
 constexpr float kLongestGoal = 5;
 constexpr float kLongestBreak = 30;
+constexpr float kBallRadius = 0.19f;
 
 struct Touch {
     bool home;
@@ -73,6 +78,81 @@ TEST(Goals, AKeeperCarryingTheBallOverHisLineConcedesNothing) {
     EXPECT_TRUE(match.Match().IsState("Playing")) << match.State();
 }
 
+// The scoreboard
+
+TEST(Scoreboard, OpensAndClosesOnRequestAndCountsOnlyAGoalOfASide) {
+    using State = ScorerManager::STATE_SCORE_HUD;
+    MatchFixture match;
+    match.KickOff();
+    ScorerManager& board = ScorerManager::Instance();
+    match.Run(3);
+    ASSERT_EQ(board.state, State::OPEN) << "the kick-off shows the board";
+
+    board.Fold(1);
+    EXPECT_EQ(board.state, State::CLOSING);
+    match.Run(4);
+    EXPECT_EQ(board.state, State::CLOSED);
+    board.Fold(1);
+    EXPECT_EQ(board.state, State::CLOSED) << "a closed board stays as it is";
+    board.UnFold(1);
+    board.UnFold(1);
+    EXPECT_EQ(board.state, State::OPENING);
+    match.Run(4);
+    EXPECT_EQ(board.state, State::OPEN);
+
+    EventManagerInGame::InvokeOnGoal(&match.Away());
+    EventManagerInGame::InvokeOnGoal(nullptr);
+    EXPECT_EQ(board.score_local, 0);
+    EXPECT_EQ(board.score_visiting, 1);
+    EXPECT_EQ(board.labelVisit.front()->text, "1");
+    EXPECT_FALSE(board.IsItDraw());
+    // Playing the match again starts from nothing.
+    match.Match().RESTART_GAME();
+    EXPECT_EQ(board.score_visiting, 0);
+    EXPECT_EQ(board.labelVisit.front()->text, "0");
+    EXPECT_TRUE(board.IsItDraw());
+}
+
+// Lines
+
+TEST(Lines, ABallThatWentOutWhilePlayStoodStillIsCalledOutWhenPlayResumes) {
+    MatchFixture match;
+    ASSERT_TRUE(match.RunUntilState("Intro", 10));
+    match.Send("KeyPressed");
+    ASSERT_TRUE(match.RunUntilState("First Pass", 30)) << match.State();
+    // Before anybody has played it, the ball rolls over the touch line.
+    Sphere& ball = match.Ball();
+    ball.SetOwner(nullptr);
+    ball.SetPosition({Globals::WIDTH_FIELD / 2 + 2, kBallRadius, 0});
+    ASSERT_TRUE(match.RunUntilState("Playing", 1));
+    match.Run(1);
+    EXPECT_TRUE(match.HasEntered("Throw Setup")) << testing::PrintToString(match.StatesEntered());
+    EXPECT_TRUE(match.RunUntilState("Playing", kLongestBreak)) << "the throw-in was never taken";
+}
+
+// Sending off
+
+TEST(SendingOff, TheOffenderLeavesThePitchWithoutTheBallOrTheControl) {
+    MatchFixture match;
+    match.KickOff();
+    InGameState_Script& inGame = match.Match();
+    Player_Script& offender = match.Away(6);
+    inGame.WhoCommitPossibleFault = &offender;
+    inGame.typeOfFoul = "Foul";
+    EventManagerInGame::InvokeChangeOwner(&offender, 0);
+    match.Away().ChangeInputPlayer(&offender);
+    ASSERT_EQ(match.Ball().Owner(), &offender);
+    ASSERT_EQ(match.Away().InputPlayer.Get(), &offender);
+
+    ASSERT_TRUE(inGame.fsm->ForceState("Red"));
+    match.Step();
+    match.Send("Back Foul");
+    EXPECT_FALSE(offender.Object().IsActive());
+    EXPECT_NE(match.Ball().Owner(), &offender);
+    EXPECT_NE(match.Away().InputPlayer.Get(), &offender);
+    EXPECT_NE(match.Away().InputPlayer.Get(), nullptr);
+}
+
 // Periods
 
 TEST(Periods, TheClockEndsTheFirstHalfAndTheEndsChange) {
@@ -109,6 +189,39 @@ TEST(Periods, TheClockEndsTheFirstHalfAndTheEndsChange) {
     EXPECT_EQ(inGame.matchTime, MatchTime::SECOND_HALF);
 }
 
+TEST(Periods, EachEndsOnTheClockAndTellsTheGraphAndTheHub) {
+    const struct {
+        MatchTime running;
+        float endsAfter;
+        MatchTime next;
+        const char* graphState;
+    } cases[] = {
+        {MatchTime::FIRST_HALF, kFirstHalfEnds, MatchTime::SECOND_HALF, "Half"},
+        {MatchTime::SECOND_HALF, kSecondHalfEnds, MatchTime::END_MATCH, "Full"},
+        {MatchTime::EXTRA_TIME_FIRST_HALF, 106 * 60, MatchTime::EXTRA_TIME_SECOND_HALF,
+         "Extra Half"},
+        {MatchTime::EXTRA_TIME_SECOND_HALF, 121 * 60, MatchTime::END_EXTRA_TIME, "Extra End"},
+    };
+    for (const auto& [running, endsAfter, next, graphState] : cases) {
+        SCOPED_TRACE(graphState);
+        MatchFixture match({.kind = Kind::LEAGUE});
+        match.KickOff();
+        InGameState_Script& inGame = match.Match();
+        std::vector<MatchTime> ended;
+        EventManagerInGame::OnMatchTimeChanged.Subscribe(
+            &inGame, [&ended](MatchTime period) { ended.push_back(period); });
+        inGame.matchTime = running;
+        match.SetClock(endsAfter - kJustPast);
+        match.Run(1);
+        EXPECT_TRUE(match.HasEntered(graphState)) << testing::PrintToString(match.StatesEntered());
+        EXPECT_EQ(ended, std::vector<MatchTime>{running});
+        // At the end of the match and of extra time, the state entered decides the period at once.
+        if (next != MatchTime::END_MATCH && next != MatchTime::END_EXTRA_TIME) {
+            EXPECT_EQ(inGame.matchTime, next);
+        }
+    }
+}
+
 TEST(Periods, ExtraTimeFollowsALevelMatchWhenItsKindAllowsIt) {
     const struct {
         Kind kind;
@@ -143,8 +256,8 @@ TEST(Periods, ExtraTimeFollowsALevelMatchWhenItsKindAllowsIt) {
         EXPECT_EQ(match.Match().isInExtraTime, period == MatchTime::EXTRA_TIME_FIRST_HALF);
 
         match.Send("Continue");
-        EXPECT_NE(std::ranges::find(entered, next), entered.end())
-            << "went through " << testing::PrintToString(entered);
+        EXPECT_TRUE(match.HasEntered(next))
+            << "went through " << testing::PrintToString(match.StatesEntered());
     }
 }
 
@@ -239,7 +352,12 @@ TEST(MatchSnapshot, RestoresTheRestartTheTouchesAndTheScoreAsTheyWere) {
 
 TEST(FreeTraining, HasOneSideNoClockAndNoScore) {
     MatchFixture match({.kind = Kind::FREEGAME});
-    ASSERT_TRUE(match.RunUntilState("Playing", 90)) << "the intro should pass by itself";
+    ASSERT_TRUE(match.RunUntilState("Wait Kick Off", 90)) << "the intro should pass by itself";
+    // The person kicks off: there is no computer side to do it.
+    driver::SetKey(Key::Z, true);
+    match.Run(0.3f);
+    driver::SetKey(Key::Z, false);
+    ASSERT_TRUE(match.RunUntilState("Playing", 5));
     InGameState_Script& inGame = match.Match();
     EXPECT_EQ(inGame.visit.Get(), nullptr);
     EXPECT_EQ(inGame.teams[1].Get(), nullptr);

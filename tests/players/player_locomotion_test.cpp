@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
+#include "engine/physics/rigid_body.h"
 #include "foundations/globals.h"
 #include "players/pitch_figures.h"
 #include "players/player.h"
 #include "presentation/non_walkable_manager.h"
+#include "team/sphere.h"
 
 namespace game {
 namespace {
@@ -57,7 +59,9 @@ TEST(Locomotion, TurnsRoundBeforeHeRunsAndAlwaysRunsTheWayHeFaces) {
         player.locomotion->GoTo(behind, 1);
         pitch.Step();
         const Vec3 step = Flat(player.Position() - before);
-        if (Length(step) > 1e-4f) EXPECT_LT(Angle(step, player.Forward()), 1.0f) << frame;
+        if (Length(step) > 1e-4f) {
+            EXPECT_LT(Angle(step, player.Forward()), 1.0f) << frame;
+        }
     }
     EXPECT_LT(Angle(player.Forward(), -kForward), 5.0f);
     EXPECT_LT(player.Position().z, 0.5f) << "he hardly drifted while he turned";
@@ -95,6 +99,42 @@ TEST(Locomotion, APushOutOfANoWalkZoneHoldsHimStillForASecond) {
         pitch.Step();
     }
     EXPECT_LT(FlatDistance(player.Position(), kZero), 9.5f);
+}
+
+// He keeps his eyes on a ball that comes at him, or that he is not going straight for.
+TEST(Locomotion, StrafesToWatchTheBallUnlessHeRunsStraightAtIt) {
+    const struct {
+        const char* story;
+        Vec3 ball, ballVelocity, stick;
+        bool owns, strafes;
+    } cases[] = {
+        {"a slow ball behind him", {0, 0, -3}, kZero, kZero, false, false},
+        {"a slow ball ahead, stick released", {0, 0, 3}, kZero, kZero, false, true},
+        {"a slow ball ahead, steering for it", {0, 0, 3}, kZero, kForward, false, false},
+        {"a slow ball ahead, steering past it", {0, 0, 3}, kZero, kRight, false, true},
+        {"a fast ball coming at him", {0, 0, 6}, {0, 0, -8}, kForward, false, true},
+        {"a fast ball running away", {0, 0, 6}, {0, 0, 8}, kForward, false, false},
+        {"his own ball", {0, 0, 0.5f}, kZero, kZero, true, false},
+    };
+    for (const auto& play : cases) {
+        SCOPED_TRACE(play.story);
+        PitchFigures pitch;
+        Player_Script& player = pitch.Outfielder();
+        Sphere& ball =
+            Instantiate(LoadTemplate("Ball"), play.ball + Vec3(0, 0.19f, 0)).Require<Sphere>();
+        player.sphere = &ball;
+        pitch.Step();
+
+        ball.Object().SetPosition(play.ball + Vec3(0, 0.19f, 0));
+        ball.rb->velocity = play.ballVelocity;
+        ball.SetOwner(play.owns ? &player : nullptr);
+        player.directionInputPlayer = play.stick;
+        // How he sees the ball, as his perception would have it.
+        player.sphereInvPos = player.Object().ToLocalPoint(ball.Position());
+        player.sphereInvDir = player.Object().ToLocalDirection(Normalized(play.ballVelocity));
+        player.locomotion->GoTo({0, 0, 10}, 1);
+        EXPECT_EQ(player.locomotion->strafe(), play.strafes);
+    }
 }
 
 TEST(Locomotion, AnOutfielderIsPutBackOnTheGroundAfterEveryFrame) {

@@ -39,7 +39,8 @@ Section MakeSection(Vec3 spawnerAt, Vec2 size = {10, 6}) {
     return {surface, spawner, particles};
 }
 
-PublicManager& MakeManager(std::initializer_list<PublicSpawner*> spawners, bool isCelebration = false) {
+PublicManager& MakeManager(std::initializer_list<PublicSpawner*> spawners,
+                           bool isCelebration = false) {
     SceneObject& object = SceneObject::Create("PublicManager");
     object.SetActive(false);
     PublicManager& manager = object.Add<PublicManager>();
@@ -74,7 +75,8 @@ TEST_F(CrowdTest, FillsEverySpotOfItsSectionOnceAndDrawsItInOneCallASheet) {
     std::set<std::pair<long, long>> spots;
     for (const PublicSpawner::Place& place : section.spawner.placesAlreadyUsed) {
         spots.insert({std::lround(place.position.x), std::lround(place.position.z)});
-        EXPECT_NEAR(place.position.y, 0.75f - 5, 1e-4f) << "a spectator stands 0.75 m above his step";
+        EXPECT_NEAR(place.position.y, 0.75f - 5, 1e-4f)
+            << "a spectator stands 0.75 m above his step";
         EXPECT_GE(place.variant, 0);
         EXPECT_LT(place.variant, PublicSpawner::kVariants);
     }

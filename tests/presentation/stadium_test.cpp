@@ -34,9 +34,9 @@ Stadium& MakeStadium(const TexturePtr& authored) {
     Stadium* made = nullptr;
     BuildTogether([&] {
         made = &SceneObject::Create("Stadium").Add<Stadium>();
-        for (MaterialPtr* material : {&made->ads, &made->upper_ads, &made->localFlags,
-                                      &made->visitFlags, &made->localFlagsCarpet,
-                                      &made->visitFlagsCarpet}) {
+        for (MaterialPtr* material :
+             {&made->ads, &made->upper_ads, &made->localFlags, &made->visitFlags,
+              &made->localFlagsCarpet, &made->visitFlagsCarpet}) {
             *material = Material::Unlit(kWhite, authored);
         }
     });
@@ -78,19 +78,31 @@ TEST(Stadium, PaintsEachSidesFlagsAndKeepsItsOwnWhereAFlagIsMissing) {
     } cases[] = {
         {"tutorial", true, {{"Sevilla", true}, {"Bilbao", false}}, false, false, 0},
         {"free training", false, {{"Sevilla", true}}, true, false, 0},
-        {"the away side listed first", false, {{"Bilbao", false}, {"Sevilla", true}}, true, true, 0},
-        {"a club without a flag", false, {{"Sevilla", true}, {"Nowhere FC", false}}, true, false, 1},
+        {"the away side listed first",
+         false,
+         {{"Bilbao", false}, {"Sevilla", true}},
+         true,
+         true,
+         0},
+        {"a club without a flag",
+         false,
+         {{"Sevilla", true}, {"Nowhere FC", false}},
+         true,
+         false,
+         1},
     };
     for (const auto& c : cases) {
         engine::Sandbox local;
         Communicator::tutorial.isTutorial = c.tutorial;
-        Communicator::match.localTeamCompetition = Communicator::match.visitTeamCompetition = "Spain";
+        Communicator::match.localTeamCompetition = Communicator::match.visitTeamCompetition =
+            "Spain";
         for (const auto& [club, isLocal] : c.sides) AddSide(club, isLocal);
         Stadium& stadium = MakeStadium(authored);
         local.Step();
 
         EXPECT_EQ(stadium.localFlags->MainTexture() != authored, c.homePainted) << c.story;
-        EXPECT_EQ(stadium.localFlagsCarpet->MainTexture(), stadium.localFlags->MainTexture()) << c.story;
+        EXPECT_EQ(stadium.localFlagsCarpet->MainTexture(), stadium.localFlags->MainTexture())
+            << c.story;
         EXPECT_EQ(stadium.visitFlags->MainTexture() != authored, c.awayPainted) << c.story;
         EXPECT_EQ(local.TakeWarnings().size(), c.warnings) << c.story;
         EXPECT_TRUE(stadium.IsEnabled()) << c.story;
@@ -129,10 +141,10 @@ TEST(Stadium, ClearsTheGrassAtKickOffAndReportsOnlyRealMatches) {
 TEST(FieldDetail, SandCoversAllButTheWhiteOfTheOverlay) {
     engine::Sandbox sandbox;
     Image source(4, 1);
-    source.Set(0, 0, Color(1, 1, 1, 1));             // white: kept
+    source.Set(0, 0, Color(1, 1, 1, 1));                  // white: kept
     source.Set(1, 0, Color(0.51f, 0.51f, 0.51f, 0.51f));  // just above one half: kept
-    source.Set(2, 0, Color(1, 1, 0.49f, 1));         // one channel not above one half: sand
-    source.Set(3, 0, Color(0, 0, 0, 0));             // clear: sand
+    source.Set(2, 0, Color(1, 1, 0.49f, 1));              // one channel not above one half: sand
+    source.Set(3, 0, Color(0, 0, 0, 0));                  // clear: sand
     MaterialPtr pitch = Material::Unlit();
     pitch->SetTexture(FieldDetailGenerator::kOverlay, Texture::FromImage(source));
 

@@ -59,6 +59,15 @@ MatchFixture::MatchFixture(Setup setup) : sandbox(setup.seed) {
         },
         kLongestLoad);
     EXPECT_TRUE(started) << "the match graph did not start";
+    if (!started) return;
+    statesEntered.emplace_back(State());
+    Match().fsm->stateChanged.Subscribe(&Match(), [this](std::string_view, std::string_view to) {
+        statesEntered.emplace_back(to);
+    });
+}
+
+bool MatchFixture::HasEntered(std::string_view state) const {
+    return std::ranges::find(statesEntered, state) != statesEntered.end();
 }
 
 MatchFixture::~MatchFixture() = default;

@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundations/shared_types.h"
 #include "support/sandbox.h"
@@ -55,6 +56,10 @@ public:
     void KickOff();
     // Sends an event to the match graph, as a screen or a player would.
     void Send(std::string_view event);
+    // Every state that the match graph has entered since it started, in order; some last less
+    // than a frame.
+    const std::vector<std::string>& StatesEntered() const { return statesEntered; }
+    bool HasEntered(std::string_view state) const;
 
     // Staging
 
@@ -66,6 +71,9 @@ public:
     void SetClock(float gameSeconds);
 
     engine::Sandbox sandbox;
+
+private:
+    std::vector<std::string> statesEntered;
 };
 
 }  // namespace game

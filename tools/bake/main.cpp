@@ -15,6 +15,7 @@ void BakeDatabase(const Oven& oven);
 void BakeIcons(const Oven& oven);
 void BakeShields(const Oven& oven);
 void BakeMenuArt(const Oven& oven);
+void BakeCompetitionCovers(const Oven& oven);
 void BakeIntro(const Oven& oven);
 void CopyRenderData(const Oven& oven);
 void BakeSounds(const Oven&);
@@ -31,6 +32,7 @@ const std::vector<void (*)(const Oven&)> kSteps = {
     BakeIcons,
     BakeShields,
     BakeMenuArt,
+    BakeCompetitionCovers,
     BakeIntro,
     BakeSounds,
     BakeCrowdSounds,

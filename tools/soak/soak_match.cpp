@@ -104,13 +104,13 @@ bool SoakMatch::Step() {
     report.seconds += Time::kFrame;
     watcher->AfterFrame();
     if (paths && watcher->Match()) paths->Record(*watcher->Match());
-    if (report.finished) {
-        if (paths) paths->Save(pathsFile);
-        return false;
+    const bool goesOn = !report.finished && report.seconds < kLongestMatch;
+    if (!report.finished && !goesOn) {
+        report.AddError(
+            fmt::format("unfinished after 30 minutes, in \"{}\"", watcher->MatchState()));
     }
-    if (report.seconds < kLongestMatch) return true;
-    report.AddError(fmt::format("unfinished after 30 minutes, in \"{}\"", watcher->MatchState()));
-    return false;
+    if (!goesOn && paths) paths->Save(pathsFile);
+    return goesOn;
 }
 
 MatchReport PlayMatch(const MatchPlan& plan) {

@@ -6,7 +6,8 @@
 #include "startup/loading.h"
 #include "startup/options_manager.h"
 
-namespace game::menu {
+namespace game {
+namespace menu {
 namespace {
 
 using widgets::Hint;
@@ -16,9 +17,32 @@ constexpr Vec2 kLogoSize{750, 300};
 constexpr Vec2 kPlaySize{360, 84};
 constexpr float kTileGap = 28;
 
-std::string T(std::string_view term) { return ui::Translate(term); }
+// A card of the menu from `from` to `to` across its row, with the term's heading and detail.
+ui::Button& Card(SceneObject& row, const char* name, float from, float to, const std::string& term,
+                 std::string_view icon, Color color) {
+    const ui::Layout place{{from, 0}, {to, 1}, ui::kCentre, {}, {-kTileGap, 0}};
+    return widgets::Tile(row, name, place, T("Main Menu/" + term),
+                         T("Main Menu/" + term + " Detail"), icon, color);
+}
 
-}  // namespace
+struct Title {
+    VIEW_MainLogo& screen;
+    ui::Button& play;
+};
+
+struct MainMenu {
+    VIEW_MainMenu& screen;
+    ui::Button& friendly;
+    ui::Button& competition;
+    ui::Button& training;
+    ui::Button& settings;
+};
+
+struct Training {
+    VIEW_Training& screen;
+    ui::Button& freeTraining;
+    ui::Button& penalties;
+};
 
 Title BuildTitle(SceneObject& canvas) {
     ui::View& view = widgets::View(canvas, "Title");
@@ -37,6 +61,8 @@ Title BuildTitle(SceneObject& canvas) {
     screen.orPressEnter =
         &widgets::Caption(object, "OrPressEnter", ui::Centred({0, -200}, {400, 32}),
                           T("Main Menu/Or Press Enter"), 22);
+    widgets::KeyHints(object, ui::At(ui::kBottomLeft, {widgets::kMargin, 30}, {600, 40}),
+                      {{Keys::Submit, T("Main Menu/Play")}});
     // Neither shows here: the game has no demo and no sign-in.
     screen.demoInfo = &ui::AddElement(object, "DemoInfo");
     screen.signInPanel = &ui::AddElement(object, "SignIn");
@@ -54,17 +80,14 @@ MainMenu BuildMainMenu(SceneObject& canvas) {
     auto& screen = frame.object.Add<VIEW_MainMenu>();
     screen.links = CommunityLinks::FromEnvironment();
 
-    // Three cards across the middle, the friendly first and largest.
+    // Four cards across the middle, the friendly first and largest.
     SceneObject& cards = ui::AddElement(frame.body, "Cards", ui::Inset(0, 20, 0, 96));
-    const auto card = [&](const char* name, float from, float to, const char* term,
-                          const char* icon, Color color) -> ui::Button& {
-        const ui::Layout place{{from, 0}, {to, 1}, ui::kCentre, {}, {-kTileGap, 0}};
-        return widgets::Tile(cards, name, place, T(std::string("Main Menu/") + term),
-                             T(std::string("Main Menu/") + term + " Detail"), icon, color);
-    };
-    ui::Button& friendly = card("Friendly", 0, 0.42f, "Friendly", "ball", palette::kAccent);
-    ui::Button& training = card("Training", 0.42f, 0.71f, "Training", "cone", palette::kHome);
-    ui::Button& settings = card("Settings", 0.71f, 1, "Settings", "gear", palette::kGold);
+    ui::Button& friendly = Card(cards, "Friendly", 0, 0.34f, "Friendly", "ball", palette::kAccent);
+    ui::Button& competition =
+        Card(cards, "Competition", 0.34f, 0.56f, "Competition", "trophy", palette::kAway);
+    ui::Button& training =
+        Card(cards, "Training", 0.56f, 0.78f, "Training", "cone", palette::kHome);
+    ui::Button& settings = Card(cards, "Settings", 0.78f, 1, "Settings", "gear", palette::kGold);
     friendly.onClick.Subscribe(&screen, &VIEW_MainMenu::OnSelectFriendlyMatch);
     frame.view.defaultSelection = &friendly;
 
@@ -76,7 +99,7 @@ MainMenu BuildMainMenu(SceneObject& canvas) {
         widgets::Button(footer, "Community", ui::At(ui::kRightSide, {-236, 0}, {300, 72}),
                         T("Main Menu/Community"), "chat");
     screen.communityButton = &community;
-    return {screen, friendly, training, settings};
+    return {screen, friendly, competition, training, settings};
 }
 
 Training BuildTraining(SceneObject& canvas) {
@@ -88,14 +111,9 @@ Training BuildTraining(SceneObject& canvas) {
     widgets::BackButton(frame, screen);
 
     SceneObject& cards = ui::AddElement(frame.body, "Cards", ui::Inset(120, 30, 120, 40));
-    const auto card = [&](const char* name, float from, float to, const char* term,
-                          const char* icon, Color color) -> ui::Button& {
-        const ui::Layout place{{from, 0}, {to, 1}, ui::kCentre, {}, {-kTileGap, 0}};
-        return widgets::Tile(cards, name, place, T(std::string("Main Menu/") + term),
-                             T(std::string("Main Menu/") + term + " Detail"), icon, color);
-    };
-    ui::Button& free = card("FreeTraining", 0, 0.5f, "Free Training", "cone", palette::kHome);
-    ui::Button& penalties = card("Penalties", 0.5f, 1, "Penalties", "goal", palette::kAway);
+    ui::Button& free =
+        Card(cards, "FreeTraining", 0, 0.5f, "Free Training", "cone", palette::kHome);
+    ui::Button& penalties = Card(cards, "Penalties", 0.5f, 1, "Penalties", "goal", palette::kAway);
     penalties.onClick.Subscribe(&screen, &VIEW_Training::OnCkickPenalties);
     frame.view.defaultSelection = &free;
     return {screen, free, penalties};
@@ -142,4 +160,33 @@ VIEW_Settings& BuildSettings(SceneObject& canvas) {
     return screen;
 }
 
-}  // namespace game::menu
+}  // namespace
+}  // namespace menu
+
+void AddHomeScreens(const MenuStage& stage) {
+    using namespace menu;
+    const Title title = BuildTitle(stage.canvas);
+    const MainMenu main = BuildMainMenu(stage.canvas);
+    const Training training = BuildTraining(stage.canvas);
+    VIEW_ChooseTeamTrain& trainingClub = BuildChooseTeamTrain(stage.canvas);
+    VIEW_Settings& settings = BuildSettings(stage.canvas);
+
+    ui::NavigationGraph& graph = stage.graph;
+    graph.AddNode("Title", ViewOf(title.screen))
+        .On(title.play, "Main")
+        .On("Select", "Main")
+        .On("IsInCompetition", "Hub");
+    graph.AddNode("Main", ViewOf(main.screen))
+        .On(main.friendly, "F.Side")
+        .On(main.competition, "NewOrContinue")
+        .On(main.training, "Training")
+        .On(main.settings, "Settings");
+    graph.AddNode("Training", ViewOf(training.screen))
+        .On(training.freeTraining, "T.Club")
+        .On(training.penalties, "P.Kit")
+        .On("Back", "Main");
+    graph.AddNode("T.Club", ViewOf(trainingClub)).On("Select", "Loading").On("Back", "Training");
+    graph.AddNode("Settings", ViewOf(settings)).On("Back", "Main");
+}
+
+}  // namespace game

@@ -15,16 +15,8 @@ namespace {
 using widgets::Hint;
 using widgets::Keys;
 
-constexpr float kRound = 1000;
-constexpr Vec2 kSheet{1184, 520};
 constexpr Vec2 kPitch{720, 424};
-constexpr float kToken = 58;
-
-std::string T(std::string_view term) { return ui::Translate(term); }
-
-SceneObject& Sheet(const widgets::ScreenFrame& frame) {
-    return ui::AddElement(frame.body, "Sheet", ui::Centred({}, kSheet));
-}
+constexpr float kToken = 60;  // a twelfth of the least height, for a finger
 
 // Where each place of a formation stands on the drawn pitch: from the own goal line to the
 // other, and from one touch line to the other. The keeper first, then each line from the left.
@@ -83,9 +75,13 @@ Token& AddToken(SceneObject& object, int place) {
     ui::Image& disc = widgets::Box(object, "Disc", ui::Fill(), palette::kRaised, kRound);
     disc.selectedColor = palette::kAccent;
     token.markColor = &widgets::Outline(object, "Mark", ui::Fill(), kWhite, 4, kRound);
-    token.number = &widgets::Heading(object, "Rating", ui::Fill(6), "", 30);
-    token.number->selectedColor = palette::kOnAccent;
-    token.picture = &widgets::Picture(object, "Portrait", ui::Fill(8));
+    token.picture = &widgets::Picture(object, "Portrait", ui::Fill(5));
+    // The rating on a badge at the disc's shoulder, clear of the face.
+    SceneObject& badge =
+        widgets::Box(object, "Badge", ui::Around(ui::kTopRight, {-4, -4}, {30, 22}), kWhite, 6)
+            .Object();
+    token.number = &widgets::Heading(badge, "Rating", ui::Fill(1), "", 20);
+    token.number->color = palette::kOnAccent;
     return token;
 }
 
@@ -229,18 +225,19 @@ VIEW_Outfit& BuildKits(SceneObject& canvas) {
     const auto side = [&](bool home) -> void {
         const float x = (home ? -1 : 1) * kColumn;
         SceneObject& column =
-            ui::AddElement(sheet, home ? "Home" : "Away", ui::Centred({x, 0}, {520, kSheet.y}));
-        widgets::Heading(column, "Side", ui::TopBand(0, 44),
+            widgets::Panel(sheet, home ? "Home" : "Away", ui::Centred({x, 0}, {560, kSheet.y}))
+                .Object();
+        widgets::Heading(column, "Side", ui::TopBand(12, 44),
                          T(home ? "Main Menu/Home" : "Main Menu/Away"), 40)
             .color = home ? palette::kHome : palette::kAway;
         ui::Image& shield =
-            widgets::Picture(column, "Shield", ui::At(ui::kTop, {0, -50}, {72, 72}));
+            widgets::Picture(column, "Shield", ui::At(ui::kTop, {0, -60}, {72, 72}));
         ui::Text& name =
-            widgets::Heading(column, "Name", ui::At(ui::kTop, {0, -126}, {500, 46}), "", 40);
-        SceneObject& shirt = ui::AddElement(column, "Shirt", ui::Centred({0, -54}, {116, 116}));
+            widgets::Heading(column, "Name", ui::At(ui::kTop, {0, -136}, {500, 46}), "", 40);
+        SceneObject& shirt = ui::AddElement(column, "Shirt", ui::Centred({0, -40}, {116, 116}));
         auto& preview = shirt.Add<ShirtPreview>();
         ui::Toggle& toggle =
-            widgets::Toggle(column, "SecondKit", ui::BottomBand(0, widgets::kControlHeight, 50),
+            widgets::Toggle(column, "SecondKit", ui::BottomBand(20, widgets::kControlHeight, 50),
                             T("Main Menu/Second Kit"));
         if (home) {
             screen.localShield = &shield;
@@ -333,7 +330,7 @@ VIEW_LoadingMatch& BuildLoading(SceneObject& canvas) {
     screen.nintendoSwitch = &ui::AddElement(sheet, "Console");
 
     auto& loader = frame.object.Add<ui::SceneLoader>();
-    loader.sceneIndex = VIEW_LoadingMatch::kMatchSceneIndex;
+    loader.sceneName = "Match";
     loader.holdsActivation = true;
     loader.onProgress.Subscribe(&screen, &VIEW_LoadingMatch::UpdateProgressLoad);
     loader.onReady.Subscribe(&screen, &VIEW_LoadingMatch::ShowButtonSceneLoaded);

@@ -13,21 +13,12 @@
 #include "scenes/menu/menu_screens.h"
 #include "startup/loading.h"
 
-namespace game::menu {
+namespace game {
+namespace menu {
 namespace {
 
 using widgets::Hint;
 using widgets::Keys;
-
-constexpr float kRound = 1000;
-// Screens with many parts lay them out on a sheet of this size in the middle of the body.
-constexpr Vec2 kSheet{1184, 520};
-
-std::string T(std::string_view term) { return ui::Translate(term); }
-
-SceneObject& Sheet(const widgets::ScreenFrame& frame) {
-    return ui::AddElement(frame.body, "Sheet", ui::Centred({}, kSheet));
-}
 
 // A pointer-only arrow that turns a carousel.
 template <class Carousel>
@@ -35,7 +26,7 @@ void Arrows(Carousel& carousel, SceneObject& plate, float size) {
     ui::Button& left =
         widgets::IconButton(plate, "Left", ui::At(ui::kLeft, {8, 0}, Vec2(size)), "left");
     ui::Button& right =
-        widgets::IconButton(plate, "Right", ui::At(ui::kRightSide, {-8, 0}, Vec2(size)), "right");
+        widgets::IconButton(plate, "Next", ui::At(ui::kRightSide, {-8, 0}, Vec2(size)), "right");
     left.onClick.Subscribe(&carousel, [&carousel] { carousel.OnPressLeft(); });
     right.onClick.Subscribe(&carousel, [&carousel] { carousel.OnPressRight(); });
     carousel.leftButton = &left;
@@ -50,10 +41,15 @@ ui::Image& Plate(SceneObject& parent, std::string name, const ui::Layout& layout
     return plate;
 }
 
-SideSelectorCompetition& CompetitionCarousel(SceneObject& parent, const ui::Layout& layout) {
-    SceneObject& plate = Plate(parent, "Competition", layout).Object();
+}  // namespace
+}  // namespace menu
+
+SideSelectorCompetition& AddCompetitionCarousel(SceneObject& parent, std::string name,
+                                                const ui::Layout& layout) {
+    using namespace menu;
+    SceneObject& plate = Plate(parent, std::move(name), layout).Object();
     auto& carousel = plate.Add<SideSelectorCompetition>();
-    Arrows(carousel, plate, 52);
+    Arrows(carousel, plate, 60);
     carousel.shield = &widgets::Picture(plate, "Emblem", ui::At(ui::kLeft, {76, 0}, {40, 40}));
     carousel.text =
         &widgets::Heading(plate, "Name", ui::Inset(128, 0, 76, 0), "", 34, ui::Align::Left);
@@ -66,20 +62,23 @@ SideSelectorCompetition& CompetitionCarousel(SceneObject& parent, const ui::Layo
     return carousel;
 }
 
-Color PanelColor(bool focused) {
-    return focused ? Lerp(palette::kPanel, palette::kRaised, 0.45f)
-                   : WithAlpha(palette::kPanel, 0.8f);
-}
-
-}  // namespace
-
-SideSelectorTeams& ClubCarousel(SceneObject& parent, std::string name, const ui::Layout& layout) {
+SideSelectorTeams& AddClubCarousel(SceneObject& parent, std::string name,
+                                   const ui::Layout& layout) {
+    using namespace menu;
     SceneObject& plate = Plate(parent, std::move(name), layout).Object();
     auto& carousel = plate.Add<SideSelectorTeams>();
     Arrows(carousel, plate, 60);
     carousel.shield = &widgets::Picture(plate, "Shield", ui::Inset(90, 18, 90, 64));
     carousel.text = &widgets::Heading(plate, "Name", ui::BottomBand(12, 46, 84), "", 40);
     return carousel;
+}
+
+namespace menu {
+namespace {
+
+Color PanelColor(bool focused) {
+    return focused ? Lerp(palette::kPanel, palette::kRaised, 0.45f)
+                   : WithAlpha(palette::kPanel, 0.8f);
 }
 
 VIEW_ChooseSide& BuildChooseSide(SceneObject& canvas) {
@@ -182,8 +181,9 @@ VIEW_ChooseTeam& BuildChooseTeam(SceneObject& canvas) {
         widgets::Heading(object, "Side", ui::TopBand(14, 48),
                          T(home ? "Main Menu/Home" : "Main Menu/Away"), 46)
             .color = home ? palette::kHome : palette::kAway;
-        selection.competitionSelector = &CompetitionCarousel(object, ui::TopBand(76, 72, 28));
-        selection.teamsSelector = &ClubCarousel(object, "Club", ui::Inset(28, 168, 28, 28));
+        selection.competitionSelector =
+            &AddCompetitionCarousel(object, "Competition", ui::TopBand(76, 72, 28));
+        selection.teamsSelector = &AddClubCarousel(object, "Club", ui::Inset(28, 168, 28, 28));
         selection.competitionSelector->children = selection.teamsSelector;
         selection.competitionSelector->downNeighbour = selection.teamsSelector.Get();
         selection.teamsSelector->upNeighbour = selection.competitionSelector.Get();
@@ -201,6 +201,8 @@ VIEW_ChooseTeam& BuildChooseTeam(SceneObject& canvas) {
     return screen;
 }
 
+}  // namespace
+
 VIEW_ChooseTeamTrain& BuildChooseTeamTrain(SceneObject& canvas) {
     const widgets::ScreenFrame frame =
         widgets::Frame(canvas, "ChooseTeamTrain", T("Main Menu/Choose Team"),
@@ -211,7 +213,7 @@ VIEW_ChooseTeamTrain& BuildChooseTeamTrain(SceneObject& canvas) {
     widgets::BackButton(frame, screen);
     BindViewHooks(frame.view, screen);
     ui::Image& card = widgets::Panel(frame.body, "Panel", ui::Centred({}, {600, 420}));
-    SideSelectorTeams& carousel = ClubCarousel(card.Object(), "Club", ui::Fill(28));
+    SideSelectorTeams& carousel = AddClubCarousel(card.Object(), "Club", ui::Fill(28));
     screen.sideSelectorTeams = &carousel;
     screen.textLocalTeam = carousel.text;
     frame.view.defaultSelection = &carousel;
@@ -219,4 +221,41 @@ VIEW_ChooseTeamTrain& BuildChooseTeamTrain(SceneObject& canvas) {
     return screen;
 }
 
-}  // namespace game::menu
+}  // namespace menu
+
+void AddPreMatchScreens(const MenuStage& stage) {
+    using namespace menu;
+    ui::View& side = ViewOf(BuildChooseSide(stage.canvas));
+    ui::View& clubs = ViewOf(BuildChooseTeam(stage.canvas));
+    ui::View& lineUp = ViewOf(BuildLineUp(stage.canvas));
+    ui::View& kits = ViewOf(BuildKits(stage.canvas));
+    ui::View& loading = ViewOf(BuildLoading(stage.canvas));
+
+    ui::NavigationGraph& graph = stage.graph;
+    // A friendly. The line-up comes before the kits: it skips itself when the computer plays both
+    // sides, and then the kits' "back" leads past it.
+    graph.AddNode("F.Side", side).On("Select", "F.Clubs").On("Back", "Main");
+    graph.AddNode("F.Clubs", clubs).On("Select", "F.Lineup").On("Back", "F.Side");
+    graph.AddNode("F.Lineup", lineUp).On("Select", "F.Kit").On("Back", "F.Clubs");
+    graph.AddNode("F.Kit", kits)
+        .On("Select", "Loading")
+        .On("Back", "F.Lineup")
+        .On("Back2ChooseTeam", "F.Clubs");
+    // From the competition hub: the line-up alone, or the road to the next match.
+    graph.AddNode("H.Lineup", lineUp).On("Select", "Hub").On("GoToPantallitaTorneo", "Hub");
+    graph.AddNode("C.Side", side).On("Select", "C.Lineup").On("Back", "Hub");
+    graph.AddNode("C.Lineup", lineUp).On("Select", "C.Kit").On("GoToPantallitaTorneo", "Hub");
+    graph.AddNode("C.Kit", kits)
+        .On("Select", "Loading")
+        .On("Back", "C.Lineup")
+        .On("Back2ChooseTeam", "Hub");
+    // Penalty practice has no line-up: its club's file belongs to the competition.
+    graph.AddNode("P.Kit", kits)
+        .On("Select", "Loading")
+        .On("Back", "Training")
+        .On("Back2ChooseTeam", "Training");
+    // The fade has to finish before the match comes in, so "Game Loaded" leads nowhere.
+    graph.AddNode("Loading", loading);
+}
+
+}  // namespace game

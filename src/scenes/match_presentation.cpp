@@ -1,0 +1,538 @@
+#include "scenes/match_presentation.h"
+
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/audio/audio.h"
+#include "engine/input/touch_pad.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/scene_loader.h"
+#include "engine/ui/view.h"
+#include "foundations/communicator.h"
+#include "frontend/break_screens.h"
+#include "frontend/view_pause.h"
+#include "input/input_manager_corvin.h"
+#include "input/input_player_view.h"
+#include "match/in_game_state.h"
+#include "players/animator_behaviours.h"
+#include "presentation/camera_manager.h"
+#include "presentation/canvas_in_game.h"
+#include "presentation/label_head_manager.h"
+#include "presentation/radar.h"
+#include "presentation/replay_manager.h"
+#include "presentation/rotate_selector.h"
+#include "presentation/transition.h"
+#include "scenes/celebrations.h"
+#include "scenes/sounds.h"
+#include "scenes/widgets.h"
+
+namespace game {
+namespace {
+
+using widgets::kGap;
+using widgets::kMargin;
+
+// The rigs, as the match has them framed.
+constexpr float kNearPlane = 0.1f;
+constexpr float kNormalYaw = 270, kNormalPitch = 39;
+constexpr float kNormalView = 40;
+constexpr Vec3 kNormalOffset{11, 9, 0};
+constexpr Vec3 kZoomOffset{15, 12, 0};
+constexpr Vec3 kTvPlace{60, 28, 0};
+constexpr float kTvView = 20;
+constexpr Vec3 kIdlePlace{22, 3, 0};
+constexpr float kIdleView = 50;
+constexpr float kPenaltyView = 18;
+
+constexpr float kWipeSeconds = 1;
+constexpr float kWipeReach = 4;  // m either side of the camera's line of sight
+
+constexpr Vec2 kRadarSize{184, 128};  // the pitch's map, which the radar sizes, and a rim
+constexpr float kDot = 12;
+constexpr int kDotsASide = 11;
+constexpr Vec2 kPanelSize{340, 86};
+constexpr float kPanelsFromTop = 120;  // under the scoreboard
+
+// A rig on its own object, with a camera and the two sound sources that play match sounds.
+template <class Rig>
+Rig& AddRig(SceneObject& parent, const char* name, Vec3 at, float view, InGameState_Script* inGame,
+            bool recorded) {
+    SceneObject& object = parent.CreateChild(name, at);
+    object.SetRotation(Euler(kNormalPitch, kNormalYaw, 0));
+    Camera& camera = object.Add<Camera>();
+    camera.fieldOfView = view;
+    camera.nearPlane = kNearPlane;
+    object.Add<AudioSource>();
+    object.CreateChild("Sounds").Add<AudioSource>();
+    Rig& rig = object.Add<Rig>();
+    rig.inGame = inGame;
+    if (recorded) object.Add<Entity4Record>().isCamera = true;
+    object.SetActive(false);
+    return rig;
+}
+
+const AnimatorController& WipeController() {
+    static const AnimatorController& controller = []() -> AnimatorController& {
+        static AnimatorController c("Wipe");
+        c.Triggers({"Close", "Open"});
+        // The panel slides in from the right and goes on out to the left.
+        const auto slide = [](float from, float to) {
+            return [from, to](SceneObject& wipe, float phase) {
+                if (SceneObject* panel = wipe.FindChild("Panel")) {
+                    panel->SetLocalPosition({Lerp(from, to, phase), 0, 0});
+                }
+            };
+        };
+        c.State("Idle").Loops().To("Closing", Triggered("Close"));
+        c.State("Closing")
+            .Lasts(kWipeSeconds)
+            .Animate(slide(2 * kWipeReach, 0))
+            .With<transitionClosing_StateMachine>()
+            .Then("Closed");
+        c.State("Closed").Loops().To("Opening", Triggered("Open"));
+        c.State("Opening")
+            .Lasts(kWipeSeconds)
+            .Animate(slide(0, -2 * kWipeReach))
+            .With<transitionOpening_StateMachine>()
+            .Then("Idle");
+        return c;
+    }();
+    return controller;
+}
+
+// A navy panel with a lime edge, which follows the camera and covers the picture.
+Transition& BuildWipe(InGameState_Script& inGame) {
+    SceneObject& wipe = SceneObject::Create("Wipe");
+    wipe.Add<AudioSource>(ClipOf(Sound::Wipe));
+    Transition& transition = wipe.Add<Transition>();
+    transition.inGame = &inGame;
+    transition.animator = &wipe.Add<Animator>(WipeController());
+
+    SceneObject& panel = wipe.CreateChild("Panel", {2 * kWipeReach, 0, 0});
+    MeshBuilder cover;
+    cover.Tint(palette::kPanel).Box({0, 0, 0.02f}, {2 * kWipeReach, 3, 0.01f});
+    cover.Tint(palette::kAccent).Box({-kWipeReach, 0, 0}, {0.12f, 3, 0.01f});
+    cover.Tint(palette::kAccent).Box({kWipeReach, 0, 0}, {0.12f, 3, 0.01f});
+    MaterialPtr flat = Material::Unlit();
+    flat->depthTest = false;
+    flat->order = 100;
+    AddMesh(panel, cover.Build(), flat);
+    transition.objectsToDisable.emplace_back(&panel);
+    panel.SetActive(false);
+
+    SceneObject& light = panel.CreateChild("Gleam");
+    MeshBuilder gleam;
+    gleam.Tint(Color(1, 1, 1, 0.25f)).Box(kZero, {0.5f, 3, 0.01f});
+    MaterialPtr glow = Material::Unlit(kWhite, nullptr, Blend::Additive);
+    glow->depthTest = false;
+    glow->order = 101;
+    AddMesh(light, gleam.Build(), glow);
+    transition.light = &light;
+    transition.orig = &panel.CreateChild("SweepFrom", {-kWipeReach, 0, 0});
+    transition.dest = &panel.CreateChild("SweepTo", {kWipeReach, 0, 0});
+    inGame.transition = &transition;
+    return transition;
+}
+
+// One dot a player, in his side's colour, over a small drawing of the pitch.
+Radar& BuildRadar(SceneObject& play, InGameState_Script& inGame) {
+    SceneObject& frame = ui::AddElement(play, "Radar", ui::At(ui::kBottom, {0, kGap}, kRadarSize));
+    widgets::Box(frame, "Back", ui::Fill(), Color(0.04f, 0.08f, 0.2f, 0.6f), 8);
+    SceneObject& pitch = ui::AddElement(frame, "Pitch", ui::Centred({0, 0}, {0, 0}));
+    widgets::Box(pitch, "Grass", ui::Fill(), Color(0.2f, 0.45f, 0.2f, 0.45f));
+    widgets::Outline(pitch, "Lines", ui::Fill(), Color(1, 1, 1, 0.55f), 2);
+    widgets::Box(pitch, "Halfway", ui::Between({0.5f, 0}, {0.5f, 1}), Color(1, 1, 1, 0.55f))
+        .Object()
+        .Require<ui::Element>()
+        .size = {2, 0};
+
+    Radar& radar = frame.Add<Radar>();
+    radar.inGame = &inGame;
+    radar.pitch = pitch.Get<ui::Element>();
+    const auto dots = [&](const char* name, Color colour, std::vector<Handle<SceneObject>>& list) {
+        for (int i = 0; i < kDotsASide; ++i) {
+            ui::Image& dot =
+                widgets::Box(pitch, name, ui::Centred({0, 0}, {kDot, kDot}), colour, kDot);
+            list.emplace_back(&dot.Object());
+        }
+    };
+    dots("Home", palette::kHome, radar.players1);
+    dots("Away", palette::kAway, radar.players2);
+    radar.ball = &widgets::Box(pitch, "Ball", ui::Centred({0, 0}, {8, 8}), kWhite, 8).Object();
+    inGame.radar = &radar;
+    return radar;
+}
+
+// A side's controlled player: his name, his stamina and the charge of his kick.
+InputPlayerView& BuildPlayerPanel(SceneObject& parent, bool isLocal) {
+    const Vec2 corner = isLocal ? ui::kTopLeft : ui::kTopRight;
+    SceneObject& panel =
+        ui::AddElement(parent, isLocal ? "PlayerHome" : "PlayerAway",
+                       ui::At(corner, {isLocal ? kMargin : -kMargin, -kPanelsFromTop}, kPanelSize));
+    panel.Add<ui::Group>();
+    widgets::Panel(panel, "Card", ui::Fill());
+    InputPlayerView& view = panel.Add<InputPlayerView>();
+    view.isLocal = isLocal;
+    view.shield = &widgets::Picture(panel, "Shield", ui::At(ui::kLeft, {8, 0}, {64, 64}));
+    view.text = &widgets::Label(panel, "Name", ui::At(ui::kTopLeft, {80, -8}, {250, 30}), "", 24,
+                                ui::Align::Left);
+    view.sliderEnergy =
+        &widgets::Slider(panel, "Energy", ui::At(ui::kBottomLeft, {80, 30}, {250, 20}), "");
+    view.forceAction =
+        &widgets::Slider(panel, "Force", ui::At(ui::kBottomLeft, {80, 8}, {250, 16}), "");
+    return view;
+}
+
+// The marker over the controlled player, with his name, his ring and his stick arrow.
+RotateSelector& BuildMarker(SceneObject& canvas, bool isLocal, bool second) {
+    const Color colour = isLocal ? (second ? palette::kGold : palette::kAccent) : palette::kAway;
+    SceneObject& marker = SceneObject::Create(isLocal ? "SelectorLocal" : "SelectorVisit");
+    RotateSelector& selector = marker.Add<RotateSelector>();
+    selector.isLocalTeam = isLocal;
+    selector.isSecondHumanInSameTeam = second;
+
+    MeshBuilder triangle;
+    triangle.Tint(colour).Triangle({-0.22f, 0.3f, 0}, {0.22f, 0.3f, 0}, {0, 0, 0});
+    MaterialPtr bright = Material::Unlit();
+    bright->doubleSided = true;
+    selector.rendr_triangle = &AddMesh(marker.CreateChild("Triangle"), triangle.Build(), bright);
+
+    SceneObject& name = marker.CreateChild("Name", {0, -0.25f, 0});
+    WorldText& text = name.Add<WorldText>();
+    text.size = 0.28f;
+    text.outline = Rgb(0x0A1430, 0.85f);
+    name.SetLocalRotation(AngleAxis(180, kUp));
+
+    MaterialPtr ground = Material::Unlit(kWhite, nullptr, Blend::Alpha);
+    ground->doubleSided = true;
+    SceneObject& ring = SceneObject::Create("FloorCircle");
+    MeshBuilder circle;
+    for (int i = 0; i < 24; ++i) {
+        const float a = glm::radians(15.0f * i), b = glm::radians(15.0f * (i + 1));
+        const Vec3 inA{std::sin(a) * 0.55f, std::cos(a) * 0.55f, 0}, outA = inA * 1.25f;
+        const Vec3 inB{std::sin(b) * 0.55f, std::cos(b) * 0.55f, 0}, outB = inB * 1.25f;
+        circle.Tint(Color(colour.r, colour.g, colour.b, 0.8f)).Quad(inA, outA, outB, inB);
+    }
+    AddMesh(ring, circle.Build(), ground);
+    selector.rendr_floorcircle = &ring;
+
+    SceneObject& arrow = SceneObject::Create("Direction");
+    MeshBuilder pointer;
+    pointer.Tint(Color(colour.r, colour.g, colour.b, 0.7f))
+        .Triangle({-0.25f, 0.02f, 0.9f}, {0, 0.02f, 1.5f}, {0.25f, 0.02f, 0.9f});
+    AddMesh(arrow, pointer.Build(), ground);
+    selector.rendr_direction = &arrow;
+
+    ui::Image& edge =
+        widgets::Picture(canvas, "OffScreen", ui::At(ui::kBottomLeft, {0, 0}, {40, 40}),
+                         widgets::Icon("right"), colour);
+    selector.canvasimage = &edge;
+    return selector;
+}
+
+void BuildMarkers(SceneObject& canvas, InGameState_Script& inGame) {
+    for (int second = 0; second < 2; ++second) {
+        inGame.localSelectors[second] = &BuildMarker(canvas, true, second == 1);
+        inGame.visitSelectors[second] = &BuildMarker(canvas, false, second == 1);
+    }
+}
+
+void BuildReplayControls(SceneObject& canvas, ui::NavigationGraph& graph, ReplayManager& replay) {
+    SceneObject& object = ui::AddElement(canvas, "ShowReplay");
+    ui::View& view = object.Add<ui::View>();
+    view.category = "InGame";
+    SceneObject& tag =
+        ui::AddElement(object, "Tag", ui::At(ui::kTopLeft, {kMargin, -kMargin}, {220, 60}));
+    widgets::Box(tag, "Back", ui::Fill(), palette::kAccent, widgets::kCornerRadius);
+    widgets::Heading(tag, "Replay", ui::Fill(), "REPLAY", 44).color = palette::kOnAccent;
+
+    SceneObject& bar = ui::AddElement(object, "Controls",
+                                      ui::At(ui::kBottom, {0, kMargin}, {3 * 96 + 2 * kGap, 96}));
+    ui::Button& rewind =
+        widgets::IconButton(bar, "Rewind", ui::At(ui::kLeft, {0, 0}, {96, 96}), "rewind");
+    ui::Button& play =
+        widgets::IconButton(bar, "PlayPause", ui::Centred({0, 0}, {96, 96}), "pause");
+    ui::Button& leave =
+        widgets::IconButton(bar, "Leave", ui::At(ui::kRightSide, {0, 0}, {96, 96}), "fast");
+    for (ui::Button* button : {&rewind, &play, &leave}) button->takesSelection = true;
+    view.defaultSelection = &leave;
+    const Handle<ReplayManager> manager = &replay;
+    rewind.onClick.Subscribe(&replay,
+                             std::function<void()>([manager] { manager->OnRewindButton(); }));
+    play.onClick.Subscribe(&replay,
+                           std::function<void()>([manager] { manager->OnPlayPauseButton(); }));
+    leave.onClick.Subscribe(&replay,
+                            std::function<void()>([manager] { manager->OnLeaveReplayButton(); }));
+    replay.playPauseButton = play.Object().GetInChildren<ui::Image>();
+    replay.pauseButton = widgets::Icon("pause");
+    replay.playButton = widgets::Icon("play");
+    graph.AddNode("ShowReplay", view).On("Empty", "Play");
+}
+
+// The clubs, their shields and the score, for the break screens.
+void BuildScoreLine(SceneObject& body, CANVAS_InGame& hud) {
+    SceneObject& line = ui::AddElement(body, "Score", ui::TopBand(40, 150));
+    for (bool home : {true, false}) {
+        const float side = home ? -1 : 1;
+        ui::Image& shield =
+            widgets::Picture(line, "Shield", ui::Centred({side * 420, 0}, {120, 120}));
+        ui::Text& name =
+            widgets::Heading(line, "Club", ui::Centred({side * 240, 0}, {260, 60}), "", 48);
+        ui::Text& score =
+            widgets::Heading(line, "Goals", ui::Centred({side * 70, 0}, {100, 120}), "0", 110);
+        score.color = palette::kAccent;
+        (home ? hud.localShields : hud.visitShields).emplace_back(&shield);
+        (home ? hud.localTeamNames : hud.visitTeamNames).emplace_back(&name);
+        (home ? hud.localScores : hud.visitScores).emplace_back(&score);
+    }
+    widgets::Heading(line, "Dash", ui::Centred({0, 0}, {40, 120}), "-", 90);
+}
+
+template <class Screen>
+Screen& BuildBreak(SceneObject& canvas, ui::NavigationGraph& graph, CANVAS_InGame& hud,
+                   InGameState_Script& inGame, const char* node, const char* title) {
+    const widgets::ScreenFrame frame =
+        widgets::Frame(canvas, node, title, {{widgets::Keys::Submit, "Continue"}}, "InGame");
+    widgets::Panel(frame.body, "Card", ui::TopBand(0, 230));
+    BuildScoreLine(frame.body, hud);
+    Screen& screen = frame.object.Add<Screen>();
+    screen.inGame = &inGame;
+    const Handle<Screen> self = &screen;
+    if constexpr (std::is_same_v<Screen, VIEW_Result>) {
+        ui::Button& menu = widgets::ProceedButton(frame, "Main menu");
+        menu.onClick.Subscribe(&screen, std::function<void()>([self] { self->OnClickMainMenu(); }));
+        frame.view.defaultSelection = &menu;
+    } else {
+        ui::Button& go = widgets::ProceedButton(frame, "Continue");
+        go.onClick.Subscribe(&screen, std::function<void()>([self] { self->OnClickContinue(); }));
+        frame.view.defaultSelection = &go;
+    }
+    graph.AddNode(node, frame.view).On("Empty", "Play");
+    return screen;
+}
+
+void BuildPause(SceneObject& canvas, ui::NavigationGraph& graph, InGameState_Script& inGame,
+                ui::Image& fade) {
+    const widgets::ScreenFrame frame = widgets::Frame(
+        canvas, "Pause", "PAUSE",
+        {{widgets::Keys::UpDown, "Choose"}, {widgets::Keys::Submit, "Change"}}, "InGame");
+    VIEW_Pause& pause = frame.object.Add<VIEW_Pause>();
+    pause.inGame = &inGame;
+    pause.fade = &fade;
+    pause.sceneLoader = &frame.object.Add<ui::SceneLoader>("MainMenu");
+
+    const widgets::OptionRows rows =
+        widgets::Options(frame.body, ui::At(ui::kTop, {0, 0}, {640, 392}));
+    pause.scrollBar = &rows.scrollBar;
+    pause.labelQuality = rows.quality.label;
+    pause.labelsQualitySettings.push_back(rows.quality.label);
+    pause.togglesReplays.emplace_back(&rows.replays);
+    pause.togglesBulletTime.emplace_back(&rows.bulletTime);
+    pause.togglesStadiumDetails.emplace_back(&rows.stadiumDetails);
+    pause.togglesIK.emplace_back(&rows.inverseKinematics);
+
+    const Handle<VIEW_Pause> self = &pause;
+    rows.quality.onPrevious.Subscribe(
+        &pause, std::function<void()>([self] { self->OnClickQualitySettingsLeft(); }));
+    rows.quality.onNext.Subscribe(
+        &pause, std::function<void()>([self] { self->OnClickQualitySettingsRight(); }));
+    rows.replays.onChanged.Subscribe(
+        &pause,
+        std::function<void(ui::Toggle&)>([self](ui::Toggle& t) { self->OnClickReplays(t); }));
+    rows.bulletTime.onChanged.Subscribe(
+        &pause,
+        std::function<void(ui::Toggle&)>([self](ui::Toggle& t) { self->OnClickBulletTime(t); }));
+    rows.inverseKinematics.onChanged.Subscribe(
+        &pause, std::function<void(ui::Toggle&)>([self](ui::Toggle& t) { self->OnClickIK(t); }));
+    rows.stadiumDetails.onChanged.Subscribe(
+        &pause, std::function<void(ui::Toggle&)>(
+                    [](ui::Toggle& t) { Communicator::gameOptions.stadiumDetails = t.IsOn(); }));
+    frame.view.onShowStarted.Subscribe(&pause,
+                                       std::function<void()>([self] { self->OnShowView(); }));
+
+    ui::Button& resume = widgets::ProceedButton(frame, "Resume");
+    resume.onClick.Subscribe(&pause, std::function<void()>([self] { self->OnClickResume(); }));
+    ui::Button& leave =
+        widgets::Button(frame.body, "Leave", ui::At(ui::kBottomLeft, {0, 0}, widgets::kButtonSize),
+                        "Main menu", "home");
+    leave.onClick.Subscribe(&pause, std::function<void()>([self] { self->OnClickGotoMainMenu(); }));
+    frame.view.defaultSelection = &resume;
+    graph.AddNode("Pause", frame.view).On("Empty", "Play");
+}
+
+// An empty view that stands for a phase in which only the match's own displays show.
+void AddPlainNode(SceneObject& canvas, ui::NavigationGraph& graph, const char* node) {
+    SceneObject& object = ui::AddElement(canvas, node);
+    ui::View& view = object.Add<ui::View>();
+    view.category = "InGame";
+    graph.AddNode(node, view).On("Empty", "Play");
+}
+
+// Places the pad's controls where their pictures are, and shows the pad once a finger has
+// touched the screen.
+class TouchPadLayout : public Component {
+public:
+    std::vector<std::pair<Handle<TouchControl>, Handle<SceneObject>>> controls;
+    Handle<SceneObject> pictures;
+
+private:
+    void OnLateUpdate() override {
+        for (const Pointer& pointer : Input::Pointers()) touched |= pointer.id != Pointer::kMouse;
+        if (pictures && pictures->IsActiveSelf() != touched) pictures->SetActive(touched);
+        for (const auto& [control, picture] : controls) {
+            if (!control || !picture) continue;
+            const ui::ScreenBox box = ui::ScreenBoxOf(*picture);
+            control->centre = box.Centre();
+            control->radius = box.Size().x / 2;
+        }
+    }
+
+    bool touched = false;
+};
+
+TouchPadButtons BuildTouchPad(SceneObject& canvas) {
+    SceneObject& pad = ui::AddElement(canvas, "TouchPad");
+    pad.Add<TouchManager>();
+    TouchPadLayout& layout = pad.Add<TouchPadLayout>();
+    SceneObject& pictures = ui::AddElement(pad, "Pictures");
+    layout.pictures = &pictures;
+
+    const Color ghost(1, 1, 1, 0.22f);
+    ui::Image& stickPicture = widgets::Box(
+        pictures, "Stick", ui::At(ui::kBottomLeft, {kMargin, kMargin}, {220, 220}), ghost, 110);
+    TouchStickControl& stick = pad.CreateChild("Stick").Add<TouchStickControl>();
+    layout.controls.emplace_back(&stick, &stickPicture.Object());
+
+    const auto button = [&](const char* name, PadControl control, Vec2 offset,
+                            const char* icon) -> TouchButtonControl& {
+        ui::Image& picture =
+            widgets::Box(pictures, name, ui::At(ui::kBottomRight, offset, {120, 120}), ghost, 60);
+        widgets::Picture(picture.Object(), "Icon", ui::Fill(30), widgets::Icon(icon));
+        TouchButtonControl& touch = pad.CreateChild(name).Add<TouchButtonControl>(control);
+        layout.controls.emplace_back(&touch, &picture.Object());
+        return touch;
+    };
+    TouchButtonControl& pass =
+        button("Pass", PadControl::Action1, {-kMargin - 140, kMargin}, "ball");
+    TouchButtonControl& shoot =
+        button("Shoot", PadControl::Action2, {-kMargin, kMargin + 140}, "goal");
+    TouchButtonControl& sprint =
+        button("Sprint", PadControl::RightBumper, {-kMargin, kMargin}, "fast");
+    return {pass, shoot, sprint};
+}
+
+}  // namespace
+
+CameraManager& AddCameras(InGameState_Script* inGame) {
+    SceneObject& object = SceneObject::Create("CameraManager");
+    CameraManager& cameras = object.Add<CameraManager>();
+    cameras.cameraIdle =
+        &AddRig<CameraIdle>(object, "CameraIdle", kIdlePlace, kIdleView, inGame, false);
+    cameras.cameraIdle->Object().SetForward(-kRight);
+    cameras.cameraIdle->Object().SetActive(true);
+
+    CameraNormal& normal = AddRig<CameraNormal>(object, "CameraNormal", kNormalOffset * 2.0f,
+                                                kNormalView, inGame, true);
+    normal.targetOffsetPos = kNormalOffset;
+    normal.altura_zoom = 18;
+    normal.limitsXnegative = -14;
+    normal.limitsXpositive = 56;
+    normal.limitsZnegative = -52;
+    normal.limitsZposition = 52;
+    cameras.cameraNormal = &normal;
+
+    CameraZoom& zoom =
+        AddRig<CameraZoom>(object, "CameraZoom", kZoomOffset * 2.0f, kNormalView, inGame, true);
+    zoom.targetOffsetPos = kZoomOffset;
+    zoom.altura_zoom = 12;
+    zoom.limitsXnegative = -22;
+    zoom.limitsXpositive = 52;
+    zoom.limitsZnegative = -55;
+    zoom.limitsZposition = 55;
+    cameras.cameraZoom = &zoom;
+
+    cameras.cameraTV = &AddRig<CameraTV>(object, "CameraTV", kTvPlace, kTvView, inGame, true);
+    cameras.cameraTV->Object().LookAt(kZero);
+    cameras.cameraPenalty =
+        &AddRig<PenaltyCamera>(object, "CameraPenalty", kIdlePlace, kPenaltyView, inGame, true);
+    cameras.cameraDebug =
+        &AddRig<NOVUCameraDebug>(object, "CameraDebug", kTvPlace, kNormalView, inGame, false);
+    return cameras;
+}
+
+void AddMatchPresentation(InGameState_Script& inGame,
+                          const std::function<void(const MatchHud&)>& addScoreboard) {
+    CameraManager& cameras = AddCameras(&inGame);
+
+    SceneObject& canvas = widgets::Canvas("CANVAS_InGame");
+    inGame.uiCanvas = canvas.Get<ui::Canvas>();
+    cameras.uiCanvas = inGame.uiCanvas;
+    SceneObject& play = ui::AddElement(canvas, "Play");
+    SceneObject& shootOut = ui::AddElement(canvas, "ShootOut");
+    addScoreboard({play, shootOut});
+
+    CANVAS_InGame& hud = canvas.Add<CANVAS_InGame>();
+    BuildRadar(play, inGame);
+    BuildPlayerPanel(play, true);
+    BuildPlayerPanel(play, false);
+    BuildTouchPad(play);
+    BuildMarkers(canvas, inGame);
+
+    SceneObject& navigation = SceneObject::Create("Navigation");
+    ui::NavigationGraph& graph = navigation.Add<ui::NavigationGraph>();
+    SceneObject& playObject = ui::AddElement(canvas, "PlayView");
+    ui::View& playView = playObject.Add<ui::View>();
+    playView.category = "InGame";
+    graph.AddNode("Play", playView).On("Empty", "Play");
+    for (const char* node : {"ShowIntro", "ShowPenalties"}) AddPlainNode(canvas, graph, node);
+
+    ReplayManager& replay = SceneObject::Create("ReplayManager").Add<ReplayManager>();
+    for (TRWCamera* rig : {cameras.cameraNormal.Get(), cameras.cameraZoom.Get(),
+                           cameras.cameraTV.Get(), cameras.cameraPenalty.Get()}) {
+        replay.includeCameras.emplace_back(rig);
+    }
+    BuildReplayControls(canvas, graph, replay);
+
+    BuildBreak<VIEW_HalfTime>(canvas, graph, hud, inGame, "ShowHalfTime", "HALF TIME");
+    BuildBreak<VIEW_HalfExtraTime>(canvas, graph, hud, inGame, "ShowHalfExtraTime",
+                                   "EXTRA TIME: HALF TIME");
+    BuildBreak<VIEW_EndExtraTime>(canvas, graph, hud, inGame, "ShowEndExtraTime",
+                                  "END OF EXTRA TIME");
+    BuildBreak<VIEW_EndGame>(canvas, graph, hud, inGame, "ShowEndGame", "FULL TIME");
+    BuildBreak<VIEW_Result>(canvas, graph, hud, inGame, "ShowResult", "RESULT");
+
+    ui::Image& fade = widgets::Cover(canvas, "Fade", 1);
+    hud.fade = &fade.Object();
+    inGame.fade = &fade;
+    BuildPause(canvas, graph, inGame, fade);
+    graph.OnAny("Pause", "Pause");
+    for (const char* node : {"ShowIntro", "ShowReplay", "ShowHalfTime", "ShowHalfExtraTime",
+                             "ShowEndExtraTime", "ShowEndGame", "ShowPenalties", "ShowResult"}) {
+        graph.OnAny(node, node);
+    }
+
+    ui::Button& leave = widgets::IconButton(
+        play, "BackFreeGame", ui::At(ui::kTopLeft, {kMargin, -kMargin - 100}, {72, 72}), "back");
+    hud.backButtonFreeGame = &leave.Object();
+
+    SceneObject& managers = SceneObject::Create("PresentationManagers");
+    managers.Add<LabelHeadManager>().inGame = &inGame;
+    managers.Add<InputManagerCorvin>().inGame = &inGame;
+    BuildGoalCelebration();
+    BuildWipe(inGame);
+}
+
+TutorialPresentation AddTutorialPresentation(SceneObject& canvas) {
+    CameraManager& cameras = AddCameras(nullptr);
+    cameras.uiCanvas = canvas.Get<ui::Canvas>();
+    BuildMarker(canvas, true, false);
+    SceneObject::Create("ReplayManager").Add<ReplayManager>();
+    SceneObject::Create("InputManagerCorvin").Add<InputManagerCorvin>();
+    InputPlayerView& view = BuildPlayerPanel(canvas, true);
+    return {cameras, view, BuildTouchPad(canvas)};
+}
+
+}  // namespace game

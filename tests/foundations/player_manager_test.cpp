@@ -1,0 +1,114 @@
+#include "foundations/player_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/statemachine/state_machine.h"
+#include "foundations/helper.h"
+#include "players/animators.h"
+#include "players/pitch_figures.h"
+#include "players/player.h"
+#include "players/player_ik.h"
+#include "players/player_locomotion.h"
+#include "team/goal_keeper.h"
+
+namespace game {
+namespace {
+
+const std::vector<Color> kStripes{Rgb(0x1d3f9e), Rgb(0x8b1a3a), Rgb(0x0c1a40), Rgb(0xffffff)};
+
+const Material& KitOf(const Player_Script& player) {
+    return *player.Object().GetInChildren<SkinnedMeshRenderer>()->material;
+}
+
+TEST(PlayerBuilder, AssemblesAnOutfielderFromHisRecord) {
+    PitchFigures pitch;
+    const Player_Specs record = Helper::LoadPlayerSpecs("Tomas Quillen");
+    Player_Script& player = PlayerManager::Instance().InstancePlayer(
+        "Tomas Quillen", {5, 0, 2}, kNoRotation, kStripes, EEquipment::B, 17, nullptr);
+
+    EXPECT_EQ(player.Object().name, Helper::ResolvePlayerName(record.Name));
+    EXPECT_EQ(player.playerSpecs.Name, record.Name);
+    EXPECT_FLOAT_EQ(player.playerSpecs.Speed, record.Speed / 100);
+    EXPECT_FLOAT_EQ(player.playerSpecs.Air, record.Air / 100);
+    EXPECT_EQ(static_cast<int>(player.type), record.Demarcation);
+    EXPECT_EQ(player.playerNumber, 18);
+
+    // His parts know one another.
+    ASSERT_TRUE(player.locomotion);
+    EXPECT_EQ(player.locomotion->player.Get(), &player);
+    EXPECT_TRUE(player.ik);
+    EXPECT_TRUE(player.fsm);
+    EXPECT_FALSE(player.fsm->IsEnabled()) << "his graph waits for the match to load";
+    EXPECT_EQ(player.animator->controller(), &LoadAnimatorController(kOutfieldAnimator));
+    ASSERT_TRUE(player.locomotion->cc);
+    EXPECT_FLOAT_EQ(player.locomotion->cc->Radius(), player.originalCCRadius);
+    EXPECT_FLOAT_EQ(player.locomotion->cc->Height(), player.originalCCHeight);
+    for (SceneObject* bone : {player.HeadBone.Get(), player.HeadTopEndBone.Get(),
+                              player.RightHandBone.Get(), player.LeftFootBone.Get()}) {
+        EXPECT_TRUE(bone);
+    }
+    EXPECT_NEAR(player.HeadTopEndBone->Scale().x, 0.01f, 1e-4f);
+
+    // Dressed in the side's kit, with his number.
+    const Material& kit = KitOf(player);
+    EXPECT_EQ(kit.GetColor("Color_16C4EE0E"), kStripes[0]);
+    EXPECT_EQ(kit.GetColor("Color_FBA93126"), kStripes[3]);
+    EXPECT_EQ(kit.GetColor("Color_7B7FAE87"), record.ColorSkin);
+    EXPECT_EQ(kit.GetVector("Vector2_CA4EA8D0"), Vec4(0.25f, 0.5f, 0, 0));
+    EXPECT_TRUE(kit.GetTexture("Texture2D_3FBA7C28"));
+}
+
+TEST(PlayerBuilder, DressesEveryKeeperInRedWithGloves) {
+    PitchFigures pitch;
+    Player_Script& keeper = PlayerManager::Instance().InstancePlayer(
+        "Jorik Wendahl", kZero, kNoRotation, kStripes, EEquipment::G, 0, nullptr);
+    ASSERT_TRUE(dynamic_cast<GoalKeeper_Script*>(&keeper));
+    EXPECT_EQ(keeper.type, Player_Script::TypePlayer::GOAL_KEEPER);
+    EXPECT_EQ(keeper.animator->controller(), &LoadAnimatorController(kKeeperAnimator));
+    EXPECT_FALSE(keeper.ik) << "the keeper has his own";
+
+    const Material& kit = KitOf(keeper);
+    for (const char* slot :
+         {"Color_16C4EE0E", "Color_F2E9B7F3", "Color_337A32A2", "Color_FBA93126"}) {
+        EXPECT_EQ(kit.GetColor(slot), Color(1, 0, 0, 1)) << slot;
+    }
+    EXPECT_EQ(kit.GetTexture("Texture2D_3FBA7C28"),
+              Texture::Load("Assets/_Game/Resources_moved/EquipationA.psd"));
+    EXPECT_EQ(kit.GetVector("Vector2_CA4EA8D0"), Vec4(0, 1, 0, 0));
+    for (SceneObject* hand : {keeper.RightHandBone.Get(), keeper.LeftHandBone.Get()}) {
+        ASSERT_EQ(hand->Children().size(), 1u);
+        const Renderer* glove = hand->Children().front()->GetInChildren<Renderer>();
+        ASSERT_TRUE(glove);
+        EXPECT_NE(glove->material.get(), &kit) << "gloves are not part of the kit";
+    }
+}
+
+TEST(PlayerBuilder, RefusesAKitPatternThatDoesNotExist) {
+    PitchFigures pitch;
+    EXPECT_THROW(PlayerManager::Instance().InstancePlayer("Tomas Quillen", kZero, kNoRotation,
+                                                          kStripes, EEquipment(7), 3, nullptr),
+                 std::out_of_range);
+    EXPECT_THROW(PlayerManager::Instance().InstancePlayer("Nobody At All", kZero, kNoRotation,
+                                                          kStripes, EEquipment::A, 3, nullptr),
+                 std::exception);
+    (void)pitch.sandbox.TakeErrors();
+}
+
+TEST(PlayerBuilder, NumbersFillTheSheetRowByRow) {
+    const struct {
+        int place;
+        Vec2 cell;
+    } places[] = {{0, {0, 1}}, {3, {0.75f, 1}}, {5, {0.25f, 0.875f}}, {17, {0.25f, 0.5f}}};
+    for (const auto& [place, cell] : places) {
+        Material material;
+        PlayerManager::SetUVfromNumber(material, place);
+        EXPECT_EQ(Vec2(material.GetVector("Vector2_CA4EA8D0")), cell) << place;
+    }
+}
+
+}  // namespace
+}  // namespace game

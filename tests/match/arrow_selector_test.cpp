@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "match/arrow_selector.h"
+#include "match/in_game_state.h"
+#include "players/player.h"
+#include "support/match_fixture.h"
+#include "team/team.h"
+
+namespace game {
+namespace {
+
+using Kind = ArrowSelector::TypeAction;
+
+enum class Press { Pass, Shot, AirPass };
+
+void Raise(Team& side, Press press) {
+    switch (press) {
+        case Press::Pass: side.SetRequiredPass(true); break;
+        case Press::Shot: side.SetRequiredShoot(true); break;
+        case Press::AirPass: side.SetRequiredAirPass(true); break;
+    }
+}
+
+TEST(Arrow, RefusesWhatIsNoRestart) {
+    MatchFixture match;
+    ArrowSelector& arrow = *match.Match().ArrowSelector;
+    EXPECT_THROW(arrow.Begin(match.Home(9), kZero, Kind::NONE), std::out_of_range);
+    EXPECT_THROW(arrow.Begin(match.Home(9), kZero, static_cast<Kind>(7)), std::out_of_range);
+}
+
+TEST(Arrow, IsConfirmedOnlyByTheButtonsOfItsRestart) {
+    const struct {
+        Kind kind;
+        Press press;
+        bool confirms;
+        float less, more;
+    } cases[] = {
+        {Kind::PENALTY, Press::Pass, false, -60, 60},
+        {Kind::PENALTY, Press::Shot, true, -60, 60},
+        {Kind::SAQUE_BANDA, Press::Shot, false, -70, 70},
+        {Kind::SAQUE_BANDA, Press::AirPass, true, -70, 70},
+        {Kind::FAULT, Press::Shot, true, -85, 85},
+        {Kind::FREEKICK, Press::Pass, true, -35, 35},
+        {Kind::SAQUE_PUERTA, Press::Pass, true, -45, 45},
+        {Kind::CORNER, Press::Pass, true, 0, 30},
+    };
+    MatchFixture match;
+    match.KickOff();
+    Player_Script& taker = match.Home(9);
+    Team& side = match.Home();
+    ArrowSelector& arrow = *match.Match().ArrowSelector;
+    for (const auto& [kind, press, confirms, less, more] : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "kind " << static_cast<int>(kind) << ", press " << static_cast<int>(press));
+        arrow.Begin(taker, kZero, kind);
+        EXPECT_EQ(ArrowSelector::_limitAngleLess, less);
+        EXPECT_EQ(ArrowSelector::_limitAngleMore, more);
+        EXPECT_FLOAT_EQ(taker.timeToAllowInputAgain, 0.75f) << "the button that chose it waits";
+        match.Step(2);
+        ASSERT_TRUE(ArrowSelector::IsEnabled);
+        Raise(side, press);
+        match.Step();
+        EXPECT_EQ(!ArrowSelector::IsEnabled, confirms);
+        if (confirms) {
+            EXPECT_FALSE(side.RequiredPass() || side.RequiredAirPass() || side.RequiredShoot())
+                << "the press is used up";
+        }
+        side.SetRequiredPass(false);
+        side.SetRequiredShoot(false);
+        side.SetRequiredAirPass(false);
+        arrow.Dismiss();
+        match.Run(0.5f);
+        EXPECT_FALSE(arrow.Object().IsActive()) << "gone once it has faded";
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "match/in_game_state.h"
+#include "match/set_piece.h"
+#include "match/staged_foul.h"
+#include "players/player.h"
+#include "support/match_fixture.h"
+#include "team/sphere.h"
+#include "team/team.h"
+
+namespace game {
+namespace {
+
+using FaultAngle = Player_Script::FaultAngle;
+
+enum class Card { None, Yellow, Red };
+
+constexpr float kLongestBooking = 30;  // the referee's walk and the card
+constexpr float kLongestFreeKick = 40;
+constexpr float kWatchAfterSendingOff = 10;
+
+// Stages a foul as the fouled player's graph reports it, and says what card followed once the
+// free kick has been taken.
+Card Foul(MatchFixture& match, Player_Script& offender, FaultAngle angle) {
+    InGameState_Script& inGame = match.Match();
+    EXPECT_TRUE(match.RunUntilState("Playing", kLongestFreeKick)) << match.State();
+    Stage(match, {.victim = &match.Home(9), .offender = &offender, .angle = angle});
+
+    Card card = Card::None;
+    if (match.Match().IsState("Referee Walk")) {
+        const bool shown = match.sandbox.RunUntil(
+            [&] { return inGame.IsState("Yellow") || inGame.IsState("Red"); }, kLongestBooking);
+        EXPECT_TRUE(shown) << match.State();
+        card = inGame.IsState("Red") ? Card::Red : Card::Yellow;
+    } else {
+        EXPECT_TRUE(inGame.IsState("Foul")) << "no card: straight to the free kick";
+        EXPECT_FALSE(InGameState_Script::isInAmonestacion) << "cleared by the free kick";
+    }
+    EXPECT_TRUE(match.RunUntilState("Playing", kLongestBooking + kLongestFreeKick))
+        << "stuck in " << match.State();
+    return card;
+}
+
+TEST(Cards, FollowTheAngleAndTheOffendersRecord) {
+    const struct {
+        std::vector<FaultAngle> fouls;
+        Card last;
+    } cases[] = {
+        {{FaultAngle::BACK}, Card::Red},
+        {{FaultAngle::SIDE}, Card::Yellow},
+        {{FaultAngle::SIDE, FaultAngle::SIDE}, Card::Red},
+        {{FaultAngle::FRONT, FaultAngle::FRONT}, Card::None},
+        {{FaultAngle::FRONT, FaultAngle::FRONT, FaultAngle::FRONT}, Card::Yellow},
+        {{FaultAngle::FRONT, FaultAngle::FRONT, FaultAngle::FRONT, FaultAngle::FRONT}, Card::Red},
+    };
+    for (const auto& [fouls, last] : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << fouls.size() << " fouls, the first " << static_cast<int>(fouls.front()));
+        MatchFixture match;
+        match.KickOff();
+        Card card = Card::None;
+        for (FaultAngle angle : fouls) card = Foul(match, match.Away(5), angle);
+        EXPECT_EQ(card, last);
+    }
+}
+
+TEST(Cards, ARedCardSendsThePlayerOffForGoodAndHisSidePlaysOn) {
+    MatchFixture match;
+    match.KickOff();
+    Player_Script& offender = match.Away(5);
+    ASSERT_EQ(Foul(match, offender, FaultAngle::BACK), Card::Red);
+    EXPECT_FALSE(offender.Object().IsActive());
+
+    const bool everInPlay = match.sandbox.RunUntil(
+        [&] {
+            return match.Ball().Owner() == &offender || match.Away().InputPlayer == &offender ||
+                   offender.Object().IsActive();
+        },
+        kWatchAfterSendingOff);
+    EXPECT_FALSE(everInPlay) << "a sent-off player came back into the game";
+    // His side, one short, goes on giving away fouls like any other.
+    EXPECT_EQ(Foul(match, match.Away(6), FaultAngle::SIDE), Card::Yellow);
+    EXPECT_FALSE(offender.Object().IsActive());
+}
+
+TEST(FreeKicks, TheWallStandsBetweenTakerAndGoalAndHasItsSize) {
+    const struct {
+        float distanceOfFault;
+        int wall;
+    } cases[] = {{2.9f, 5}, {3.0f, 5}, {4.5f, 4}, {7, 3}, {12, 5}};
+
+    MatchFixture match;
+    match.KickOff();
+    InGameState_Script& inGame = match.Match();
+    Player_Script& taker = match.Home(9);
+    const Vec3 goal = taker.MyTeam->goalTarget->Position();
+    const Vec3 spot{0, 0, goal.z * 0.5f};  // on the axis of the goal attacked
+    for (const auto& [distanceOfFault, wall] : cases) {
+        SCOPED_TRACE(testing::Message() << "a foul " << distanceOfFault << " m from the area");
+        EXPECT_EQ(set_piece::WallSize(distanceOfFault), wall);
+
+        ASSERT_TRUE(match.RunUntilState("Playing", kLongestFreeKick)) << match.State();
+        match.Away(4).normalFaults = 0;  // no booking to wait for
+        Stage(match, {.victim = &taker,
+                      .offender = &match.Away(4),
+                      .kind = "FreeKick",
+                      .spot = spot,
+                      .distanceFromArea = distanceOfFault});
+        ASSERT_TRUE(inGame.IsState("FreeKick")) << inGame.GetState();
+        match.Step();
+
+        EXPECT_NEAR(FlatDistance(taker.Position(), spot), 3.3f, 0.05f) << "behind the ball";
+        EXPECT_GT(Dot(taker.Forward(), Normalized(Flat(goal - taker.Position()))), 0.99f);
+        int inWall = 0;
+        for (Player_Script* player : match.Away().arrayPlayers) {
+            if (!player->IsState("Barrier")) continue;
+            ++inWall;
+            // Nine metres from the taker, across the line to goal.
+            EXPECT_NEAR(FlatDistance(player->Position(), taker.Position()), 9, 1.5f);
+            EXPECT_GT(std::abs(player->Position().z - taker.Position().z), 8.5f);
+        }
+        EXPECT_EQ(inWall, wall);
+        for (const Team* side : {&match.Home(), &match.Away()}) {
+            for (Player_Script* player : side->arrayPlayers) {
+                if (player == &taker || player->IsState("Barrier")) continue;
+                EXPECT_GT(FlatDistance(player->Position(), taker.Position()), 9.5f)
+                    << player->Object().name << " stands too close to the free kick";
+            }
+        }
+        ASSERT_TRUE(match.RunUntilState("Playing", kLongestFreeKick)) << match.State();
+    }
+}
+
+}  // namespace
+}  // namespace game
