@@ -13,7 +13,6 @@
 #include "engine/render/texture.h"
 #include "foundations/player_manager.h"
 #include "players/animators.h"
-#include "players/pass_curves.h"
 #include "players/player_graph.h"
 #include "scenes/match_props.h"
 #include "scenes/photo_booth.h"
@@ -26,6 +25,22 @@ namespace {
 // What the kit shader paints a vertex with is told by the red of its colour; the green darkens it.
 enum class Paint { Skin, Hair, Shirt, Shorts, Socks, Boots, EyeWhite, Dark, Lips, Trim };
 constexpr float kPaintSteps = 16;
+
+// How hard a pass is struck (m/s), and the share of that which goes upward, by its length (m).
+// A ground pass keeps a small hop, so that the flight prediction sees where it will roll.
+constexpr std::array kGroundPassLengths{2.0f, 5.0f, 10.0f, 15.0f, 20.0f, 25.0f, 30.0f};
+constexpr std::array kGroundPassSpeeds{6.0f, 8.0f, 12.5f, 17.0f, 21.5f, 26.0f, 30.0f};
+constexpr std::array kGroundPassRise{0.4f, 0.3f, 0.19f, 0.14f, 0.11f, 0.09f, 0.08f};
+constexpr std::array kLoftedPassLengths{5.0f, 10.0f, 20.0f, 30.0f, 45.0f, 60.0f, 80.0f, 120.0f};
+constexpr std::array kLoftedPassSpeeds{5.7f, 8.7f, 14.1f, 18.2f, 23.8f, 27.7f, 32.4f, 40.6f};
+constexpr std::array kLoftedPassRise{0.8f, 0.7f, 0.55f, 0.5f, 0.45f, 0.45f, 0.45f, 0.45f};
+
+template <size_t N>
+Curve PassCurve(const std::array<float, N>& lengths, const std::array<float, N>& values) {
+    Curve curve;
+    for (size_t i = 0; i < N; ++i) curve.keys.push_back({lengths[i], values[i]});
+    return curve;
+}
 
 Color PaintOf(Paint paint, float shade = 1) {
     return Color((static_cast<int>(paint) + 0.25f) / kPaintSteps, shade, 0, 1);
@@ -418,10 +433,10 @@ PlayerManager& AddPlayerManager() {
 
 void FurnishPlayerManager(PlayerManager& manager) {
     RegisterFigureTemplates();
-    manager.passForce = PassForceCurve();
-    manager.passHeight = PassHeightCurve();
-    manager.airPassForce = AirPassForceCurve();
-    manager.airPassHeight = AirPassHeightCurve();
+    manager.passForce = PassCurve(kGroundPassLengths, kGroundPassSpeeds);
+    manager.passHeight = PassCurve(kGroundPassLengths, kGroundPassRise);
+    manager.airPassForce = PassCurve(kLoftedPassLengths, kLoftedPassSpeeds);
+    manager.airPassHeight = PassCurve(kLoftedPassLengths, kLoftedPassRise);
     manager.clothShader = "kit";
     manager.glove = BuildGlove;
     manager.smokeRun = BuildRunDust;
