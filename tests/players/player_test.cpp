@@ -298,5 +298,36 @@ TEST(PlayerServices, ASnapshotBringsHimBackAsHeWas) {
     EXPECT_EQ(player.GetState(), state);
 }
 
+TEST(HumanControl, TheKickOffRequestIsSpentOnTheKickOff) {
+    soak::SoakMatch match({.seed = 3});
+    InGameState_Script* inGame = nullptr;
+    for (float elapsed = 0; elapsed < kLongestKickOff; elapsed += Time::kFrame) {
+        inGame = FindComponent<InGameState_Script>();
+        if (inGame && inGame->IsState("Wait Kick Off") && inGame->passerLocal) break;
+        match.Step();
+    }
+    ASSERT_TRUE(inGame && inGame->IsState("Wait Kick Off"));
+    Team& side = *inGame->local;
+    side.isHuman = true;
+    side.playerActions = nullptr;
+    Player_Script& taker = *inGame->passerLocal;
+    Player_Script& partner = *inGame->passedLocal;
+
+    // The button is let go again and again until the taker plays the ball.
+    for (float elapsed = 0; elapsed < 5 && !taker.IsState("Preparing_Pass");
+         elapsed += Time::kFrame) {
+        side.SetFinalTimePassButtonPressed(0.2f);
+        side.SetRequiredPass(true);
+        match.Step();
+    }
+    ASSERT_TRUE(taker.IsState("Preparing_Pass"));
+    EXPECT_FALSE(side.RequiredPass());
+    for (float elapsed = 0; elapsed < 1.5f; elapsed += Time::kFrame) {
+        match.Step();
+        ASSERT_FALSE(partner.IsState("Preparing_Pass") || partner.IsState("Passing"))
+            << "the partner passed on the taker's request";
+    }
+}
+
 }  // namespace
 }  // namespace game
