@@ -16,6 +16,7 @@
 #include "frontend/view_pause.h"
 #include "input/input_manager_corvin.h"
 #include "input/input_player_view.h"
+#include "input/menu_input.h"
 #include "match/in_game_state.h"
 #include "players/animator_behaviours.h"
 #include "presentation/camera_manager.h"
@@ -486,6 +487,9 @@ TouchPadButtons BuildTouchPad(SceneObject& canvas) {
         button("Shoot", PadControl::Action2, {-kMargin, kMargin + 140}, "goal");
     TouchButtonControl& sprint =
         button("Sprint", PadControl::RightBumper, {-kMargin, kMargin}, "fast");
+    button("Loft", PadControl::Action3, {-kMargin - 140, kMargin + 140}, "ball");
+    button("Jump", PadControl::Action4, {-kMargin - 280, kMargin}, "up");
+    button("Pause", PadControl::Command, {-kMargin, kMargin + 280}, "pause");
     return {pass, shoot, sprint};
 }
 
@@ -517,6 +521,8 @@ void AddMatchPresentation(InGameState_Script& inGame,
     CameraManager& cameras = AddCameras(&inGame);
 
     SceneObject& canvas = widgets::Canvas("CANVAS_InGame");
+    // The pause, replay and break screens answer the pad and the keyboard as the menus do.
+    canvas.Add<EventSystemPadCorvin>();
     inGame.uiCanvas = canvas.Get<ui::Canvas>();
     cameras.uiCanvas = inGame.uiCanvas;
     SceneObject& play = ui::AddElement(canvas, "Play");

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "foundations/event_manager_in_game.h"
 #include "match/in_game_state.h"
@@ -245,6 +246,87 @@ TEST(HumanControl, ARequestNobodyTakesLapsesAfterItsWindow) {
     EXPECT_TRUE(side.RequiredShoot());
     play.RunUntil([] { return false; }, 0.1f);
     EXPECT_FALSE(side.RequiredShoot());
+}
+
+TEST(PlayerServices, APauseFreezesHimAndResumingGivesBackWhatHeHad) {
+    OpenPlay play;
+    Player_Script& player = *play.home->arrayPlayers.at(7);
+    play.GiveBall(player, {0, 0, 0}, kForward);
+    play.match.Step();
+    player.timeToAllowInputAgain = 0.5f;
+    const Vec3 velocity = player.locomotion->currentVelocity;
+    const float animatorSpeed = player.animator->speed;
+
+    // The pause screen may come up twice without a resume in between.
+    for (int pauses = 0; pauses < 2; ++pauses) {
+        player.OnPause();
+        player.isPaused = true;
+    }
+    play.RunUntil([] { return false; }, 0.5f);
+    EXPECT_EQ(player.animator->speed, 0);
+    player.OnResume();
+    player.isPaused = false;
+    EXPECT_FLOAT_EQ(player.timeToAllowInputAgain, 0.5f);
+    EXPECT_EQ(player.locomotion->currentVelocity, velocity);
+    EXPECT_EQ(player.animator->speed, animatorSpeed);
+}
+
+TEST(PlayerServices, ASnapshotBringsHimBackAsHeWas) {
+    OpenPlay play;
+    Player_Script& player = *play.away->arrayPlayers.at(3);
+    play.ClearPitchBut({&player});
+    player.fsm->SetEnabled(true);
+    play.Place(player, {12, 0, -20}, kRight);
+    player.stamina = 0.6f;
+    player.yellowCards = 1;
+    play.match.Step();
+    const Vec3 position = player.Position();
+    const Vec3 facing = player.Forward();
+    const float stamina = player.stamina;
+    const std::string state(player.GetState());
+    player.SaveSnapshot("Snapshots/outfield");
+
+    play.Place(player, {-5, 0, 30}, -kRight);
+    player.stamina = 1;
+    player.yellowCards = 0;
+    player.SendEvent("Rest");
+    player.LoadSnapshot("Snapshots/outfield");
+    EXPECT_LT(Distance(player.Position(), position), 0.01f);
+    EXPECT_LT(Angle(player.Forward(), facing), 0.1f);
+    EXPECT_FLOAT_EQ(player.stamina, stamina);
+    EXPECT_EQ(player.yellowCards, 1);
+    EXPECT_EQ(player.GetState(), state);
+}
+
+TEST(HumanControl, TheKickOffRequestIsSpentOnTheKickOff) {
+    soak::SoakMatch match({.seed = 3});
+    InGameState_Script* inGame = nullptr;
+    for (float elapsed = 0; elapsed < kLongestKickOff; elapsed += Time::kFrame) {
+        inGame = FindComponent<InGameState_Script>();
+        if (inGame && inGame->IsState("Wait Kick Off") && inGame->passerLocal) break;
+        match.Step();
+    }
+    ASSERT_TRUE(inGame && inGame->IsState("Wait Kick Off"));
+    Team& side = *inGame->local;
+    side.isHuman = true;
+    side.playerActions = nullptr;
+    Player_Script& taker = *inGame->passerLocal;
+    Player_Script& partner = *inGame->passedLocal;
+
+    // The button is let go again and again until the taker plays the ball.
+    for (float elapsed = 0; elapsed < 5 && !taker.IsState("Preparing_Pass");
+         elapsed += Time::kFrame) {
+        side.SetFinalTimePassButtonPressed(0.2f);
+        side.SetRequiredPass(true);
+        match.Step();
+    }
+    ASSERT_TRUE(taker.IsState("Preparing_Pass"));
+    EXPECT_FALSE(side.RequiredPass());
+    for (float elapsed = 0; elapsed < 1.5f; elapsed += Time::kFrame) {
+        match.Step();
+        ASSERT_FALSE(partner.IsState("Preparing_Pass") || partner.IsState("Passing"))
+            << "the partner passed on the taker's request";
+    }
 }
 
 }  // namespace
