@@ -58,13 +58,15 @@ struct RunningClips {
 // Forward running by its gaits; going backwards or sideways fades in from a stand as the speed
 // rises, so that nobody slides with his feet still.
 void WeighRunning(const RunningClips& clips, Vec2 velocity, std::span<float> weights) {
-    const float speed = Length(velocity);
     const float along = std::abs(velocity.y), across = std::abs(velocity.x);
-    if (along + across < kTinyLength) {
+    // Mixed by these shares, each clip must go at the sum of the two speeds for the planted foot
+    // to keep pace with the ground in both directions at once.
+    const float speed = along + across;
+    if (speed < kTinyLength) {
         weights[clips.stand] = 1;
         return;
     }
-    const float forwardShare = along / (along + across);
+    const float forwardShare = along / speed;
     if (velocity.y >= 0) {
         WeighGaits(clips.forward, speed, forwardShare, weights);
     } else {

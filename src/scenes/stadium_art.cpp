@@ -207,6 +207,26 @@ TexturePtr NetWeave() {
         {Wrap::Repeat, Filter::Trilinear});
 }
 
+TexturePtr Cloud() {
+    return Texture::Deferred(
+        [] {
+            constexpr int kWidth = 256, kHeight = 128;
+            Image image(kWidth, kHeight, Color(1, 1, 1, 0));
+            Painter painter(image);
+            Random random(0xc10d);
+            for (int puff = 0; puff < 14; ++puff) {
+                const Vec2 centre(random.Range(50.0f, 206.0f), random.Range(58.0f, 84.0f));
+                const float radius = random.Range(18.0f, 38.0f);
+                painter.Fill(
+                    Shape::Circle(centre, radius),
+                    Paint::Radial(centre, radius, Color(1, 1, 1, 0.5f), Color(1, 1, 1, 0)));
+            }
+            image.BleedEdges();
+            return image;
+        },
+        {Wrap::Clamp, Filter::Trilinear});
+}
+
 TexturePtr GrassGrain() {
     return Texture::Deferred(
         [] {

@@ -20,6 +20,8 @@ TexturePtr AdvertBoards();
 // A band of slogans that scrolls sideways along the stand fronts.
 TexturePtr AdvertBand();
 TexturePtr NetWeave();
+// A soft heap of cloud, white and clear at its edges.
+TexturePtr Cloud();
 TexturePtr GrassGrain();
 // The flag that a stand shows while the side's own cannot be loaded.
 TexturePtr PlainFlag(Color first, Color second);

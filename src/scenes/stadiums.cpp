@@ -1,5 +1,6 @@
 #include "scenes/stadiums.h"
 
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/effects.h"
 #include "engine/render/light.h"
@@ -21,16 +22,7 @@ constexpr float kHalfLength = 60;
 constexpr float kBandWidth = 6;  // of the mown stripes
 constexpr float kGrassBeyondLines = 5;
 constexpr Vec2 kGroundHalf{95, 110};
-
-constexpr float kLineWidth = 0.12f;
-constexpr float kLineHeight = 0.012f;
-constexpr float kCentreCircle = 9.15f;
-constexpr float kAreaHalfWidth = 20.16f;
-constexpr float kAreaDepth = 16.5f;
-constexpr float kBoxHalfWidth = 9.16f;
-constexpr float kBoxDepth = 5.5f;
-constexpr float kPenaltySpot = 11;
-constexpr float kCornerArc = 1;
+constexpr float kPaintOpacity = 0.95f;  // the markings, which the grass shader draws
 
 // The stands: a front wall, steps that rise away from the pitch, a back wall and a roof.
 constexpr float kSideStandFront = 63;  // x: beyond the tunnel, the benches and the TV camera
@@ -78,9 +70,8 @@ Quat FacingAway(Vec3 outward) {
 // What the grounds share while they are being built: meshes that become one renderer each.
 struct Builders {
     MeshBuilder structure;  // lit, in vertex colours
-    MeshBuilder lines;
-    MeshBuilder boards;  // faces that show the adverts
-    MeshBuilder band;    // faces that show the scrolling band
+    MeshBuilder boards;     // faces that show the adverts
+    MeshBuilder band;       // faces that show the scrolling band
     MeshBuilder glass;
     MeshBuilder lamps;
 };
@@ -99,6 +90,7 @@ MaterialPtr PitchMaterial() {
     pitch->SetColor("_GrassLight", Rgb(0x4f9a3a));
     pitch->SetColor("_GrassDark", Rgb(0x3f8530));
     pitch->SetColor("_Apron", Rgb(0x2f6a2a));
+    pitch->SetColor("_Lines", Color(kLineWhite.r, kLineWhite.g, kLineWhite.b, kPaintOpacity));
     pitch->SetVector("_Field", Vec4(kHalfWidth, kHalfLength, kBandWidth, kGrassBeyondLines));
     pitch->SetVector("_Ground", Vec4(kGroundHalf.x, kGroundHalf.y, 0, 0));
     pitch->SetTexture(FieldDetailGenerator::kOverlay, ClearOverlay());
@@ -117,64 +109,6 @@ void BuildPitch(SceneObject& root) {
     wear.scaleSand = 40;
     wear.gradient = {{0, Rgb(0x7a6a45)}, {0.5f, Rgb(0x8f7c52)}, {1, Rgb(0x6a8a3a)}};
     wear.dirtyZone = WearMask(kGroundHalf);
-}
-
-// A straight line of paint from a to b on the grass.
-void PaintLine(MeshBuilder& lines, Vec2 a, Vec2 b) {
-    const Vec2 along = b - a;
-    const float length = glm::length(along);
-    const Vec2 middle = (a + b) / 2.0f;
-    lines.Place({middle.x, kLineHeight / 2, middle.y},
-                AngleAxis(glm::degrees(std::atan2(along.x, along.y)), kUp));
-    lines.Box(kZero, {kLineWidth, kLineHeight, length + kLineWidth});
-}
-
-void PaintArc(MeshBuilder& lines, Vec2 centre, float radius, float fromDegrees, float toDegrees) {
-    const int pieces = std::max(4, int(std::abs(toDegrees - fromDegrees) / 4));
-    for (int i = 0; i < pieces; ++i) {
-        const float a = glm::radians(Lerp(fromDegrees, toDegrees, float(i) / pieces));
-        const float b = glm::radians(Lerp(fromDegrees, toDegrees, float(i + 1) / pieces));
-        PaintLine(lines, centre + radius * Vec2(std::sin(a), std::cos(a)),
-                  centre + radius * Vec2(std::sin(b), std::cos(b)));
-    }
-}
-
-void PaintSpot(MeshBuilder& lines, Vec2 at) {
-    lines.Place({at.x, kLineHeight / 2, at.y});
-    lines.Tube({0, -kLineHeight / 2, 0}, {0, kLineHeight / 2, 0}, 0.15f, 0.15f, 12);
-}
-
-// Every marking, as thin solids that stay sharp however low the camera looks.
-void PaintMarkings(MeshBuilder& lines) {
-    const float w = kHalfWidth, l = kHalfLength;
-    PaintLine(lines, {-w, -l}, {-w, l});
-    PaintLine(lines, {w, -l}, {w, l});
-    PaintLine(lines, {-w, -l}, {w, -l});
-    PaintLine(lines, {-w, l}, {w, l});
-    PaintLine(lines, {-w, 0}, {w, 0});
-    PaintArc(lines, {0, 0}, kCentreCircle, 0, 360);
-    PaintSpot(lines, {0, 0});
-    for (float end : {-1.0f, 1.0f}) {
-        const float line = end * l;
-        const float area = end * (l - kAreaDepth);
-        const float box = end * (l - kBoxDepth);
-        PaintLine(lines, {-kAreaHalfWidth, line}, {-kAreaHalfWidth, area});
-        PaintLine(lines, {kAreaHalfWidth, line}, {kAreaHalfWidth, area});
-        PaintLine(lines, {-kAreaHalfWidth, area}, {kAreaHalfWidth, area});
-        PaintLine(lines, {-kBoxHalfWidth, line}, {-kBoxHalfWidth, box});
-        PaintLine(lines, {kBoxHalfWidth, line}, {kBoxHalfWidth, box});
-        PaintLine(lines, {-kBoxHalfWidth, box}, {kBoxHalfWidth, box});
-        const Vec2 spot{0, end * (l - kPenaltySpot)};
-        PaintSpot(lines, spot);
-        // The arc is the part of the circle round the spot that lies outside the area.
-        const float reach = glm::degrees(std::acos((kAreaDepth - kPenaltySpot) / kCentreCircle));
-        const float facing = end > 0 ? 180 : 0;
-        PaintArc(lines, spot, kCentreCircle, facing - reach, facing + reach);
-        for (float side : {-1.0f, 1.0f}) {
-            const float from = end > 0 ? (side > 0 ? 180 : 90) : (side > 0 ? 270 : 0);
-            PaintArc(lines, {side * w, line}, kCornerArc, from + 90, from + 180);
-        }
-    }
 }
 
 struct StandPlan {
@@ -384,6 +318,22 @@ Banquillo& BuildBench(SceneObject& root, Builders& b, bool isLocal) {
     return bench;
 }
 
+// A pole of (height, radius) with a cloth of (length, height) that ripples from its top.
+public_flag& RaiseFlag(SceneObject& flag, Vec2 pole, Vec2 cloth, const MaterialPtr& poleMaterial,
+                       const MaterialPtr& clothMaterial) {
+    MeshBuilder stick;
+    stick.Tube(kZero, {0, pole.x, 0}, pole.y, pole.y * 0.8f, 6);
+    AddMesh(flag, stick.Build(), poleMaterial);
+    SceneObject& banner = flag.CreateChild("Cloth", {0, pole.x - cloth.y / 2 - 0.02f, 0});
+    MeshBuilder sheet;
+    sheet.Surface(8, 2,
+                  [cloth](float u, float v) { return Vec3(u * cloth.x, (v - 0.5f) * cloth.y, 0); });
+    AddMesh(banner, sheet.Build(), clothMaterial);
+    public_flag& waving = flag.Add<public_flag>();
+    waving.pointCache = &banner.Add<PointCache>();
+    return waving;
+}
+
 void BuildCornerFlags(SceneObject& root) {
     const MaterialPtr pole = Material::Lit(Rgb(0xf2f2f2));
     const MaterialPtr cloth = Material::WithShader("flag");
@@ -392,16 +342,7 @@ void BuildCornerFlags(SceneObject& root) {
     for (float x : {-kHalfWidth, kHalfWidth}) {
         for (float z : {-kHalfLength, kHalfLength}) {
             SceneObject& flag = root.CreateChild("CornerFlag", {x, 0, z});
-            MeshBuilder stick;
-            stick.Tube(kZero, {0, 1.5f, 0}, 0.025f, 0.02f, 6);
-            AddMesh(flag, stick.Build(), pole);
-            SceneObject& banner = flag.CreateChild("Cloth", {0, 1.32f, 0});
-            MeshBuilder sheet;
-            sheet.Surface(6, 2,
-                          [](float u, float v) { return Vec3(u * 0.45f, (v - 0.5f) * 0.32f, 0); });
-            AddMesh(banner, sheet.Build(), cloth->Clone());
-            banner.Add<PointCache>();
-            banner.Add<public_flag>().pointCache = banner.Get<PointCache>();
+            RaiseFlag(flag, {1.5f, 0.025f}, {0.45f, 0.32f}, pole, cloth->Clone());
         }
     }
 }
@@ -421,6 +362,30 @@ SceneObject& BuildSky(SceneObject& root) {
     material->doubleSided = true;
     AddMesh(sky, dome.Build(), material);
     return sky;
+}
+
+// A ring of clouds far beyond the stands.
+void BuildClouds(SceneObject& details) {
+    constexpr int kClouds = 18;
+    constexpr float kDistance = 650;
+    Random random(0xc10d5);
+    std::vector<Instance> clouds;
+    for (int i = 0; i < kClouds; ++i) {
+        const float around = glm::radians(360.0f * (i + random.Value() * 0.6f) / kClouds);
+        const Vec3 at{std::sin(around) * kDistance, random.Range(110.0f, 240.0f),
+                      std::cos(around) * kDistance};
+        const float width = random.Range(150.0f, 260.0f);
+        clouds.push_back({.position = at,
+                          .yaw = around,
+                          .scale = {width, width / 2, 1},
+                          .tint = Pixel::From(Color(1, 1, 1, random.Range(0.6f, 1.0f)))});
+    }
+    SceneObject& sky = details.CreateChild("Clouds");
+    InstancedRenderer& renderer = sky.Add<InstancedRenderer>();
+    renderer.mesh = Mesh::Quad();
+    renderer.material = Material::Unlit(kWhite, Cloud(), Blend::Alpha);
+    renderer.material->doubleSided = true;
+    renderer.SetInstances(std::move(clouds));
 }
 
 void BuildSun(SceneObject& root) {
@@ -460,17 +425,7 @@ void BuildSideFlags(SceneObject& root, SceneObject& details, Stadium& stadium,
                           end * (kEndStandFront + kRowDepth * row)};
             SceneObject& flag = details.CreateChild("StandFlag", at);
             flag.SetForward({0, 0, end});
-            MeshBuilder stick;
-            stick.Tube(kZero, {0, 3.2f, 0}, 0.04f, 0.04f, 5);
-            AddMesh(flag, stick.Build(), pole);
-            SceneObject& banner = flag.CreateChild("Cloth", {0, 2.3f, 0});
-            MeshBuilder sheet;
-            sheet.Surface(8, 2,
-                          [](float u, float v) { return Vec3(u * 2.4f, (v - 0.5f) * 1.8f, 0); });
-            AddMesh(banner, sheet.Build(), cloth);
-            PointCache& ripple = banner.Add<PointCache>();
-            public_flag& waving = flag.Add<public_flag>();
-            waving.pointCache = &ripple;
+            public_flag& waving = RaiseFlag(flag, {3.2f, 0.04f}, {2.4f, 1.8f}, pole, cloth);
             crowd.flags.emplace_back(&waving);
         }
         // Banners hung over the front of the stand across the pitch, home and away in turn.
@@ -503,9 +458,8 @@ MaterialPtr CrowdMaterial(int sheet) {
 }
 
 // Lines, boards, sky and sun: what both grounds have.
-Stadium& BuildGroundBasics(SceneObject& root, Builders& b) {
+Stadium& BuildGroundBasics(SceneObject& root) {
     BuildPitch(root);
-    PaintMarkings(b.lines);
     BuildSky(root);
     BuildSun(root);
     BuildCornerFlags(root);
@@ -519,7 +473,6 @@ Stadium& BuildGroundBasics(SceneObject& root, Builders& b) {
 
 void FinishRenderers(SceneObject& root, Builders& b, Stadium& stadium) {
     AddRenderer(root, "Structure", b.structure, Material::Lit(), /*castsShadows=*/true);
-    AddRenderer(root, "Markings", b.lines, Material::Lit(kLineWhite));
     AddRenderer(root, "AdvertBoards", b.boards, stadium.ads);
     AddRenderer(root, "AdvertBand", b.band, stadium.upper_ads);
     MaterialPtr glass = Material::Lit(kWhite);
@@ -532,7 +485,7 @@ void FinishRenderers(SceneObject& root, Builders& b, Stadium& stadium) {
 Stadium& BuildStadium(bool withBenches, bool isCelebration) {
     SceneObject& root = SceneObject::Create("Stadium_1");
     Builders b;
-    Stadium& stadium = BuildGroundBasics(root, b);
+    Stadium& stadium = BuildGroundBasics(root);
     SceneObject& details = root.CreateChild("Details");
     details.Add<StadiumDetails>();
 
@@ -568,6 +521,7 @@ Stadium& BuildStadium(bool withBenches, bool isCelebration) {
         BuildBoards(b, {0, 0, side * kBoardsAtEnd}, side * kForward, 2 * kHalfWidth);
     }
     BuildCorners(b);
+    BuildClouds(details);
     BuildFloodlights(details, b);
     BuildTunnel(b);
     if (withBenches) {
@@ -622,7 +576,7 @@ Stadium& BuildCelebrationStadium() {
 void BuildTrainingGround() {
     SceneObject& root = SceneObject::Create("Stadium_Train");
     Builders b;
-    Stadium& stadium = BuildGroundBasics(root, b);
+    Stadium& stadium = BuildGroundBasics(root);
     for (float side : {-1.0f, 1.0f}) {
         BuildBoards(b, {side * 46, 0, 0}, side * kRight, 2 * kHalfLength - 16);
     }

@@ -114,19 +114,30 @@ TEST(Controllers, AllLoadWithEveryClipTheyPlay) {
 }
 
 // The foot on the ground keeps still while the body passes over it, at every pace of the blend.
-TEST(Clips, RunnersFeetDoNotSlideAtAnySpeed) {
+TEST(Clips, RunnersFeetDoNotSlideAtAnySpeedOrInAnyDirection) {
     constexpr float kOnTheGround = 0.1f;  // the ankle of a flat foot is at 0.08
-    for (const float speed : {1.3f, 2.2f, 3.2f, 4.4f, 5.5f, 7.0f, 8.4f}) {
-        SCOPED_TRACE(testing::Message() << speed << " m/s");
+    // Metres a second to his right and ahead; sideways only counts while he strafes.
+    const struct {
+        Vec3 velocity;
+        bool strafes;
+    } paces[] = {
+        {{0, 0, 1.3f}, false}, {{0, 0, 2.2f}, false}, {{0, 0, 3.2f}, false}, {{0, 0, 4.4f}, false},
+        {{0, 0, 5.5f}, false}, {{0, 0, 7.0f}, false}, {{0, 0, 8.4f}, false}, {{0, 0, -2.5f}, true},
+        {{2.2f, 0, 0}, true},  {{-2.2f, 0, 0}, true},
+    };
+    for (const auto& [velocity, strafes] : paces) {
+        SCOPED_TRACE(testing::Message() << velocity.x << ", " << velocity.z << " m/s");
         PitchFigures pitch;
         SceneObject& runner = pitch.BareFigure(LoadAnimatorController(kOutfieldAnimator));
         Animator& animator = runner.Require<Animator>();
         float slid = 0, covered = 0;
         for (int frame = 0; frame < 3 * Time::kFramesPerSecond; ++frame) {
-            animator.SetFloat("MoveZ", speed / 4);
+            animator.SetBool("strafe", strafes);
+            animator.SetFloat("MoveX", velocity.x / 4);
+            animator.SetFloat("MoveZ", velocity.z / 4);
             const Vec3 left = runner.FindDescendant("LeftFoot")->Position();
             const Vec3 right = runner.FindDescendant("RightFoot")->Position();
-            runner.SetPosition(runner.Position() + kForward * speed * Time::kFrame);
+            runner.SetPosition(runner.Position() + velocity * Time::kFrame);
             pitch.Step();
             if (frame < Time::kFramesPerSecond) continue;  // the blend settles in
             // Whichever foot is on the ground carries him.
@@ -134,11 +145,11 @@ TEST(Clips, RunnersFeetDoNotSlideAtAnySpeed) {
             const Vec3 planted = onLeft ? left : right;
             const Vec3 now = runner.FindDescendant(onLeft ? "LeftFoot" : "RightFoot")->Position();
             if (std::max(planted.y, now.y) > kOnTheGround) continue;
-            slid += std::abs(now.z - planted.z);
-            covered += speed * Time::kFrame;
+            slid += FlatDistance(now, planted);
+            covered += Length(velocity) * Time::kFrame;
         }
         EXPECT_TRUE(animator.IsInState("WalkRun"));
-        EXPECT_GT(covered, speed * 0.2f) << "a foot is down for a fair part of every stride";
+        EXPECT_GT(covered, Length(velocity) * 0.2f) << "a foot is down for part of every stride";
         EXPECT_LT(slid / covered, 0.2f);
     }
 }

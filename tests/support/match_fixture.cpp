@@ -43,7 +43,7 @@ MatchFixture::MatchFixture(Setup setup) : sandbox(setup.seed) {
     InformationMatch& match = Communicator::match;
     EnterClub(setup.home, match.localTeamCompetition, match.localTeam);
     EnterClub(setup.away, match.visitTeamCompetition, match.visitTeam);
-    match.isLocalCPU = true;
+    match.isLocalCPU = !setup.homeIsHuman;
     match.isVisitCPU = true;
     match.visitWearAlternative = true;
     match.typeSubCompetition = setup.kind;
