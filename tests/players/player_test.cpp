@@ -227,6 +227,7 @@ TEST(SimulatedInput, AComputerPressHoldsHalfItsBarAndItsChargeDoesNotDrain) {
     Team& side = *play.away;
     Player_Script& passer = *side.arrayPlayers.at(7);
     play.ClearPitchBut({&passer});
+    play.GiveBall(passer, {0, 0, 0}, kForward);
     passer.CPUisGoingToPass = true;
     passer.StartRoutine(passer.SimulatePassInput(0.25f, "Pass"));
     play.match.Step();
@@ -235,6 +236,20 @@ TEST(SimulatedInput, AComputerPressHoldsHalfItsBarAndItsChargeDoesNotDrain) {
     EXPECT_NEAR(side.finalTimePassButtonPressed(), 0.125f, Time::kFrame);
     EXPECT_TRUE(passer.CPUisGoingToPass) << "the press is kept up for a moment after its release";
     EXPECT_TRUE(play.RunUntil([&] { return !passer.CPUisGoingToPass; }, 1));
+}
+
+TEST(SimulatedInput, APressWhoseBallIsLostMeanwhileIsDropped) {
+    OpenPlay play;
+    Player_Script& shooter = *play.away->arrayPlayers.at(9);
+    play.ClearPitchBut({&shooter});
+    play.GiveBall(shooter, {0, 0, 0}, kForward);
+    play.match.Step();
+    shooter.CPUisGoingToShoot = true;
+    shooter.StartRoutine(shooter.SimulateShootInput(1, "Shoot", kForward));
+    play.inGame->sphere->SetPosition({20, 0, 20});
+    EventManagerInGame::InvokeChangeOwner(nullptr, 0);
+    EXPECT_TRUE(play.RunUntil([&] { return !shooter.CPUisGoingToShoot; }, 1));
+    EXPECT_FALSE(shooter.IsState("Preparing_Shoot"));
 }
 
 TEST(HumanControl, ARequestNobodyTakesLapsesAfterItsWindow) {
