@@ -28,23 +28,23 @@ constexpr float kTurnPerFrame = 0.05f;    // radians the aim leans toward the st
 constexpr float kDeadBand = 10.0f;        // degrees within which the arrow itself stays put
 constexpr float kPenaltySideways = 3.0f;  // the penalty camera looks along the kick
 
-// How far each restart may be aimed from the taker's facing, and what confirms it.
+// How far each restart may be aimed from the taker's facing, and which requests confirm it. Those
+// same requests are spent by the confirmation.
 struct Aiming {
     float less, more;  // degrees
     bool byPass, byShot, byAirPass;
-    bool clearsShot;
 };
 Aiming AimingFor(Kind kind) {
     switch (kind) {
-        case Kind::FAULT: return {-85, 85, true, true, true, true};
-        case Kind::PENALTY: return {-60, 60, false, true, false, true};
-        case Kind::FREEKICK: return {-35, 35, true, true, true, true};
-        case Kind::SAQUE_PUERTA: return {-45, 45, true, false, true, false};
-        case Kind::SAQUE_BANDA: return {-70, 70, true, false, true, false};
-        case Kind::CORNER: return {0, 30, true, false, true, false};
+        case Kind::FAULT: return {-85, 85, true, true, true};
+        case Kind::PENALTY: return {-60, 60, false, true, false};
+        case Kind::FREEKICK: return {-35, 35, true, true, true};
+        case Kind::SAQUE_PUERTA: return {-45, 45, true, false, true};
+        case Kind::SAQUE_BANDA: return {-70, 70, true, false, true};
+        case Kind::CORNER: return {0, 30, true, false, true};
         case Kind::NONE: break;
     }
-    return {0, 0, false, false, false, false};
+    return {0, 0, false, false, false};
 }
 
 Vec3 Turned(Vec3 direction, float degrees) { return AngleAxis(degrees, kUp) * direction; }
@@ -161,9 +161,9 @@ bool ArrowSelector::TakeConfirmation() {
                            (aiming.byShot && side->RequiredShoot()) ||
                            (aiming.byAirPass && side->RequiredAirPass());
     if (!confirmed) return false;
-    side->SetRequiredPass(false);
-    side->SetRequiredAirPass(false);
-    if (aiming.clearsShot) side->SetRequiredShoot(false);
+    if (aiming.byPass) side->SetRequiredPass(false);
+    if (aiming.byAirPass) side->SetRequiredAirPass(false);
+    if (aiming.byShot) side->SetRequiredShoot(false);
     EvenArrowSelectorPressedtPressed.Raise(Position());
     return true;
 }

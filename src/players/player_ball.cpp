@@ -103,9 +103,10 @@ void Player_Script::ControlBall() {
         if (side && side->isHuman) {
             direction = Normalized(directionInputPlayer);
         } else {
-            // The computer dribbles toward his checkpoint.
+            // The computer dribbles toward his checkpoint. Standing on it, he pushes the ball on
+            // ahead rather than up in the air.
             directionInputPlayer = Normalized(checkPoint - Position());
-            direction = directionInputPlayer;
+            if (!IsZero(directionInputPlayer)) direction = directionInputPlayer;
         }
     }
 

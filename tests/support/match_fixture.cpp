@@ -43,8 +43,8 @@ MatchFixture::MatchFixture(Setup setup) : sandbox(setup.seed) {
     InformationMatch& match = Communicator::match;
     EnterClub(setup.home, match.localTeamCompetition, match.localTeam);
     EnterClub(setup.away, match.visitTeamCompetition, match.visitTeam);
-    match.isLocalCPU = true;
-    match.isVisitCPU = true;
+    match.isLocalCPU = !setup.homeIsHuman;
+    match.isVisitCPU = !setup.awayIsHuman;
     match.visitWearAlternative = true;
     match.typeSubCompetition = setup.kind;
     match.extraTimeAllow = setup.extraTimeAllow;

@@ -31,6 +31,8 @@ public:
         std::string home = "Spain/Barcelona";
         std::string away = "Italy/Roma";
         uint64_t seed = 1;
+        bool homeIsHuman = false;  // played through the input devices
+        bool awayIsHuman = false;
     };
 
     // Loads the match; the test fails unless its graph starts within a few seconds.

@@ -3,6 +3,7 @@
 #include "driver/virtual_hands.h"
 #include "engine/core/random.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/selectable.h"
 #include "foundations/communicator.h"
 #include "frontend/view_choose_side.h"
 #include "match/in_game_state.h"
@@ -36,7 +37,8 @@ constexpr float kRestartRepeat = 1.5f;
 constexpr float kMonkeyShortestWhim = 0.1f;
 constexpr float kMonkeyLongestWhim = 0.7f;
 constexpr float kMonkeyPauseChance = 0.02f;  // of each whim
-constexpr float kMonkeyLongestPause = 2.0f;
+constexpr float kMonkeyMenuPressChance = 0.3f;  // of each whim in the pause menu
+constexpr const char* kLeaveButton = "Leave";
 
 // A held button, let go of after a while.
 struct Press {
@@ -105,7 +107,7 @@ private:
         const Sphere& ball = *match.sphere;
         if (!match.IsState("Playing")) {
             hands->Lean({0, 0});
-            TakeRestart(match, side);
+            TakeRestart(match);
             return;
         }
         secondsStopped = 0;
@@ -143,12 +145,13 @@ private:
     }
 
     // A person's set pieces wait for his press.
-    void TakeRestart(const InGameState_Script& match, const Team& side) {
+    void TakeRestart(const InGameState_Script& match) {
         secondsStopped += Time::kFrame;
         if (secondsStopped < kRestartPatience) return;
         secondsStopped -= kRestartRepeat;
+        // The pass button also leaves the intro, the replay and the break screens.
         const bool isPenalty = InGameState_Script::isInPenalty || match.IsState("Go To Penalties");
-        if (side.InputPlayer || isPenalty) PressFor(isPenalty ? kShoot : kPass, kPassCharge);
+        PressFor(isPenalty ? kShoot : kPass, kPassCharge);
     }
 
     float secondsStopped = 0;
@@ -167,23 +170,29 @@ private:
 
     void Play(const InGameState_Script& /*match*/, const Team& /*side*/) override {
         secondsToWhim -= Time::kFrame;
-        if (InGameState_Script::isInPause) {
-            if (secondsToWhim <= 0 && !IsPressing()) {
-                hands->Tap(PadControl::Command);
-                secondsToWhim = kMonkeyLongestPause;
-            }
-            return;
-        }
         if (secondsToWhim > 0) return;
         secondsToWhim = random.Range(kMonkeyShortestWhim, kMonkeyLongestWhim);
+        if (InGameState_Script::isInPause) return PlayWithThePauseMenu();
         if (random.Chance(kMonkeyPauseChance)) {
             hands->LetGo();
             hands->Tap(PadControl::Command);
-            secondsToWhim = random.Range(kMonkeyShortestWhim, kMonkeyLongestPause);
             return;
         }
         hands->Lean(random.Chance(0.2f) ? engine::Vec2{0, 0} : random.InsideUnitCircle());
         PressFor(random.Pick(kAnyButton), random.Range(0.0f, kMonkeyLongestWhim));
+    }
+
+    // Walks about the menu and changes what it finds, but never presses the way out of the match.
+    void PlayWithThePauseMenu() {
+        hands->Lean({0, 0});
+        const ui::Selectable* chosen = ui::Selection::Current();
+        const bool onLeave = chosen && chosen->Object().name == kLeaveButton;
+        if (!onLeave && random.Chance(kMonkeyMenuPressChance)) {
+            PressFor(PadControl::Action1, Time::kFrame);
+            return;
+        }
+        static constexpr engine::Vec2 kWays[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+        hands->Lean(random.Pick(kWays));
     }
 
     float secondsToWhim = 0;
