@@ -446,10 +446,16 @@ public:
 
 private:
     void OnLateUpdate() override {
+        // The pad may take the very first finger, which then never shows among the pointers.
+        touched |= Input::TouchScreen() != nullptr;
         for (const Pointer& pointer : Input::Pointers()) touched |= pointer.id != Pointer::kMouse;
         if (pictures && pictures->IsActiveSelf() != touched) pictures->SetActive(touched);
         for (const auto& [control, picture] : controls) {
             if (!control || !picture) continue;
+            // A control that a drill has put away is not drawn either.
+            if (picture->IsActiveSelf() != control->Object().IsActiveSelf()) {
+                picture->SetActive(control->Object().IsActiveSelf());
+            }
             const ui::ScreenBox box = ui::ScreenBoxOf(*picture);
             control->centre = box.Centre();
             control->radius = box.Size().x / 2;

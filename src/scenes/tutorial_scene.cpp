@@ -335,6 +335,14 @@ TutorialInterface BuildInterface(TutorialManager& manager) {
     rig.Object().SetPosition(kMoveStart + kCameraOffset);
     rig.Object().SetRotation(Euler(kCameraPitch, 0, 0));
 
+    // The drills teach moving, passing and shooting only, and the skip button stands in for the
+    // pause button.
+    if (SceneObject* pad = canvas.FindDescendant("TouchPad")) {
+        for (const char* unused : {"Loft", "Jump", "Pause"}) {
+            if (SceneObject* control = pad->FindChild(unused)) control->SetActive(false);
+        }
+    }
+
     ui::Text& count = widgets::Heading(canvas, "Count", ui::At(ui::kTop, {0, -24}, kCountSize), "",
                                        kCountTextSize);
     count.hasShadow = true;

@@ -27,6 +27,7 @@ using driver::HandsOn;
 using driver::VirtualHands;
 
 constexpr float kLongestMoveDrill = 60;
+constexpr int kPictureAfterFrames = 90;
 
 Player_Script& Pupil() { return *Handle<Player_Script>(TutorialManager::Pupil()); }
 
@@ -38,6 +39,13 @@ Vec3 NextTarget() {
         if (check->current) return check->Position();
     }
     return Handle<EndPointAreaTutorial>(FindComponent<EndPointAreaTutorial>())->Position();
+}
+
+// With TUTORIAL_PICTURES set to a folder, keeps a picture of the screen there.
+void Picture(const std::string& name) {
+    if (const char* folder = std::getenv("TUTORIAL_PICTURES")) {
+        SavePicture(fmt::format("{}/{}.png", folder, name));
+    }
 }
 
 void SteerTowards(VirtualHands& hands, Vec3 target) {
@@ -52,11 +60,15 @@ TEST(MoveDrill, EveryKindOfHandsSteersTheManAlongTheArrowsToTheNextDrill) {
         const std::unique_ptr<VirtualHands> hands = VirtualHands::On(device);
         tutorial.Open();
         tutorial.StartDrill("LEARN TO MOVE PLAYERS");
+        int frames = 0;
         const bool finished = tutorial.sandbox.RunUntil(
             [&] {
                 if (Step() != TUTORIAL_STEP::MOVE_PLAYER) return true;
                 if (!TutorialManager::Pupil()) return false;
                 SteerTowards(*hands, NextTarget());
+                if (++frames == kPictureAfterFrames) {
+                    Picture(fmt::format("move-{}", driver::NameOf(device)));
+                }
                 return false;
             },
             kLongestMoveDrill);
@@ -155,6 +167,7 @@ TEST(PassDrill, EveryKindOfHandsPassesThreeTimesToTheReceiver) {
             Player_Script* receiver = TutorialManager::playersTutorial.at(1);
             ASSERT_TRUE(Kick(tutorial, *hands, PadControl::Action1, receiver->Position()))
                 << "the pupil never gets the ball after " << drill.passesDoneCorrectly;
+            if (pass == 0) Picture(fmt::format("pass-{}", driver::NameOf(device)));
             tutorial.Run(2.5f);
         }
         EXPECT_TRUE(tutorial.WaitForPopup("LEARN TO SCORE GOALS", 5))
@@ -207,6 +220,7 @@ TEST(ShootingDrill, EveryKindOfHandsScoresThreeGoals) {
         for (int shot = 0; shot < 8 && Step() == TUTORIAL_STEP::SHOOTING_BALL; ++shot) {
             ASSERT_TRUE(Kick(tutorial, *hands, PadControl::Action2, {0, 0, 60}))
                 << "the pupil never gets the ball after " << drill.numberOfGoalsScored;
+            if (shot == 0) Picture(fmt::format("shoot-{}", driver::NameOf(device)));
             tutorial.Run(4.5f);
         }
         EXPECT_TRUE(tutorial.WaitForPopup("TUTORIAL FINISHED", 5))

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "driver/virtual_hands.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/tween.h"
 #include "engine/storage/storage.h"
@@ -87,6 +88,29 @@ TEST(TutorialFlow, SkippingKeepsTheStepAndEndsTheTutorial) {
     ASSERT_TRUE(saved);
     EXPECT_FALSE(saved->isTutorial);
     EXPECT_EQ(saved->currentStep, TUTORIAL_STEP::SHOOTING_BALL);
+}
+
+// Escape asks at any step, whenever no pop-up is up; the answer ends the tutorial there.
+TEST(TutorialFlow, EscapeSkipsAtEveryStep) {
+    for (const TUTORIAL_STEP step :
+         {TUTORIAL_STEP::START, TUTORIAL_STEP::MOVE_PLAYER, TUTORIAL_STEP::PASSING_BALL,
+          TUTORIAL_STEP::SHOOTING_BALL, TUTORIAL_STEP::FINISH}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        TutorialFixture tutorial(step);
+        tutorial.Open();
+        ASSERT_TRUE(tutorial.sandbox.RunUntil(
+            [] { return FindComponent<TutorialManager>()->fade->Object().IsActiveSelf() == false; },
+            5));
+        if (ui::Popup::AnyVisible()) tutorial.StartDrill(TutorialFixture::PopupTitle());
+        driver::TapKey(Key::Escape);
+        tutorial.Step(3);
+        ASSERT_EQ(TutorialFixture::PopupTitle(), "SKIP TUTORIAL");
+        tutorial.Confirm();
+        ASSERT_TRUE(tutorial.RunUntilMainMenu());
+        ASSERT_TRUE(TutorialFixture::Saved());
+        EXPECT_FALSE(TutorialFixture::Saved()->isTutorial);
+        EXPECT_EQ(TutorialFixture::Saved()->currentStep, step);
+    }
 }
 
 TEST(TutorialFlow, QuittingDuringADrillSavesItsStepAndTheTimeSpent) {
