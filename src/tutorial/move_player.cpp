@@ -140,17 +140,10 @@ void EndPointAreaTutorial::OnTriggerEnter(Collider& other) {
     WaitAndFinsish();
 }
 
-void EndPointAreaTutorial::WaitAndFinsish() { StartTask(FinishAfterFeedback()); }
-
-Routine EndPointAreaTutorial::FinishAfterFeedback() {
+void EndPointAreaTutorial::WaitAndFinsish() {
     justEntered = true;
-    if (auto* speaker = Object().Get<AudioSource>()) speaker->Play();
-    const Handle<TutorialManager> manager = Object().GetInParents<TutorialManager>();
-    if (manager) manager->ShowFeedBack(kGreen, true);
-    co_await RealMilliseconds(kBeforeNextStepMilliseconds);
-    if (manager) {
-        drill::GoToNextStep(*manager);
-    }
+    StartTask(drill::CelebrateAndMoveOn(Object().GetInParents<TutorialManager>(),
+                                        Object().Get<AudioSource>(), kBeforeNextStepMilliseconds));
 }
 
 }  // namespace game

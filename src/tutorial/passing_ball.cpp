@@ -33,10 +33,7 @@ constexpr float kBallBackAhead = 2;
 // The receiver strolls, and looks for a new point this close to the last.
 constexpr float kStrollSpeed = 0.25f;
 constexpr float kNearWaypoint = 2;
-// A man who steps out of a box goes back by this many of his last physics steps.
-constexpr float kStepsBack = 2;
 
-constexpr Color kFullGreen{0, 1, 0, 1};
 constexpr Color kHalfGreen{0, 1, 0, 0.5f};
 constexpr Color kHalfRed{1, 0, 0, 0.5f};
 
@@ -51,18 +48,6 @@ Player_Script* Receiver() {
 }
 
 }  // namespace
-
-void PutBackInside(Player_Script& player) {
-    if (!player.locomotion) return;
-    Vec3& velocity = player.locomotion->currentVelocity;
-    player.SetPosition(player.Position() - velocity * Time::kPhysicsStep * kStepsBack);
-    velocity = kZero;
-}
-
-bool IsPupilsBall(const Sphere* ball) {
-    const Player_Script* pupil = TutorialManager::Pupil();
-    return ball && pupil && ball->Owner() == pupil;
-}
 
 // The drill
 
@@ -162,31 +147,12 @@ Routine Passing_Ball::ShowCountLater() {
     if (tutorialManager) drill::ShowCount(*tutorialManager, passesDoneCorrectly);
 }
 
-void Passing_Ball::WaitAndFinsish() { StartTask(FinishAfterFeedback()); }
-
-Routine Passing_Ball::FinishAfterFeedback() {
-    if (auto* speaker = Object().Get<AudioSource>()) speaker->Play();
-    if (tutorialManager) tutorialManager->ShowFeedBack(kFullGreen, true);
-    co_await RealMilliseconds(kBeforeNextStepMilliseconds);
-    if (tutorialManager) drill::GoToNextStep(*tutorialManager);
+void Passing_Ball::WaitAndFinsish() {
+    StartTask(drill::CelebrateAndMoveOn(tutorialManager, Object().Get<AudioSource>(),
+                                        kBeforeNextStepMilliseconds));
 }
 
 // The box
-
-void SafeArea_Tutorial::OnEnable() {
-    EventManagerInGame::OnLoadedBall.Subscribe(this, &SafeArea_Tutorial::OnLoadedBall);
-}
-
-void SafeArea_Tutorial::OnDisable() { EventManagerInGame::OnLoadedBall.Unsubscribe(this); }
-
-void SafeArea_Tutorial::OnLoadedBall(Sphere* ball) { sphere = ball; }
-
-void SafeArea_Tutorial::OnTriggerExit(Collider& other) {
-    if (other.Object().Layer() == LayerIndex("Player")) {
-        if (auto* man = other.Object().GetInParents<Player_Script>()) PutBackInside(*man);
-    }
-    if (other.Object().tag == "Ball" && IsPupilsBall(sphere.Get())) DelayRespawnBall(other, false);
-}
 
 void SafeArea_Tutorial::DelayRespawnBall(Collider& other, bool success) {
     StartTask(Respawn(&other, success));

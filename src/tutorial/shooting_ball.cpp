@@ -12,7 +12,6 @@
 #include "team/sphere.h"
 #include "team/team.h"
 #include "tutorial/drill_support.h"
-#include "tutorial/passing_ball.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace game {
@@ -225,31 +224,12 @@ void Shooting_Ball::ResetCorridor() {
     corridor.SetRotation(AngleAxis(turn, kUp) * corridor.Rotation());
 }
 
-void Shooting_Ball::WaitAndFinsish() { StartTask(FinishAfterFeedback()); }
-
-Routine Shooting_Ball::FinishAfterFeedback() {
-    if (auto* speaker = Object().Get<AudioSource>()) speaker->Play();
-    if (tutorialManager) tutorialManager->ShowFeedBack(kFullGreen, true);
-    co_await RealMilliseconds(kBeforeNextStepMilliseconds);
-    if (tutorialManager) drill::GoToNextStep(*tutorialManager);
+void Shooting_Ball::WaitAndFinsish() {
+    StartTask(drill::CelebrateAndMoveOn(tutorialManager, Object().Get<AudioSource>(),
+                                        kBeforeNextStepMilliseconds));
 }
 
 // The corridor
-
-void SafeAreaShooting_Tutorial::OnEnable() {
-    EventManagerInGame::OnLoadedBall.Subscribe(this, &SafeAreaShooting_Tutorial::OnLoadedBall);
-}
-
-void SafeAreaShooting_Tutorial::OnDisable() { EventManagerInGame::OnLoadedBall.Unsubscribe(this); }
-
-void SafeAreaShooting_Tutorial::OnLoadedBall(Sphere* ball) { sphere = ball; }
-
-void SafeAreaShooting_Tutorial::OnTriggerExit(Collider& other) {
-    if (other.Object().Layer() == LayerIndex("Player")) {
-        if (auto* man = other.Object().GetInParents<Player_Script>()) PutBackInside(*man);
-    }
-    if (other.Object().tag == "Ball" && IsPupilsBall(sphere.Get())) DelayRespawnBall(other, false);
-}
 
 void SafeAreaShooting_Tutorial::DelayRespawnBall(Collider& /*other*/, bool success) {
     StartTask(Respawn(success));
