@@ -33,7 +33,8 @@ const std::string& Formation() {
     return formation;
 }
 
-constexpr Color kFullGreen{0, 1, 0, 1};
+constexpr float kBallDropAhead = 3;
+constexpr float kBallDropHeight = 10;
 // A man who steps out of a drill's limits goes back by this many of his last physics steps.
 constexpr float kStepsBack = 2;
 
@@ -116,11 +117,12 @@ void KeepControlling(Player_Script& player) {
     if (!player.IsState("Controlling")) player.SendEvent("Controlling");
 }
 
-Sphere& MakeBall(SceneObject& drill) {
+Sphere& MakeBall(SceneObject& drill, const Player_Script& player) {
     SceneObject& object = Instantiate(LoadTemplate("Ball"));
     Sphere& ball = object.Require<Sphere>();
     EventManagerInGame::InvokeLoadedBall(&ball);
     object.SetParent(&drill);
+    ball.SetPosition(player.Position() + player.Forward() * kBallDropAhead + kUp * kBallDropHeight);
     return ball;
 }
 

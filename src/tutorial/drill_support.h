@@ -25,6 +25,12 @@ class PlayerActions;
 
 namespace drill {
 
+// The feedback's colours: at full strength for a drill's verdicts, at half for its limits'.
+inline constexpr Color kFullGreen{0, 1, 0, 1};
+inline constexpr Color kFullRed{1, 0, 0, 1};
+inline constexpr Color kHalfGreen{0, 1, 0, 0.5f};
+inline constexpr Color kHalfRed{1, 0, 0, 0.5f};
+
 // Fetches the pop-up by name, gives it its title and message, shows it and hands `action` to its
 // first button.
 void ShowPopup(std::string_view popupName, std::string title, std::string message,
@@ -59,8 +65,8 @@ void FollowWithCamera(const Player_Script& player);
 // Sends "Controlling" unless he is in it already.
 void KeepControlling(Player_Script& player);
 
-// The ball, new at the origin and announced to whoever needs it.
-Sphere& MakeBall(SceneObject& drill);
+// The ball, announced to whoever needs it, and dropped from high up in front of `player`.
+Sphere& MakeBall(SceneObject& drill, const Player_Script& player);
 
 // The step after the current one.
 void GoToNextStep(TutorialManager& manager);

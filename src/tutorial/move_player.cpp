@@ -21,8 +21,6 @@ constexpr int kBeforeNextStepMilliseconds = 1000;
 constexpr float kWidestEntryAngle = 90;
 constexpr float kShortestLengths = 1e-15f;
 
-constexpr Color kGreen{0, 1, 0, 1};
-
 constexpr const char* kPupil = "Tomas Quillen";
 constexpr int kPupilNumber = 10;
 
@@ -88,7 +86,7 @@ void CheckPassTutorial::OnStart() { audioSource = Object().Get<AudioSource>(); }
 
 void CheckPassTutorial::Success() {
     if (auto* manager = Object().GetInParents<TutorialManager>())
-        manager->ShowFeedBack(kGreen, true);
+        manager->ShowFeedBack(drill::kFullGreen, true);
     if (audioSource) audioSource->Play();
     MarkDone();
     if (next) next->SetAsCurrent();

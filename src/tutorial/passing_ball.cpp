@@ -26,16 +26,11 @@ constexpr int kRespawnAfterFeedbackMilliseconds = 1500;
 constexpr float kFarthestGoodAim = 20;
 constexpr int kPassesToLearn = 3;
 
-constexpr float kBallDropAhead = 3;
-constexpr float kBallDropHeight = 10;
 constexpr float kBallBackAhead = 2;
 
 // The receiver strolls, and looks for a new point this close to the last.
 constexpr float kStrollSpeed = 0.25f;
 constexpr float kNearWaypoint = 2;
-
-constexpr Color kHalfGreen{0, 1, 0, 0.5f};
-constexpr Color kHalfRed{1, 0, 0, 0.5f};
 
 constexpr const char* kPasser = "Bram Vellacot";
 constexpr const char* kReceiver = "Osvin Harlet";
@@ -114,10 +109,8 @@ Routine Passing_Ball::BuildDrill() {
     TutorialManager::playersTutorial = {player, &receiver};
     if (!player) co_return;
 
-    Sphere& newBall = drill::MakeBall(Object());
+    Sphere& newBall = drill::MakeBall(Object(), *player);
     ball = &newBall;
-    newBall.SetPosition(player->Position() + player->Forward() * kBallDropAhead +
-                        kUp * kBallDropHeight);
     humans.sphere = &newBall;
 
     if (!TutorialManager::playerActions) TutorialManager::playerActions = drill::MakePupilActions();
@@ -161,7 +154,7 @@ void SafeArea_Tutorial::DelayRespawnBall(Collider& other, bool success) {
 Routine SafeArea_Tutorial::Respawn(Handle<Collider> other, bool success) {
     co_await RealMilliseconds(kFeedbackAfterMilliseconds);
     if (auto* manager = FindComponent<TutorialManager>()) {
-        manager->ShowFeedBack(success ? kHalfGreen : kHalfRed, success);
+        manager->ShowFeedBack(success ? drill::kHalfGreen : drill::kHalfRed, success);
     }
     co_await RealMilliseconds(kRespawnAfterFeedbackMilliseconds);
     const Handle<Sphere> ball = other ? other->Object().Get<Sphere>() : nullptr;
