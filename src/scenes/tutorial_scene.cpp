@@ -12,6 +12,7 @@
 #include "engine/ui/element.h"
 #include "engine/ui/graphic.h"
 #include "foundations/player_manager.h"
+#include "input/menu_input.h"
 #include "match/pitch_triggers.h"
 #include "players/player_graph.h"
 #include "presentation/camera_manager.h"
@@ -328,6 +329,8 @@ struct TutorialInterface {
 
 TutorialInterface BuildInterface(TutorialManager& manager) {
     SceneObject& canvas = widgets::Canvas("TutorialCanvas");
+    // The pop-ups and the skip button answer the pad, the keyboard and the pointer.
+    canvas.Add<EventSystemPadCorvin>();
     TutorialPresentation presentation = AddTutorialPresentation(canvas);
     manager.uiCanvas = canvas.Get<ui::Canvas>();
     CameraNormal& rig = static_cast<CameraNormal&>(*presentation.cameras.cameraNormal);
@@ -381,7 +384,6 @@ void AddSceneManagers() {
 }  // namespace
 
 void BuildTutorialScene() {
-    Input::SetEscapeCancels(false);
     AddSceneManagers();
     BuildGround();
     const TutorialGoal goal = BuildGoal();

@@ -310,12 +310,13 @@ TEST(WholeTutorial, AFirstStartPlaysThroughToTheMenusAndTheNextStartGoesThere) {
     ASSERT_TRUE(tutorial.WaitForPopup("WELCOME TO TUTORIAL"));
     tutorial.Run(0.5f);
     picture("01-welcome");
-    tutorial.Confirm();
+    // Every pop-up here is answered with the pad's first button, as a person would.
+    tutorial.Confirm(hands.get());
 
     ASSERT_TRUE(tutorial.WaitForPopup("LEARN TO MOVE PLAYERS"));
     tutorial.Run(0.5f);
     picture("02-move-popup");
-    tutorial.StartDrill("LEARN TO MOVE PLAYERS");
+    tutorial.StartDrill("LEARN TO MOVE PLAYERS", hands.get());
     tutorial.Run(1);
     picture("03-move-drill");
     bool pictured = false;
@@ -336,7 +337,7 @@ TEST(WholeTutorial, AFirstStartPlaysThroughToTheMenusAndTheNextStartGoesThere) {
     ASSERT_TRUE(tutorial.WaitForPopup("LEARN TO PASSING BALL"));
     tutorial.Run(0.5f);
     picture("05-pass-popup");
-    tutorial.StartDrill("LEARN TO PASSING BALL");
+    tutorial.StartDrill("LEARN TO PASSING BALL", hands.get());
     tutorial.Run(1.5f);
     picture("05-pass-drill");
     for (int pass = 0; pass < 6 && Step() == TUTORIAL_STEP::PASSING_BALL; ++pass) {
@@ -350,7 +351,7 @@ TEST(WholeTutorial, AFirstStartPlaysThroughToTheMenusAndTheNextStartGoesThere) {
     ASSERT_TRUE(tutorial.WaitForPopup("LEARN TO SCORE GOALS"));
     tutorial.Run(0.5f);
     picture("07-shooting-popup");
-    tutorial.StartDrill("LEARN TO SCORE GOALS");
+    tutorial.StartDrill("LEARN TO SCORE GOALS", hands.get());
     tutorial.Run(1.5f);
     picture("07-shooting-drill");
     // The command button asks to skip; cancelling goes on with the drill.
@@ -379,7 +380,7 @@ TEST(WholeTutorial, AFirstStartPlaysThroughToTheMenusAndTheNextStartGoesThere) {
     ASSERT_TRUE(tutorial.WaitForPopup("TUTORIAL FINISHED", 5));
     tutorial.Run(0.5f);
     picture("10-finished");
-    tutorial.Confirm();
+    tutorial.Confirm(hands.get());
     ASSERT_TRUE(tutorial.RunUntilMainMenu());
     hands.reset();
 

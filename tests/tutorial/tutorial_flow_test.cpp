@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/tween.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/element.h"
 #include "engine/ui/popup.h"
 #include "foundations/communicator.h"
 #include "tutorial/tutorial_fixture.h"
@@ -111,6 +112,17 @@ TEST(TutorialFlow, EscapeSkipsAtEveryStep) {
         EXPECT_FALSE(TutorialFixture::Saved()->isTutorial);
         EXPECT_EQ(TutorialFixture::Saved()->currentStep, step);
     }
+}
+
+TEST(TutorialFlow, AFingerOnTheSkipButtonAsksToo) {
+    TutorialFixture tutorial(TUTORIAL_STEP::MOVE_PLAYER);
+    tutorial.Open();
+    tutorial.StartDrill("LEARN TO MOVE PLAYERS");
+    const SceneObject* skip = FindObject("TutorialCanvas/Skip");
+    ASSERT_TRUE(skip);
+    driver::TouchAt(ui::ScreenBoxOf(*skip).Centre());
+    tutorial.Step(3);
+    EXPECT_EQ(TutorialFixture::PopupTitle(), "SKIP TUTORIAL");
 }
 
 TEST(TutorialFlow, QuittingDuringADrillSavesItsStepAndTheTimeSpent) {
