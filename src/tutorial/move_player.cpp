@@ -94,10 +94,8 @@ void CheckPassTutorial::Success() {
 
 void CheckPassTutorial::MarkDone() {
     if (arrow) {
-        if (auto* beckon = arrow->Object().Get<TweenAnimation>()) {
-            beckon->TogglePause();
-            beckon->Rewind();
-        }
+        // It comes to rest, and white.
+        if (auto* beckon = arrow->Object().Get<TweenAnimation>()) beckon->Rewind();
         arrow->color = kWhite;
     }
     current = false;
@@ -105,11 +103,9 @@ void CheckPassTutorial::MarkDone() {
 }
 
 void CheckPassTutorial::SetAsCurrent() {
+    // The current arrow is the one that beckons.
     if (arrow) {
-        if (auto* beckon = arrow->Object().Get<TweenAnimation>()) {
-            beckon->TogglePause();
-            beckon->Rewind();
-        }
+        if (auto* beckon = arrow->Object().Get<TweenAnimation>()) beckon->Restart();
     }
     current = true;
 }

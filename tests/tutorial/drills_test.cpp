@@ -5,7 +5,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/window.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/tween.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/popup.h"
@@ -91,7 +93,7 @@ TEST(MoveDrill, AnArrowCountsOnlyWhenItIsCurrentAndEnteredAlongIt) {
     tutorial.Open();
     tutorial.StartDrill("LEARN TO MOVE PLAYERS");
     std::vector<CheckPassTutorial*> chain = FindComponents<CheckPassTutorial>();
-    ASSERT_GE(chain.size(), 2u);
+    ASSERT_GE(chain.size(), 3u);
     const Vec3 away{0, 0, -50};
     const auto enter = [&](const CheckPassTutorial& check, Vec3 facing) {
         Place(tutorial, away, kForward);
@@ -114,6 +116,12 @@ TEST(MoveDrill, AnArrowCountsOnlyWhenItIsCurrentAndEnteredAlongIt) {
     EXPECT_TRUE(chain[0]->done);
     EXPECT_FALSE(chain[0]->current);
     EXPECT_TRUE(chain[1]->current);
+    const auto beckons = [](const CheckPassTutorial& check) {
+        return check.arrow->Object().Require<TweenAnimation>().IsPlaying();
+    };
+    EXPECT_FALSE(beckons(*chain[0]));
+    EXPECT_TRUE(beckons(*chain[1]));
+    EXPECT_FALSE(beckons(*chain[2]));
     for (size_t i = 1; i < chain.size(); ++i) enter(*chain[i], chain[i]->Forward());
     Place(tutorial, away, kForward);
     Place(tutorial, end->Position(), kForward);
