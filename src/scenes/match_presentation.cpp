@@ -47,7 +47,8 @@ constexpr float kIdleView = 50;
 constexpr float kPenaltyView = 18;
 
 constexpr float kWipeSeconds = 1;
-constexpr float kWipeReach = 4;  // m either side of the camera's line of sight
+constexpr float kWipeReach = 4;        // m either side of the camera's line of sight
+constexpr float kWipeDistance = 1.5f;  // from the camera, for which the panel is sized
 
 constexpr Vec2 kRadarSize{184, 128};  // the pitch's map, which the radar sizes, and a rim
 constexpr float kDot = 12;
@@ -102,11 +103,16 @@ const AnimatorController& WipeController() {
         static AnimatorController c("Wipe");
         c.Triggers({"Close", "Open"});
         // The panel slides in from the right and goes on out to the left.
+        // The wipe stands closer to the camera in the intro: the panel keeps its size on screen.
         const auto slide = [](float from, float to) {
             return [from, to](SceneObject& wipe, float phase) {
-                if (SceneObject* panel = wipe.FindChild("Panel")) {
-                    panel->SetLocalPosition({Lerp(from, to, phase), 0, 0});
-                }
+                SceneObject* panel = wipe.FindChild("Panel");
+                if (!panel) return;
+                const TRWCamera* rig = CameraManager::Instance().currentCamera.Get();
+                const float scale =
+                    rig ? Length(wipe.Position() - rig->Position()) / kWipeDistance : 1;
+                panel->SetLocalScale(Vec3(scale));
+                panel->SetLocalPosition({Lerp(from, to, phase) * scale, 0, 0});
             };
         };
         c.State("Idle").Loops().To("Closing", Triggered("Close"));
@@ -139,7 +145,8 @@ Transition& BuildWipe(InGameState_Script& inGame) {
     cover.Tint(palette::kPanel).Box({0, 0, 0.02f}, {2 * kWipeReach, 3, 0.01f});
     cover.Tint(palette::kAccent).Box({-kWipeReach, 0, 0}, {0.12f, 3, 0.01f});
     cover.Tint(palette::kAccent).Box({kWipeReach, 0, 0}, {0.12f, 3, 0.01f});
-    MaterialPtr flat = Material::Unlit();
+    // Blended, so that it is drawn after the sky as well as over everything else.
+    MaterialPtr flat = Material::Unlit(kWhite, nullptr, Blend::Alpha);
     flat->depthTest = false;
     flat->order = 100;
     AddMesh(panel, cover.Build(), flat);
@@ -566,8 +573,13 @@ void AddMatchPresentation(InGameState_Script& inGame,
     }
 
     ui::Button& leave = widgets::IconButton(
-        play, "BackFreeGame", ui::At(ui::kTopLeft, {kMargin, -kMargin - 100}, {72, 72}), "back");
+        play, "BackFreeGame", ui::At(ui::kTopLeft, {kMargin, -kMargin}, {72, 72}), "back");
     hud.backButtonFreeGame = &leave.Object();
+    // Free training has no end: this is the way back to the menus.
+    const Handle<InGameState_Script> match = &inGame;
+    leave.onClick.Subscribe(&inGame, std::function<void()>([match] {
+        if (match && match->sceneLoader) match->sceneLoader->LoadSceneAsync();
+    }));
 
     SceneObject& managers = SceneObject::Create("PresentationManagers");
     managers.Add<LabelHeadManager>().inGame = &inGame;

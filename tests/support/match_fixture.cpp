@@ -44,7 +44,7 @@ MatchFixture::MatchFixture(Setup setup) : sandbox(setup.seed) {
     EnterClub(setup.home, match.localTeamCompetition, match.localTeam);
     EnterClub(setup.away, match.visitTeamCompetition, match.visitTeam);
     match.isLocalCPU = !setup.homeIsHuman;
-    match.isVisitCPU = true;
+    match.isVisitCPU = !setup.awayIsHuman;
     match.visitWearAlternative = true;
     match.typeSubCompetition = setup.kind;
     match.extraTimeAllow = setup.extraTimeAllow;

@@ -96,6 +96,29 @@ TEST(Scenes, RunHooksInOrderAndKeepOnlyWhatAsksToStay) {
     EXPECT_EQ(sandbox.TakeErrors().size(), 1u);
 }
 
+TEST(Scenes, AddedByIndexCloseOnTheirOwnAndLeaveTheActiveOneOpen) {
+    Sandbox sandbox;
+    Scenes::Register({"Pitch", [] { SceneObject::Create("Grass"); }});
+    Scenes::Register({"Overlay", [] { SceneObject::Create("Banner"); }});
+
+    Scenes::Load("Pitch");
+    sandbox.Step();
+    const auto overlay = Scenes::Load(Scenes::Active().index + 1, LoadMode::Additive);
+    sandbox.Step();
+    ASSERT_TRUE(overlay->succeeded);
+    EXPECT_EQ(Scenes::Active().name, "Pitch");
+    ASSERT_TRUE(FindObject("Grass") && FindObject("Banner"));
+    EXPECT_EQ(FindObject("Banner")->Scene(), overlay->scene.id);
+
+    EXPECT_FALSE(Scenes::Unload("Pitch"));
+    EXPECT_FALSE(Scenes::Unload("Nowhere"));
+    EXPECT_TRUE(Scenes::Unload("Overlay"));
+    sandbox.Step();
+    EXPECT_FALSE(Scenes::IsOpen("Overlay"));
+    EXPECT_FALSE(FindObject("Banner"));
+    EXPECT_TRUE(FindObject("Grass") && Scenes::IsOpen("Pitch"));
+}
+
 TEST(Objects, CarryTheirChildrenAndKeepThePoseWhenAdopted) {
     Sandbox sandbox;
     SceneObject& parent = SceneObject::Create("Parent");
