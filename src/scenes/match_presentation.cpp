@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/input/touch_pad.h"
 #include "engine/render/camera.h"
+#include "engine/render/effects.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
@@ -17,6 +18,7 @@
 #include "input/input_manager_corvin.h"
 #include "input/input_player_view.h"
 #include "input/menu_input.h"
+#include "match/arrow_selector.h"
 #include "match/in_game_state.h"
 #include "players/animator_behaviours.h"
 #include "presentation/camera_manager.h"
@@ -272,6 +274,33 @@ RotateSelector& BuildMarker(SceneObject& canvas, bool isLocal, bool second) {
                          widgets::Icon("right"), colour);
     selector.canvasimage = &edge;
     return selector;
+}
+
+// The set-piece arrow: a long arrow on the grass from the taker's feet, and the arc of the
+// directions he may aim at, drawn fresh for each restart.
+void DressAimingArrow(ArrowSelector& selector) {
+    constexpr float kShaft = 0.22f, kHead = 0.6f;
+    constexpr float kLength = 4.0f, kHeadLength = 1.2f;
+    constexpr float kAboveGrass = 0.03f;
+    const Color colour = WithAlpha(palette::kGold, 0.9f);
+    MeshBuilder arrow;
+    const float neck = kLength - kHeadLength;
+    arrow.Tint(colour)
+        .Quad({-kShaft / 2, kAboveGrass, 0}, {-kShaft / 2, kAboveGrass, neck},
+              {kShaft / 2, kAboveGrass, neck}, {kShaft / 2, kAboveGrass, 0})
+        .Triangle({-kHead / 2, kAboveGrass, neck}, {0, kAboveGrass, kLength},
+                  {kHead / 2, kAboveGrass, neck});
+    MaterialPtr ground = Material::Unlit(kWhite, nullptr, Blend::Alpha);
+    ground->doubleSided = true;
+    AddMesh(selector.Object().CreateChild("Arrow"), arrow.Build(), ground);
+
+    selector.linePrefab = [](SceneObject& object) {
+        LineRenderer& line = object.Add<LineRenderer>();
+        line.width = Curve{{0, 0.12f}};
+        line.color = Gradient{{0, WithAlpha(kWhite, 0.35f)},
+                              {0.5f, WithAlpha(kWhite, 0.8f)},
+                              {1, WithAlpha(kWhite, 0.35f)}};
+    };
 }
 
 void BuildMarkers(SceneObject& canvas, InGameState_Script& inGame) {
@@ -543,6 +572,7 @@ void AddMatchPresentation(InGameState_Script& inGame,
     BuildPlayerPanel(play, false);
     BuildTouchPad(play);
     BuildMarkers(canvas, inGame);
+    if (inGame.ArrowSelector) DressAimingArrow(*inGame.ArrowSelector);
 
     SceneObject& navigation = SceneObject::Create("Navigation");
     ui::NavigationGraph& graph = navigation.Add<ui::NavigationGraph>();
