@@ -5,7 +5,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
-#include "engine/physics/physics.h"
 #include "foundations/my_random.h"
 #include "match/arrow_selector.h"
 #include "match/set_piece.h"
@@ -203,14 +202,15 @@ void InGameState_Script::SetUpBarrier(Team& aggresorTeam, int number) {
     }
 }
 
+// Everybody within the radius is pushed out to it, away from the fouled player. They are found by
+// where they stand, not by their colliders, which a clip may have switched off.
 void InGameState_Script::SeparatePlayers(Vec3 centre, float radius,
                                          const Player_Script* exception) {
-    static const LayerMask kPlayers = MaskOf({"Player"});
     const Player_Script* fouled = Aggreded.Get();
-    for (Collider* collider : Physics::OverlapSphere(centre, radius, kPlayers)) {
-        Player_Script* player = collider->Object().GetInParents<Player_Script>();
-        if (!player || player == exception) continue;
+    for (Player_Script* player : allPlayers) {
+        if (!IsOnPitch(player) || player == exception) continue;
         const float distance = Distance(player->Position(), centre);
+        if (distance >= radius) continue;
         player->Reset();
         const Vec3 away = fouled ? player->Position() - fouled->Position() : kZero;
         const Vec3 push = IsZero(away) ? kZero : Normalized(away);

@@ -40,10 +40,6 @@ constexpr float kTrainingAchievementSeconds = 300;
 constexpr std::string_view kPauseViewCategory = "InGame";
 constexpr std::string_view kPauseView = "Pause";
 
-bool IsFreeTraining() {
-    return Communicator::match.typeSubCompetition == TypeSubCompetition::FREEGAME;
-}
-
 std::string_view NameOf(MatchTime period) {
     constexpr std::string_view kNames[] = {"NONE",
                                            "FIRST_HALF",
@@ -57,6 +53,10 @@ std::string_view NameOf(MatchTime period) {
 }
 
 }  // namespace
+
+bool InGameState_Script::IsFreeTraining() {
+    return Communicator::match.typeSubCompetition == TypeSubCompetition::FREEGAME;
+}
 
 void InGameState_Script::ResetPhase() {
     isInIntro = true;

@@ -38,6 +38,8 @@ public:
     static inline TYPE_SELECTION typeGame = TYPE_SELECTION::EXHIBITION;
     static inline bool no_match_intro = true;
     static inline bool gluedBall = true;
+    // The kind of match is free training: one side, no clock and no score.
+    static bool IsFreeTraining();
 
     // The phase of the match
 

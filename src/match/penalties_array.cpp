@@ -144,8 +144,10 @@ void PenaltiesArray::PutKeepersInGoal(bool isLocalKick) {
                                : Vec3{tandaPenaltiesGK.x, away->Position().y, tandaPenaltiesGK.z});
         away->Face(WithY(centre, away->Position().y));
     }
-    if (home) home->Object().SetActive(!isLocalKick);
-    if (away) away->Object().SetActive(isLocalKick);
+    // A keeper who takes his side's kick stands at the spot, not out of sight.
+    const Player_Script* taker = inGame->Aggreded.Get();
+    if (home) home->Object().SetActive(!isLocalKick || home == taker);
+    if (away) away->Object().SetActive(isLocalKick || away == taker);
 }
 
 void PenaltiesArray::CHECK_IF_GOAL_SCORED(bool isLocal) {

@@ -36,10 +36,6 @@ constexpr AnimatorId kSadPose = "sad";
 constexpr int kFirstSadPose = 1;
 constexpr int kSadPoses = 4;
 
-bool IsFreeTraining() {
-    return Communicator::match.typeSubCompetition == TypeSubCompetition::FREEGAME;
-}
-
 bool IsLevel() { return ScorerManager::Instance().IsItDraw(); }
 
 void Celebrate(const Team& winners) {
@@ -86,7 +82,7 @@ std::vector<Handle<Cloth>> StopCloths() {
 
 void InGameState_Script::PRE_GOAL() {
     isInGoal = true;
-    if (!IsFreeTraining() && local && visit) {
+    if (!InGameState_Script::IsFreeTraining() && local && visit) {
         Team& scorers = IsVisitantTurnThrow ? *local : *visit;
         Team& conceders = IsVisitantTurnThrow ? *visit : *local;
         // An own goal is credited to the scoring side's last man on the ball.
@@ -100,7 +96,7 @@ void InGameState_Script::PRE_GOAL() {
 }
 
 Routine InGameState_Script::GOAL() {
-    if (!IsFreeTraining() && Communicator::gameOptions.replay) {
+    if (!InGameState_Script::IsFreeTraining() && Communicator::gameOptions.replay) {
         StartRoutine(PlayGoalSound());
         co_await Seconds(kGoalBeforeReplaySeconds);
         co_return;

@@ -25,10 +25,6 @@ constexpr float kNearMissCoolDownSeconds = 3.0f;
 
 bool IsBall(const Collider& collider) { return collider.Object().tag == kBallTag; }
 
-bool IsFreeTraining() {
-    return Communicator::match.typeSubCompetition == TypeSubCompetition::FREEGAME;
-}
-
 void MakeBallLoose() { EventManagerInGame::InvokeChangeOwner(nullptr, 0); }
 
 }  // namespace
@@ -77,7 +73,7 @@ void Goal_Script::AwardGoal() {
         return;
     }
     ingame->SendEvent("Goal");
-    if (!IsFreeTraining() && goalKeeper) {
+    if (!InGameState_Script::IsFreeTraining() && goalKeeper) {
         EventManagerInGame::InvokeOnGoal(goalKeeper->MyTeam->rivalTeam);
     }
 }
@@ -147,7 +143,8 @@ void Banda_Script::OnTriggerEnter(Collider& other) {
 void AlmostGoal::OnStart() { audioSource = Object().GetInParents<AudioSource>(); }
 
 void AlmostGoal::OnTriggerEnter(Collider& other) {
-    if (IsFreeTraining() || Communicator::tutorial.isTutorial || !IsBall(other)) return;
+    if (InGameState_Script::IsFreeTraining() || Communicator::tutorial.isTutorial || !IsBall(other))
+        return;
     if (!IsSoundAvailable || ocasionClips.empty()) return;
     const AudioClip* groan =
         ocasionClips[MyRandom::Range(0, static_cast<int>(ocasionClips.size()))];

@@ -57,10 +57,6 @@ struct ClockRecord {
     }
 };
 
-bool IsFreeTraining() {
-    return Communicator::match.typeSubCompetition == TypeSubCompetition::FREEGAME;
-}
-
 ui::Group* GroupOf(const Handle<SceneObject>& object) {
     return object ? object->Get<ui::Group>() : nullptr;
 }
@@ -118,7 +114,11 @@ Tween* ShrinkTo(const Handle<SceneObject>& part, Vec3 to, const Step& step, floa
     return &Timed(TweenScale(*part, to, step.seconds * scale), step, scale);
 }
 
-Sprite ShieldOf(const std::string& competition, const std::string& club) {
+// A match scene started on its own names no clubs: it plays the loader's default ones.
+Sprite ShieldOf(const std::string& competition, const std::string& club,
+                const std::string& defaultFolder, TeamsEnum defaultClub) {
+    if (club.empty())
+        return Helper::LoadShield(defaultFolder, Helper::ConvertStringToTeam(defaultClub));
     return Helper::LoadShieldDirectPath("Flags/" + Helper::CheckCompetitionExceptions(competition) +
                                         "/" + club);
 }
@@ -143,10 +143,16 @@ void ScorerManager::OnMatchIsReady() {
     if (!inGame) inGame = FindComponent<InGameState_Script>();
     const InformationMatch& match = Communicator::match;
     const LoaderManager* loader = LoaderManager::Existing();
-    const bool loadsShields = !(loader && loader->forceLoadTeams) && !IsFreeTraining();
+    const bool loadsShields =
+        !(loader && loader->forceLoadTeams) && !InGameState_Script::IsFreeTraining();
     if (loadsShields && leftShieldFinal && rightShieldFinal) {
-        leftShieldFinal->sprite = ShieldOf(match.localTeamCompetition, match.localTeam);
-        rightShieldFinal->sprite = ShieldOf(match.visitTeamCompetition, match.visitTeam);
+        const LoaderManager& defaults = LoaderManager::Instance();
+        leftShieldFinal->sprite =
+            ShieldOf(match.localTeamCompetition, match.localTeam, defaults.localCompetitionDefault,
+                     defaults.localTeamDefault);
+        rightShieldFinal->sprite =
+            ShieldOf(match.visitTeamCompetition, match.visitTeam, defaults.visitCompetitionDefault,
+                     defaults.visitTeamDefault);
     }
     if (inGame && inGame->local && abbreviationLocal) {
         abbreviationLocal->text = inGame->local->abbreviation;
@@ -162,7 +168,7 @@ void ScorerManager::OnMatchIsReady() {
 }
 
 void ScorerManager::OnScoredGoal(Team* scorers) {
-    if (IsFreeTraining()) return;
+    if (InGameState_Script::IsFreeTraining()) return;
     if (scorers) ++(scorers->isLocal ? score_local : score_visiting);
     ShowScore();
 }
@@ -179,7 +185,7 @@ void ScorerManager::ShowScore() {
 // The board's animation
 
 void ScorerManager::UnFold(float scale) {
-    if (IsFreeTraining()) return;
+    if (InGameState_Script::IsFreeTraining()) return;
     if (state == STATE_SCORE_HUD::OPEN || state == STATE_SCORE_HUD::OPENING) return;
     state = STATE_SCORE_HUD::OPENING;
 

@@ -36,10 +36,6 @@ constexpr PeriodEnd kPeriodEnds[] = {
     {MatchTime::EXTRA_TIME_SECOND_HALF, 121 * 60, MatchTime::END_EXTRA_TIME, "End Extra Time"},
 };
 
-bool IsFreeTraining() {
-    return Communicator::match.typeSubCompetition == TypeSubCompetition::FREEGAME;
-}
-
 }  // namespace
 
 void ScorerTimeHUD::OnEnable() {
@@ -58,7 +54,8 @@ void ScorerTimeHUD::OnMatchIsReady() {
 }
 
 void ScorerTimeHUD::OnPhysicsStep() {
-    if (isPaused || IsFreeTraining() || !inGame || !inGame->IsState("Playing")) return;
+    if (isPaused || InGameState_Script::IsFreeTraining() || !inGame || !inGame->IsState("Playing"))
+        return;
     timeToShowTimeScorer += Time::Delta();
     if (timeToShowTimeScorer > kLabelRefreshSeconds) {
         UPDATE_TIMER();

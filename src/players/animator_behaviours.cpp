@@ -110,8 +110,12 @@ void walkRun_StateMachine::Play(Animator& animator, const AnimatorStateInfo&) {
     if (player->locomotion) animator.SetBool("strafe", player->locomotion->strafe());
     if (const auto* keeper = dynamic_cast<const GoalKeeper_Script*>(player.Get())) {
         animator.SetBool("holding", keeper->HoldsBall());
+        animator.SetLayerWeight("Holding", keeper->HoldsBall() ? 1 : 0);
     }
 }
+
+// The arms are his own again in whatever he does next.
+void walkRun_StateMachine::AlwaysEnd(Animator& animator) { animator.SetLayerWeight("Holding", 0); }
 
 bool walkRun_StateMachine::OnStateMove(Animator&, const AnimatorStateInfo&) {
     if (IsReplaying() || Communicator::gameOptions.IsInCinematic || !player) return false;

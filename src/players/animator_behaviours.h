@@ -43,6 +43,7 @@ public:
 private:
     void Begin(Animator& animator) override;
     void Play(Animator& animator, const AnimatorStateInfo& info) override;
+    void AlwaysEnd(Animator& animator) override;
 };
 
 // These three have nothing to do but bind.

@@ -58,13 +58,15 @@ struct RunningClips {
 // Forward running by its gaits; going backwards or sideways fades in from a stand as the speed
 // rises, so that nobody slides with his feet still.
 void WeighRunning(const RunningClips& clips, Vec2 velocity, std::span<float> weights) {
-    const float speed = Length(velocity);
     const float along = std::abs(velocity.y), across = std::abs(velocity.x);
-    if (along + across < kTinyLength) {
+    // Mixed by these shares, each clip must go at the sum of the two speeds for the planted foot
+    // to keep pace with the ground in both directions at once.
+    const float speed = along + across;
+    if (speed < kTinyLength) {
         weights[clips.stand] = 1;
         return;
     }
-    const float forwardShare = along / (along + across);
+    const float forwardShare = along / speed;
     if (velocity.y >= 0) {
         WeighGaits(clips.forward, speed, forwardShare, weights);
     } else {
@@ -188,6 +190,16 @@ void WeighSave(const Animator& animator, std::span<float> weights) {
 
 // The controllers
 
+// He sets off once either movement value passes the first, and stands once both are under the
+// second, so that he does not flicker between the two.
+constexpr float kSetsOff = 0.1f, kStandsStill = 0.05f;
+// In the run-up to a header he goes on at this many metres a second.
+constexpr float kHeaderRunUp = 1.0f;
+// The dive's root motion, taken whole.
+constexpr float kDiveTravel = 1.0f;
+// A keeper down on a low ball gives it up after holding the pose this long.
+constexpr float kLongestStoop = 0.7f;
+
 void DeclareSitting(AnimatorController& controller, AnimatorId back) {
     constexpr std::array kSitting{"Sit_Upright", "Sit_Forward", "Sit_Arms_Folded",
                                   "Sit_Chin_In_Hand"};
@@ -213,8 +225,8 @@ void BuildOutfield(AnimatorController& c) {
     c.State("Idle")
         .Plays("Idle")
         .With<idle_StateMachine>()
-        .To("WalkRun", Beyond("MoveZ", 0.1f))
-        .To("WalkRun", Beyond("MoveX", 0.1f))
+        .To("WalkRun", Beyond("MoveZ", kSetsOff))
+        .To("WalkRun", Beyond("MoveX", kSetsOff))
         .To("Tropiezo", Triggered("tropiezo"))
         .To("ThrowHold", Triggered("saque_banda"))
         .To("JumpCelebration", Triggered("jumpcelebration"));
@@ -223,7 +235,7 @@ void BuildOutfield(AnimatorController& c) {
                  "Sidestep_Left"},
                 WeighPlayerRun)
         .With<walkRun_StateMachine>()
-        .To("Idle", Within("MoveX", 0.05f), Within("MoveZ", 0.05f))
+        .To("Idle", Within("MoveX", kStandsStill), Within("MoveZ", kStandsStill))
         .To("Tropiezo", Triggered("tropiezo"))
         .To("ThrowHold", Triggered("saque_banda"))
         .To("JumpCelebration", Triggered("jumpcelebration"));
@@ -280,7 +292,7 @@ void BuildOutfield(AnimatorController& c) {
         .Then("Idle");
 
     // In the air.
-    c.State("jumping").Plays("Header").With<headShotJump_StateMachine>(1.0f).Then("Idle");
+    c.State("jumping").Plays("Header").With<headShotJump_StateMachine>(kHeaderRunUp).Then("Idle");
     c.State("Jump").Plays("Wall_Jump").With<jumpBarrier_StateMachine>().Then("Idle");
 
     // Restarts. The throw-in's trigger comes twice: to take the ball overhead, and to throw it.
@@ -315,6 +327,8 @@ void BuildKeeper(AnimatorController& c) {
                  "Sidestep_Left", "Keeper_Hold"},
                 WeighKeeperRun)
         .With<walkRun_StateMachine>();
+    // On the move too, a held ball stays between his hands.
+    c.Layer("Holding", "Keeper_Hold", {"LeftArm", "RightArm"});
 
     c.State(kDiveStateName)
         .Blends({"Save_Block", "Save_Smother", "Save_Leap", "Dive_Low_Right", "Dive_High_Right",
@@ -324,11 +338,14 @@ void BuildKeeper(AnimatorController& c) {
         .Latched()
         .Tagged("jumping")
         .With<jump_StateMachine>()
-        .With<extraDelta_StateMachine>(1.0f)
+        .With<extraDelta_StateMachine>(kDiveTravel)
         .Then("WalkRun");
 
     // Gathering a low ball: he stays down until told to get up, or gives up.
-    c.State("PickUp").Plays("Pick_Up").To("WalkRun", Triggered("cancel")).Then("WalkRun", 0.7f);
+    c.State("PickUp")
+        .Plays("Pick_Up")
+        .To("WalkRun", Triggered("cancel"))
+        .Then("WalkRun", kLongestStoop);
     c.FromAny("PickUp", Triggered("portero_atrapa_balon_bajo"));
     c.State("GetUp").Plays("Get_Up").Then("WalkRun");
     c.FromAny("GetUp", Triggered("portero_levanta_balon"));
@@ -408,10 +425,14 @@ const AnimatorController& LoadAnimatorController(std::string_view name) {
     if (const auto found = built.find(name); found != built.end()) return found->second;
     for (const Recipe& recipe : kRecipes) {
         if (recipe.name != name) continue;
-        AnimatorController& controller =
-            built.try_emplace(std::string(name), std::string(name), &FigureClips()).first->second;
-        recipe.build(controller);
-        return controller;
+        const auto made = built.try_emplace(std::string(name), std::string(name), &FigureClips());
+        try {
+            recipe.build(made.first->second);
+        } catch (...) {
+            built.erase(made.first);  // a controller that lacks a clip is no controller
+            throw;
+        }
+        return made.first->second;
     }
     throw std::invalid_argument("there is no animator controller " + std::string(name));
 }

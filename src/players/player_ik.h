@@ -28,7 +28,6 @@ public:
     };
 
 private:
-
     void OnStart() override;
     void OnLateUpdate() override;
 

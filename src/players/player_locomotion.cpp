@@ -18,7 +18,6 @@ constexpr float kStillSpeed = 0.1f;
 constexpr float kFrictionFactor = 15.0f;
 // A strafe change costs the share of the speed that the angle between stick and run is of a turn.
 constexpr float kFullTurn = 360.0f;
-constexpr float kStrafeToggleCooldown = 0.5f;
 
 // The strafe decision.
 constexpr float kApproachingDot = -0.5f;  // the ball comes at him within 60 degrees
@@ -97,7 +96,6 @@ void Player_Locomotion::SetStrafe(bool value) {
     if (value == _strafe) return;
     const Vec3 stick = player ? player->directionInputPlayer : kZero;
     currentVelocity *= 1 - AngleBetween(Normalized(currentVelocity), Normalized(stick)) / kFullTurn;
-    timeToAllowToggleStrafeNormal = kStrafeToggleCooldown;
     _strafe = value;
 }
 
@@ -158,7 +156,6 @@ void Player_Locomotion::GoTo(Vec3 destination, float desiredSpeed, bool /*forceR
                              Vec3 overridePointToLook) {
     if (!player) return;
     const float dt = Time::Delta();
-    timeToAllowToggleStrafeNormal -= dt;
 
     if (stopDuringTime > 0) {
         currentVelocity = kZero;
@@ -175,7 +172,6 @@ void Player_Locomotion::GoTo(Vec3 destination, float desiredSpeed, bool /*forceR
     const float wanted =
         player->needRunFast ? desiredSpeed * Globals::RUNTIME_MULTIPLIYER : desiredSpeed;
 
-    lastStrafe = _strafe;
     if (player->sphere) SetStrafe(WantsToStrafe());
     if (dynamic_cast<GoalKeeper_Script*>(player.Get())) SetStrafe(true);
 

@@ -31,7 +31,7 @@ public:
     // A change costs him speed: up to half, with the stick against his run.
     void SetStrafe(bool value);
 
-    // Nobody calls it: the share of a speed that a run along `facingDirection` makes good.
+    // What a run along `facingDirection` makes good of `speed` toward `desiredDirection`.
     static Vec3 MoveWithDot(Vec3 desiredDirection, Vec3 facingDirection, float speed);
 
     void Describe(Fields& fields);
@@ -59,8 +59,6 @@ private:
     Handle<Animator> animator;
     Vec3 oldPos;  // before this frame's step
     bool _strafe = false;
-    bool lastStrafe = false;
-    float timeToAllowToggleStrafeNormal = 0;
     float stopDuringTime = -1;  // he stands this long after being pushed out of a no-walk zone
 };
 

@@ -74,6 +74,7 @@ void Stadium::OnStart() {
     if (Communicator::tutorial.isTutorial) return;
 
     const TwoSides sides = SidesInPlay();
+    if (sides.home.empty()) return;  // a ground with nobody on it, as the tour of a scene has
     PaintFlags(Communicator::match.localTeamCompetition, sides.home, localFlags.get(),
                localFlagsCarpet.get());
     if (sides.hasAway) {

@@ -42,8 +42,6 @@ using widgets::kMargin;
 constexpr float kNearPlane = 0.1f;
 constexpr float kNormalYaw = 270, kNormalPitch = 39;
 constexpr float kNormalView = 40;
-constexpr Vec3 kNormalOffset{11, 9, 0};
-constexpr Vec3 kZoomOffset{15, 12, 0};
 constexpr Vec3 kTvPlace{60, 28, 0};
 constexpr float kTvView = 20;
 constexpr Vec3 kIdlePlace{22, 3, 0};
@@ -51,13 +49,15 @@ constexpr float kIdleView = 50;
 constexpr float kPenaltyView = 18;
 
 constexpr float kWipeSeconds = 1;
-constexpr float kWipeReach = 4;  // m either side of the camera's line of sight
+constexpr float kWipeReach = 4;        // m either side of the camera's line of sight
+constexpr float kWipeDistance = 1.5f;  // from the camera, for which the panel is sized
 
 constexpr Vec2 kRadarSize{184, 128};  // the pitch's map, which the radar sizes, and a rim
 constexpr float kDot = 12;
 constexpr int kDotsASide = 11;
 constexpr Vec2 kPanelSize{340, 86};
 constexpr float kPanelsFromTop = 120;  // under the scoreboard
+constexpr float kDimming = 0.55f;
 
 // A rig on its own object, with a camera and the two sound sources that play match sounds.
 template <class Rig>
@@ -77,16 +77,44 @@ Rig& AddRig(SceneObject& parent, const char* name, Vec3 at, float view, InGameSt
     return rig;
 }
 
+// How a following rig frames the play: its offset from the target (which counts twice), its
+// height when zoomed and the box that it keeps inside.
+struct Framing {
+    Vec3 offset;
+    float height;
+    float xFrom, xTo, zFrom, zTo;
+};
+constexpr Framing kNormalFraming{{11, 9, 0}, 18, -14, 56, -52, 52};
+constexpr Framing kZoomFraming{{15, 12, 0}, 12, -22, 52, -55, 55};
+
+template <class Rig>
+Rig& AddFollowRig(SceneObject& parent, const char* name, const Framing& framing,
+                  InGameState_Script* inGame) {
+    Rig& rig = AddRig<Rig>(parent, name, framing.offset * 2.0f, kNormalView, inGame, true);
+    rig.targetOffsetPos = framing.offset;
+    rig.altura_zoom = framing.height;
+    rig.limitsXnegative = framing.xFrom;
+    rig.limitsXpositive = framing.xTo;
+    rig.limitsZnegative = framing.zFrom;
+    rig.limitsZposition = framing.zTo;
+    return rig;
+}
+
 const AnimatorController& WipeController() {
     static const AnimatorController& controller = []() -> AnimatorController& {
         static AnimatorController c("Wipe");
         c.Triggers({"Close", "Open"});
         // The panel slides in from the right and goes on out to the left.
+        // The wipe stands closer to the camera in the intro: the panel keeps its size on screen.
         const auto slide = [](float from, float to) {
             return [from, to](SceneObject& wipe, float phase) {
-                if (SceneObject* panel = wipe.FindChild("Panel")) {
-                    panel->SetLocalPosition({Lerp(from, to, phase), 0, 0});
-                }
+                SceneObject* panel = wipe.FindChild("Panel");
+                if (!panel) return;
+                const TRWCamera* rig = CameraManager::Instance().currentCamera.Get();
+                const float scale =
+                    rig ? Length(wipe.Position() - rig->Position()) / kWipeDistance : 1;
+                panel->SetLocalScale(Vec3(scale));
+                panel->SetLocalPosition({Lerp(from, to, phase) * scale, 0, 0});
             };
         };
         c.State("Idle").Loops().To("Closing", Triggered("Close"));
@@ -119,7 +147,8 @@ Transition& BuildWipe(InGameState_Script& inGame) {
     cover.Tint(palette::kPanel).Box({0, 0, 0.02f}, {2 * kWipeReach, 3, 0.01f});
     cover.Tint(palette::kAccent).Box({-kWipeReach, 0, 0}, {0.12f, 3, 0.01f});
     cover.Tint(palette::kAccent).Box({kWipeReach, 0, 0}, {0.12f, 3, 0.01f});
-    MaterialPtr flat = Material::Unlit();
+    // Blended, so that it is drawn after the sky as well as over everything else.
+    MaterialPtr flat = Material::Unlit(kWhite, nullptr, Blend::Alpha);
     flat->depthTest = false;
     flat->order = 100;
     AddMesh(panel, cover.Build(), flat);
@@ -169,6 +198,17 @@ Radar& BuildRadar(SceneObject& play, InGameState_Script& inGame) {
     return radar;
 }
 
+// A thin bar that shows a share, filled from the left; it never takes the selection.
+ui::Slider& Bar(SceneObject& parent, std::string name, const ui::Layout& layout, Color colour) {
+    SceneObject& bar = ui::AddElement(parent, std::move(name), layout);
+    widgets::Box(bar, "Track", ui::Fill(), Color(0, 0, 0, 0.35f), 4);
+    ui::Slider& slider = bar.Add<ui::Slider>();
+    slider.fill = &widgets::Box(bar, "Fill", ui::Fill(), colour, 4);
+    slider.interactable = false;
+    slider.takesSelection = false;
+    return slider;
+}
+
 // A side's controlled player: his name, his stamina and the charge of his kick.
 InputPlayerView& BuildPlayerPanel(SceneObject& parent, bool isLocal) {
     const Vec2 corner = isLocal ? ui::kTopLeft : ui::kTopRight;
@@ -183,13 +223,9 @@ InputPlayerView& BuildPlayerPanel(SceneObject& parent, bool isLocal) {
     view.text = &widgets::Label(panel, "Name", ui::At(ui::kTopLeft, {80, -8}, {250, 30}), "", 24,
                                 ui::Align::Left);
     view.sliderEnergy =
-        &widgets::Slider(panel, "Energy", ui::At(ui::kBottomLeft, {80, 30}, {250, 20}), "");
+        &Bar(panel, "Energy", ui::At(ui::kBottomLeft, {80, 30}, {240, 12}), palette::kAccent);
     view.forceAction =
-        &widgets::Slider(panel, "Force", ui::At(ui::kBottomLeft, {80, 8}, {250, 16}), "");
-    // Bars to read, not to drag.
-    for (ui::Slider* bar : {view.sliderEnergy.Get(), view.forceAction.Get()}) {
-        if (bar->knob) bar->knob->Object().SetActive(false);
-    }
+        &Bar(panel, "Force", ui::At(ui::kBottomLeft, {80, 12}, {240, 10}), palette::kGold);
     return view;
 }
 
@@ -278,6 +314,7 @@ void BuildReplayControls(SceneObject& canvas, ui::NavigationGraph& graph, Replay
     SceneObject& object = ui::AddElement(canvas, "ShowReplay");
     ui::View& view = object.Add<ui::View>();
     view.category = "InGame";
+    view.name = "ShowReplay";
     SceneObject& tag =
         ui::AddElement(object, "Tag", ui::At(ui::kTopLeft, {kMargin, -kMargin}, {220, 60}));
     widgets::Box(tag, "Back", ui::Fill(), palette::kAccent, widgets::kCornerRadius);
@@ -306,6 +343,11 @@ void BuildReplayControls(SceneObject& canvas, ui::NavigationGraph& graph, Replay
     graph.AddNode("ShowReplay", view).On("Empty", "Play");
 }
 
+// Darkens the match behind a screen, under everything else of it.
+void Dim(const widgets::ScreenFrame& frame) {
+    widgets::Cover(frame.object, "Dim", kDimming).Object().SetSiblingIndex(0);
+}
+
 // The clubs, their shields and the score, for the break screens.
 void BuildScoreLine(SceneObject& body, CANVAS_InGame& hud) {
     SceneObject& line = ui::AddElement(body, "Score", ui::TopBand(40, 150));
@@ -330,6 +372,7 @@ Screen& BuildBreak(SceneObject& canvas, ui::NavigationGraph& graph, CANVAS_InGam
                    InGameState_Script& inGame, const char* node, const char* title) {
     const widgets::ScreenFrame frame =
         widgets::Frame(canvas, node, title, {{widgets::Keys::Submit, "Continue"}}, "InGame");
+    Dim(frame);
     widgets::Panel(frame.body, "Card", ui::TopBand(0, 230));
     BuildScoreLine(frame.body, hud);
     Screen& screen = frame.object.Add<Screen>();
@@ -402,8 +445,26 @@ void AddPlainNode(SceneObject& canvas, ui::NavigationGraph& graph, const char* n
     SceneObject& object = ui::AddElement(canvas, node);
     ui::View& view = object.Add<ui::View>();
     view.category = "InGame";
+    view.name = node;
     graph.AddNode(node, view).On("Empty", "Play");
 }
+
+// The screens that cover the match, over which its own displays fade out.
+constexpr const char* kCoveringScreens[] = {
+    "ShowReplay", "ShowHalfTime", "ShowHalfExtraTime", "ShowEndExtraTime", "ShowEndGame",
+    "ShowResult", "Pause"};
+constexpr float kHudFadePerSecond = 6;
+
+class HudFader : public Component {
+private:
+    void OnLateUpdate() override {
+        bool covered = false;
+        for (const char* screen : kCoveringScreens) covered |= ui::View::IsShown("InGame", screen);
+        ui::Group& group = Object().Require<ui::Group>();
+        const float step = kHudFadePerSecond * Time::UnscaledDelta();
+        group.alpha = std::clamp(group.alpha + (covered ? -step : step), 0.0f, 1.0f);
+    }
+};
 
 // Places the pad's controls where their pictures are, and shows the pad once a finger has
 // touched the screen.
@@ -414,11 +475,16 @@ public:
 
 private:
     void OnLateUpdate() override {
-        // The first finger may well land on a control, which keeps it from the pointers.
+        // The pad may take the very first finger, which then never shows among the pointers.
         touched |= Input::TouchScreen() != nullptr;
+        for (const Pointer& pointer : Input::Pointers()) touched |= pointer.id != Pointer::kMouse;
         if (pictures && pictures->IsActiveSelf() != touched) pictures->SetActive(touched);
         for (const auto& [control, picture] : controls) {
             if (!control || !picture) continue;
+            // A control that a drill has put away is not drawn either.
+            if (picture->IsActiveSelf() != control->Object().IsActiveSelf()) {
+                picture->SetActive(control->Object().IsActiveSelf());
+            }
             const ui::ScreenBox box = ui::ScreenBoxOf(*picture);
             control->centre = box.Centre();
             control->radius = box.Size().x / 2;
@@ -472,25 +538,9 @@ CameraManager& AddCameras(InGameState_Script* inGame) {
     cameras.cameraIdle->Object().SetForward(-kRight);
     cameras.cameraIdle->Object().SetActive(true);
 
-    CameraNormal& normal = AddRig<CameraNormal>(object, "CameraNormal", kNormalOffset * 2.0f,
-                                                kNormalView, inGame, true);
-    normal.targetOffsetPos = kNormalOffset;
-    normal.altura_zoom = 18;
-    normal.limitsXnegative = -14;
-    normal.limitsXpositive = 56;
-    normal.limitsZnegative = -52;
-    normal.limitsZposition = 52;
-    cameras.cameraNormal = &normal;
-
-    CameraZoom& zoom =
-        AddRig<CameraZoom>(object, "CameraZoom", kZoomOffset * 2.0f, kNormalView, inGame, true);
-    zoom.targetOffsetPos = kZoomOffset;
-    zoom.altura_zoom = 12;
-    zoom.limitsXnegative = -22;
-    zoom.limitsXpositive = 52;
-    zoom.limitsZnegative = -55;
-    zoom.limitsZposition = 55;
-    cameras.cameraZoom = &zoom;
+    cameras.cameraNormal =
+        &AddFollowRig<CameraNormal>(object, "CameraNormal", kNormalFraming, inGame);
+    cameras.cameraZoom = &AddFollowRig<CameraZoom>(object, "CameraZoom", kZoomFraming, inGame);
 
     cameras.cameraTV = &AddRig<CameraTV>(object, "CameraTV", kTvPlace, kTvView, inGame, true);
     cameras.cameraTV->Object().LookAt(kZero);
@@ -511,6 +561,8 @@ void AddMatchPresentation(InGameState_Script& inGame,
     inGame.uiCanvas = canvas.Get<ui::Canvas>();
     cameras.uiCanvas = inGame.uiCanvas;
     SceneObject& play = ui::AddElement(canvas, "Play");
+    play.Add<ui::Group>();
+    play.Add<HudFader>();
     SceneObject& shootOut = ui::AddElement(canvas, "ShootOut");
     addScoreboard({play, shootOut});
 
@@ -527,6 +579,7 @@ void AddMatchPresentation(InGameState_Script& inGame,
     SceneObject& playObject = ui::AddElement(canvas, "PlayView");
     ui::View& playView = playObject.Add<ui::View>();
     playView.category = "InGame";
+    playView.name = "Play";
     graph.AddNode("Play", playView).On("Empty", "Play");
     for (const char* node : {"ShowIntro", "ShowPenalties"}) AddPlainNode(canvas, graph, node);
 
@@ -556,8 +609,13 @@ void AddMatchPresentation(InGameState_Script& inGame,
     }
 
     ui::Button& leave = widgets::IconButton(
-        play, "BackFreeGame", ui::At(ui::kTopLeft, {kMargin, -kMargin - 100}, {72, 72}), "back");
+        play, "BackFreeGame", ui::At(ui::kTopLeft, {kMargin, -kMargin}, {72, 72}), "back");
     hud.backButtonFreeGame = &leave.Object();
+    // Free training has no end: this is the way back to the menus.
+    const Handle<InGameState_Script> match = &inGame;
+    leave.onClick.Subscribe(&inGame, std::function<void()>([match] {
+        if (match && match->sceneLoader) match->sceneLoader->LoadSceneAsync();
+    }));
 
     SceneObject& managers = SceneObject::Create("PresentationManagers");
     managers.Add<LabelHeadManager>().inGame = &inGame;

@@ -24,6 +24,8 @@
 #include "scenes/loaders.h"
 #include "scenes/match_presentation.h"
 #include "scenes/match_props.h"
+#include "scenes/referee_close_up.h"
+#include "scenes/shoot_out_panel.h"
 #include "scenes/sounds.h"
 #include "scenes/team_play.h"
 #include "scenes/widgets.h"
@@ -64,6 +66,7 @@ constexpr Vec3 kAreaSize{44, 10, 19};
 constexpr float kAreaBoxLift = 4;      // its box runs from 1 m under the ground to 9 m up
 constexpr float kAreaBoxShift = 0.5f;  // and from z 42 to z 61
 constexpr Vec3 kPenaltySpot{0, 0.2f, 49};
+constexpr Vec3 kPenaltyCameraFromArea{0, 2, -12};  // behind the taker, looking at the goal
 constexpr Vec3 kCornerSpot{39.5f, 0, 59.5f};
 constexpr Vec3 kCornerFaces{0, 0, 46};
 constexpr Vec3 kGoalKickSpot{5, 0, 54.5f};
@@ -161,7 +164,7 @@ EndTriggers BuildEndTriggers(SceneObject& end, const std::string& tag, const std
     area.CreateChild("Penalty", kPenaltySpot - kAreaCentre);
     area.Add<BoxCollider>(kAreaSize, Vec3(0, kAreaBoxLift, kAreaBoxShift)).isTrigger = true;
     Area_Script& areaScript = area.Add<Area_Script>();
-    SceneObject& penaltyCamera = area.CreateChild("PenaltyCam", {0, 2, -12});
+    SceneObject& penaltyCamera = area.CreateChild("PenaltyCam", kPenaltyCameraFromArea);
     areaScript.penaltyCam = &penaltyCamera.Add<Camera>();
     penaltyCamera.SetActive(false);
 
@@ -292,6 +295,7 @@ void BuildReferee(InGameState_Script& inGame) {
                 {tile, tile / 2.0f + kRefereeTileShift});
         }
     }
+    AddCardCloseUp(referee);
     inGame.referee = &referee;
 }
 
@@ -415,8 +419,10 @@ void BuildMatchScene() {
     BuildReferee(inGame);
 
     // The board hears of a goal before the rest of the interface does.
-    AddMatchPresentation(inGame,
-                         [&inGame](const MatchHud& hud) { BuildScoreboard(hud.play, inGame); });
+    AddMatchPresentation(inGame, [&inGame, &shootOut](const MatchHud& hud) {
+        BuildScoreboard(hud.play, inGame);
+        BuildShootOutPanel(hud.shootOut, shootOut);
+    });
 }
 
 }  // namespace game

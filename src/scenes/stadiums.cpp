@@ -1,11 +1,15 @@
 #include "scenes/stadiums.h"
 
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/effects.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
+#include "foundations/communicator.h"
+#include "foundations/helper.h"
+#include "foundations/team_data.h"
 #include "presentation/banquillo.h"
 #include "presentation/crowd.h"
 #include "presentation/stadium.h"
@@ -21,16 +25,7 @@ constexpr float kHalfLength = 60;
 constexpr float kBandWidth = 6;  // of the mown stripes
 constexpr float kGrassBeyondLines = 5;
 constexpr Vec2 kGroundHalf{95, 110};
-
-constexpr float kLineWidth = 0.12f;
-constexpr float kLineHeight = 0.012f;
-constexpr float kCentreCircle = 9.15f;
-constexpr float kAreaHalfWidth = 20.16f;
-constexpr float kAreaDepth = 16.5f;
-constexpr float kBoxHalfWidth = 9.16f;
-constexpr float kBoxDepth = 5.5f;
-constexpr float kPenaltySpot = 11;
-constexpr float kCornerArc = 1;
+constexpr float kPaintOpacity = 0.95f;  // the markings, which the grass shader draws
 
 // The stands: a front wall, steps that rise away from the pitch, a back wall and a roof.
 constexpr float kSideStandFront = 63;  // x: beyond the tunnel, the benches and the TV camera
@@ -78,9 +73,8 @@ Quat FacingAway(Vec3 outward) {
 // What the grounds share while they are being built: meshes that become one renderer each.
 struct Builders {
     MeshBuilder structure;  // lit, in vertex colours
-    MeshBuilder lines;
-    MeshBuilder boards;  // faces that show the adverts
-    MeshBuilder band;    // faces that show the scrolling band
+    MeshBuilder boards;     // faces that show the adverts
+    MeshBuilder band;       // faces that show the scrolling band
     MeshBuilder glass;
     MeshBuilder lamps;
 };
@@ -99,6 +93,7 @@ MaterialPtr PitchMaterial() {
     pitch->SetColor("_GrassLight", Rgb(0x4f9a3a));
     pitch->SetColor("_GrassDark", Rgb(0x3f8530));
     pitch->SetColor("_Apron", Rgb(0x2f6a2a));
+    pitch->SetColor("_Lines", Color(kLineWhite.r, kLineWhite.g, kLineWhite.b, kPaintOpacity));
     pitch->SetVector("_Field", Vec4(kHalfWidth, kHalfLength, kBandWidth, kGrassBeyondLines));
     pitch->SetVector("_Ground", Vec4(kGroundHalf.x, kGroundHalf.y, 0, 0));
     pitch->SetTexture(FieldDetailGenerator::kOverlay, ClearOverlay());
@@ -117,64 +112,6 @@ void BuildPitch(SceneObject& root) {
     wear.scaleSand = 40;
     wear.gradient = {{0, Rgb(0x7a6a45)}, {0.5f, Rgb(0x8f7c52)}, {1, Rgb(0x6a8a3a)}};
     wear.dirtyZone = WearMask(kGroundHalf);
-}
-
-// A straight line of paint from a to b on the grass.
-void PaintLine(MeshBuilder& lines, Vec2 a, Vec2 b) {
-    const Vec2 along = b - a;
-    const float length = glm::length(along);
-    const Vec2 middle = (a + b) / 2.0f;
-    lines.Place({middle.x, kLineHeight / 2, middle.y},
-                AngleAxis(glm::degrees(std::atan2(along.x, along.y)), kUp));
-    lines.Box(kZero, {kLineWidth, kLineHeight, length + kLineWidth});
-}
-
-void PaintArc(MeshBuilder& lines, Vec2 centre, float radius, float fromDegrees, float toDegrees) {
-    const int pieces = std::max(4, int(std::abs(toDegrees - fromDegrees) / 4));
-    for (int i = 0; i < pieces; ++i) {
-        const float a = glm::radians(Lerp(fromDegrees, toDegrees, float(i) / pieces));
-        const float b = glm::radians(Lerp(fromDegrees, toDegrees, float(i + 1) / pieces));
-        PaintLine(lines, centre + radius * Vec2(std::sin(a), std::cos(a)),
-                  centre + radius * Vec2(std::sin(b), std::cos(b)));
-    }
-}
-
-void PaintSpot(MeshBuilder& lines, Vec2 at) {
-    lines.Place({at.x, kLineHeight / 2, at.y});
-    lines.Tube({0, -kLineHeight / 2, 0}, {0, kLineHeight / 2, 0}, 0.15f, 0.15f, 12);
-}
-
-// Every marking, as thin solids that stay sharp however low the camera looks.
-void PaintMarkings(MeshBuilder& lines) {
-    const float w = kHalfWidth, l = kHalfLength;
-    PaintLine(lines, {-w, -l}, {-w, l});
-    PaintLine(lines, {w, -l}, {w, l});
-    PaintLine(lines, {-w, -l}, {w, -l});
-    PaintLine(lines, {-w, l}, {w, l});
-    PaintLine(lines, {-w, 0}, {w, 0});
-    PaintArc(lines, {0, 0}, kCentreCircle, 0, 360);
-    PaintSpot(lines, {0, 0});
-    for (float end : {-1.0f, 1.0f}) {
-        const float line = end * l;
-        const float area = end * (l - kAreaDepth);
-        const float box = end * (l - kBoxDepth);
-        PaintLine(lines, {-kAreaHalfWidth, line}, {-kAreaHalfWidth, area});
-        PaintLine(lines, {kAreaHalfWidth, line}, {kAreaHalfWidth, area});
-        PaintLine(lines, {-kAreaHalfWidth, area}, {kAreaHalfWidth, area});
-        PaintLine(lines, {-kBoxHalfWidth, line}, {-kBoxHalfWidth, box});
-        PaintLine(lines, {kBoxHalfWidth, line}, {kBoxHalfWidth, box});
-        PaintLine(lines, {-kBoxHalfWidth, box}, {kBoxHalfWidth, box});
-        const Vec2 spot{0, end * (l - kPenaltySpot)};
-        PaintSpot(lines, spot);
-        // The arc is the part of the circle round the spot that lies outside the area.
-        const float reach = glm::degrees(std::acos((kAreaDepth - kPenaltySpot) / kCentreCircle));
-        const float facing = end > 0 ? 180 : 0;
-        PaintArc(lines, spot, kCentreCircle, facing - reach, facing + reach);
-        for (float side : {-1.0f, 1.0f}) {
-            const float from = end > 0 ? (side > 0 ? 180 : 90) : (side > 0 ? 270 : 0);
-            PaintArc(lines, {side * w, line}, kCornerArc, from + 90, from + 180);
-        }
-    }
 }
 
 struct StandPlan {
@@ -384,6 +321,22 @@ Banquillo& BuildBench(SceneObject& root, Builders& b, bool isLocal) {
     return bench;
 }
 
+// A pole of (height, radius) with a cloth of (length, height) that ripples from its top.
+public_flag& RaiseFlag(SceneObject& flag, Vec2 pole, Vec2 cloth, const MaterialPtr& poleMaterial,
+                       const MaterialPtr& clothMaterial) {
+    MeshBuilder stick;
+    stick.Tube(kZero, {0, pole.x, 0}, pole.y, pole.y * 0.8f, 6);
+    AddMesh(flag, stick.Build(), poleMaterial);
+    SceneObject& banner = flag.CreateChild("Cloth", {0, pole.x - cloth.y / 2 - 0.02f, 0});
+    MeshBuilder sheet;
+    sheet.Surface(8, 2,
+                  [cloth](float u, float v) { return Vec3(u * cloth.x, (v - 0.5f) * cloth.y, 0); });
+    AddMesh(banner, sheet.Build(), clothMaterial);
+    public_flag& waving = flag.Add<public_flag>();
+    waving.pointCache = &banner.Add<PointCache>();
+    return waving;
+}
+
 void BuildCornerFlags(SceneObject& root) {
     const MaterialPtr pole = Material::Lit(Rgb(0xf2f2f2));
     const MaterialPtr cloth = Material::WithShader("flag");
@@ -392,16 +345,7 @@ void BuildCornerFlags(SceneObject& root) {
     for (float x : {-kHalfWidth, kHalfWidth}) {
         for (float z : {-kHalfLength, kHalfLength}) {
             SceneObject& flag = root.CreateChild("CornerFlag", {x, 0, z});
-            MeshBuilder stick;
-            stick.Tube(kZero, {0, 1.5f, 0}, 0.025f, 0.02f, 6);
-            AddMesh(flag, stick.Build(), pole);
-            SceneObject& banner = flag.CreateChild("Cloth", {0, 1.32f, 0});
-            MeshBuilder sheet;
-            sheet.Surface(6, 2,
-                          [](float u, float v) { return Vec3(u * 0.45f, (v - 0.5f) * 0.32f, 0); });
-            AddMesh(banner, sheet.Build(), cloth->Clone());
-            banner.Add<PointCache>();
-            banner.Add<public_flag>().pointCache = banner.Get<PointCache>();
+            RaiseFlag(flag, {1.5f, 0.025f}, {0.45f, 0.32f}, pole, cloth->Clone());
         }
     }
 }
@@ -421,6 +365,30 @@ SceneObject& BuildSky(SceneObject& root) {
     material->doubleSided = true;
     AddMesh(sky, dome.Build(), material);
     return sky;
+}
+
+// A ring of clouds far beyond the stands.
+void BuildClouds(SceneObject& details) {
+    constexpr int kClouds = 18;
+    constexpr float kDistance = 650;
+    Random random(0xc10d5);
+    std::vector<Instance> clouds;
+    for (int i = 0; i < kClouds; ++i) {
+        const float around = glm::radians(360.0f * (i + random.Value() * 0.6f) / kClouds);
+        const Vec3 at{std::sin(around) * kDistance, random.Range(110.0f, 240.0f),
+                      std::cos(around) * kDistance};
+        const float width = random.Range(150.0f, 260.0f);
+        clouds.push_back({.position = at,
+                          .yaw = around,
+                          .scale = {width, width / 2, 1},
+                          .tint = Pixel::From(Color(1, 1, 1, random.Range(0.6f, 1.0f)))});
+    }
+    SceneObject& sky = details.CreateChild("Clouds");
+    InstancedRenderer& renderer = sky.Add<InstancedRenderer>();
+    renderer.mesh = Mesh::Quad();
+    renderer.material = Material::Unlit(kWhite, Cloud(), Blend::Alpha);
+    renderer.material->doubleSided = true;
+    renderer.SetInstances(std::move(clouds));
 }
 
 void BuildSun(SceneObject& root) {
@@ -460,17 +428,7 @@ void BuildSideFlags(SceneObject& root, SceneObject& details, Stadium& stadium,
                           end * (kEndStandFront + kRowDepth * row)};
             SceneObject& flag = details.CreateChild("StandFlag", at);
             flag.SetForward({0, 0, end});
-            MeshBuilder stick;
-            stick.Tube(kZero, {0, 3.2f, 0}, 0.04f, 0.04f, 5);
-            AddMesh(flag, stick.Build(), pole);
-            SceneObject& banner = flag.CreateChild("Cloth", {0, 2.3f, 0});
-            MeshBuilder sheet;
-            sheet.Surface(8, 2,
-                          [](float u, float v) { return Vec3(u * 2.4f, (v - 0.5f) * 1.8f, 0); });
-            AddMesh(banner, sheet.Build(), cloth);
-            PointCache& ripple = banner.Add<PointCache>();
-            public_flag& waving = flag.Add<public_flag>();
-            waving.pointCache = &ripple;
+            public_flag& waving = RaiseFlag(flag, {3.2f, 0.04f}, {2.4f, 1.8f}, pole, cloth);
             crowd.flags.emplace_back(&waving);
         }
         // Banners hung over the front of the stand across the pitch, home and away in turn.
@@ -495,17 +453,33 @@ void BuildSideFlags(SceneObject& root, SceneObject& details, Stadium& stadium,
     }
 }
 
-MaterialPtr CrowdMaterial(int sheet) {
-    MaterialPtr material = Material::Unlit(kWhite, CrowdSheet(sheet), Blend::Cutout);
+// The shirts that a club's fans wear: its home kit, some white, and a darker shade. None when
+// the club is not known, and the sheet keeps its own colours.
+std::vector<Color> FansOf(const std::string& folder, const std::string& club) {
+    if (folder.empty() || club.empty()) return {};
+    const std::vector<Color> kit =
+        Helper::LoadTeamData(Helper::CheckCompetitionExceptions(folder), club)
+            .localEquipment.colors;
+    if (kit.empty()) return {};
+    std::vector<Color> shirts(kit.begin(), kit.begin() + std::min<size_t>(kit.size(), 2));
+    shirts.push_back(Rgb(0xeef1f6));
+    Color deeper = kit.front() * 0.7f;
+    deeper.a = 1;
+    shirts.push_back(deeper);
+    return shirts;
+}
+
+MaterialPtr CrowdMaterial(int sheet, std::vector<Color> shirts) {
+    MaterialPtr material =
+        Material::Unlit(kWhite, CrowdSheet(sheet, std::move(shirts)), Blend::Cutout);
     material->mainTextureScale = {1.0f / kPeopleOnASheet, 0.25f};
     material->doubleSided = true;
     return material;
 }
 
 // Lines, boards, sky and sun: what both grounds have.
-Stadium& BuildGroundBasics(SceneObject& root, Builders& b) {
+Stadium& BuildGroundBasics(SceneObject& root) {
     BuildPitch(root);
-    PaintMarkings(b.lines);
     BuildSky(root);
     BuildSun(root);
     BuildCornerFlags(root);
@@ -519,7 +493,6 @@ Stadium& BuildGroundBasics(SceneObject& root, Builders& b) {
 
 void FinishRenderers(SceneObject& root, Builders& b, Stadium& stadium) {
     AddRenderer(root, "Structure", b.structure, Material::Lit(), /*castsShadows=*/true);
-    AddRenderer(root, "Markings", b.lines, Material::Lit(kLineWhite));
     AddRenderer(root, "AdvertBoards", b.boards, stadium.ads);
     AddRenderer(root, "AdvertBand", b.band, stadium.upper_ads);
     MaterialPtr glass = Material::Lit(kWhite);
@@ -532,12 +505,24 @@ void FinishRenderers(SceneObject& root, Builders& b, Stadium& stadium) {
 Stadium& BuildStadium(bool withBenches, bool isCelebration) {
     SceneObject& root = SceneObject::Create("Stadium_1");
     Builders b;
-    Stadium& stadium = BuildGroundBasics(root, b);
+    Stadium& stadium = BuildGroundBasics(root);
     SceneObject& details = root.CreateChild("Details");
     details.Add<StadiumDetails>();
 
+    // The home end and the home sheets in the home side's colours, the away end in the visitors'.
+    const InformationMatch& match = Communicator::match;
+    const std::vector<Color> homeFans =
+        isCelebration ? std::vector<Color>{} : FansOf(match.localTeamCompetition, match.localTeam);
+    const std::vector<Color> awayFans =
+        isCelebration ? std::vector<Color>{} : FansOf(match.visitTeamCompetition, match.visitTeam);
     MaterialPtr sheets[kCrowdSheets];
-    for (int sheet = 0; sheet < kCrowdSheets; ++sheet) sheets[sheet] = CrowdMaterial(sheet);
+    for (int sheet = 0; sheet < kCrowdSheets; ++sheet) {
+        const bool isHomeSheet = std::ranges::count(kHomeSheets, sheet) && sheet != kMixedSheet;
+        const bool isAwaySheet = std::ranges::count(kAwaySheets, sheet) && sheet != kMixedSheet;
+        sheets[sheet] = CrowdMaterial(sheet, isHomeSheet   ? homeFans
+                                             : isAwaySheet ? awayFans
+                                                           : std::vector<Color>{});
+    }
     constexpr int kAllSheets[] = {0, 1, 2, 3, 4};
     const StandPlan stands[] = {
         {{kSideStandFront, 0, 0}, kRight, kSideStandLength, kAllSheets},
@@ -568,6 +553,7 @@ Stadium& BuildStadium(bool withBenches, bool isCelebration) {
         BuildBoards(b, {0, 0, side * kBoardsAtEnd}, side * kForward, 2 * kHalfWidth);
     }
     BuildCorners(b);
+    BuildClouds(details);
     BuildFloodlights(details, b);
     BuildTunnel(b);
     if (withBenches) {
@@ -580,6 +566,8 @@ Stadium& BuildStadium(bool withBenches, bool isCelebration) {
     return stadium;
 }
 
+constexpr Vec3 kClubhouse{-62, 0, 20};
+
 // A low hedge and a line of trees round a training pitch, with a small clubhouse.
 void BuildTrainingSurround(Builders& b) {
     MeshBuilder& s = b.structure;
@@ -589,16 +577,26 @@ void BuildTrainingSurround(Builders& b) {
         s.Box({0, 0.8f, side * 74}, {105, 1.6f, 1.2f});
         for (float along = -70; along <= 70; along += 9) {
             const Vec3 trunk{side * 58 + std::sin(along) * 1.5f, 0, along};
-            s.Tint(Rgb(0x5a3f28)).Tube(trunk, trunk + kUp * 3.0f, 0.3f, 0.22f, 6);
-            s.Tint(Rgb(0x2f6b2c)).Tube(trunk + kUp * 2.5f, trunk + kUp * 10.0f, 3.2f, 0.2f, 8);
+            // The clubhouse stands in a gap in the trees.
+            const bool inFrontOfClubhouse = side < 0 && std::abs(along - kClubhouse.z) < 11;
+            if (!inFrontOfClubhouse) {
+                s.Tint(Rgb(0x5a3f28)).Tube(trunk, trunk + kUp * 3.0f, 0.3f, 0.22f, 6);
+                s.Tint(Rgb(0x2f6b2c)).Tube(trunk + kUp * 2.5f, trunk + kUp * 10.0f, 3.2f, 0.2f, 8);
+            }
             const Vec3 endTree{along * 0.7f, 0, side * 80};
             s.Tint(Rgb(0x5a3f28)).Tube(endTree, endTree + kUp * 3.0f, 0.3f, 0.22f, 6);
             s.Tint(Rgb(0x356f2f)).Tube(endTree + kUp * 2.5f, endTree + kUp * 9.0f, 3, 0.2f, 8);
         }
     }
-    s.Tint(Rgb(0xd8dade)).Box({-62, 3, 20}, {10, 6, 18});
-    s.Tint(Rgb(0x0a1430)).Box({-62, 6.3f, 20}, {11, 0.6f, 19});
-    s.Tint(Rgb(0x2f64c8)).Box({-56.9f, 2.2f, 20}, {0.1f, 1.6f, 8});
+    s.Tint(Rgb(0xd8dade)).Box(kClubhouse + Vec3(0, 3, 0), {10, 6, 18});
+    s.Tint(Rgb(0x0a1430)).Box(kClubhouse + Vec3(0, 6.3f, 0), {11, 0.6f, 19});
+    s.Tint(Rgb(0x2f64c8)).Box(kClubhouse + Vec3(5.1f, 2.2f, 0), {0.1f, 1.6f, 8});
+    // Low hills all round, pale with distance, so the ground does not end at the sky.
+    for (int i = 0; i < 12; ++i) {
+        const float around = glm::radians(30.0f * i + 11);
+        const Vec3 at{std::sin(around) * 620, -15, std::cos(around) * 620};
+        s.Tint(i % 2 ? Rgb(0x86ad74) : Rgb(0x93b880)).Ellipsoid(at, {260, 42, 260}, 12);
+    }
     for (float x : {-1.0f, 1.0f}) {
         for (float z : {-1.0f, 1.0f}) {
             const Vec3 foot{x * 50, 0, z * 66};
@@ -622,7 +620,7 @@ Stadium& BuildCelebrationStadium() {
 void BuildTrainingGround() {
     SceneObject& root = SceneObject::Create("Stadium_Train");
     Builders b;
-    Stadium& stadium = BuildGroundBasics(root, b);
+    Stadium& stadium = BuildGroundBasics(root);
     for (float side : {-1.0f, 1.0f}) {
         BuildBoards(b, {side * 46, 0, 0}, side * kRight, 2 * kHalfLength - 16);
     }

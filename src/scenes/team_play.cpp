@@ -4,6 +4,7 @@
 #include "match/in_game_state.h"
 #include "presentation/non_walkable_manager.h"
 #include "presentation/waypoint.h"
+#include "scenes/match_props.h"
 #include "scenes/sounds.h"
 #include "team/collision_manager.h"
 #include "team/sphere.h"
@@ -28,6 +29,7 @@ void BuildBall(SceneObject& object) {
     object.Add<SphereCollider>(kBallRadius);
     RigidBody& body = object.Add<RigidBody>();
     body.drag = kBallDrag;
+    body.visual = &DressBall(object).visual;
     object.Add<AudioSource>(ClipOf(Sound::GoalKick));
 
     Sphere& ball = object.Add<Sphere>();

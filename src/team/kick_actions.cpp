@@ -182,6 +182,7 @@ void Preparing_Pass::OnUpdate() {
     Player_Script& passer = Player();
     Team& side = SideOf(passer);
     passer.bKickOffer = false;
+    if (CancelIfBallTaken()) return;
     if (CancelIfOverdue(side.timeDuringPreparingPass, Globals::MAX_TIME_PREPARING_PASS)) return;
     // A person may ask for a pass before the ball is his. Once somebody else has it in open play
     // he can't play it, and the side's timer, which every pass of the side renews, might never run
@@ -325,6 +326,7 @@ void Preparing_Shoot::OnEnter() {
 void Preparing_Shoot::OnUpdate() {
     Player_Script& shooter = Player();
     Team& side = SideOf(shooter);
+    if (CancelIfBallTaken()) return;
     // Running out of time calls the shot off, but this frame's run-up still happens.
     CancelIfOverdue(side.timeDuringPreparingShoot, kLongestShotPreparation);
 

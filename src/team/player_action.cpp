@@ -6,6 +6,7 @@
 #include "match/in_game_state.h"
 #include "players/animators.h"
 #include "players/player.h"
+#include "team/sphere.h"
 
 namespace game {
 
@@ -45,6 +46,15 @@ bool PlayerAction::CancelIfOverdue(float& timer, float limit) {
     if (timer <= limit || IsFoulRestart()) return false;
     timer = 0;
     Player().SendEvent("Cancel");
+    return true;
+}
+
+bool PlayerAction::CancelIfBallTaken() {
+    Player_Script& player = Player();
+    if (IsFoulRestart() || !player.sphere) return false;
+    const Player_Script* owner = player.sphere->Owner();
+    if (!owner || owner == &player) return false;
+    player.SendEvent("Cancel");
     return true;
 }
 

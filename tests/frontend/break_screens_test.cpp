@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/statemachine/state_machine.h"
 #include "frontend/break_screens.h"
 #include "match/in_game_state.h"
+#include "players/animator_behaviours.h"
 #include "support/match_fixture.h"
+#include "team/goal_keeper.h"
 #include "team/team.h"
 
 namespace game {
@@ -40,6 +43,18 @@ TEST(BreakScreens, MoveAMatchBetweenComputersOnByThemselvesOnly) {
         match.Run(1);
         EXPECT_EQ(match.Match().IsState("Half Screen"), withPerson) << match.State();
     }
+}
+
+TEST(BreakScreens, StayUpWhenAKeepersThrowEndsLate) {
+    MatchFixture match;
+    ShowAtHalfTime<VIEW_HalfTime>(match, true);
+    // A drop kick whose clip was still playing at the whistle comes to its end now.
+    GoalKeeper_Script& keeper = *match.Home().myGoalKeeper;
+    dropKick_StateMachine clip;
+    clip.OnStateEnter(*keeper.animator, {});
+    clip.OnStateExit(*keeper.animator, {});
+    match.Step();
+    EXPECT_TRUE(match.Match().IsState("Half Screen")) << match.State();
 }
 
 TEST(BreakScreens, TheEndOfNormalTimeGoesOnToExtraTimeOnlyWhereItIsAllowed) {

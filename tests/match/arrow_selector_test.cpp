@@ -5,6 +5,8 @@
 #include "match/arrow_selector.h"
 #include "match/in_game_state.h"
 #include "players/player.h"
+#include "presentation/camera_manager.h"
+#include "presentation/camera_rigs.h"
 #include "support/match_fixture.h"
 #include "team/team.h"
 
@@ -73,6 +75,46 @@ TEST(Arrow, IsConfirmedOnlyByTheButtonsOfItsRestart) {
         arrow.Dismiss();
         match.Run(0.5f);
         EXPECT_FALSE(arrow.Object().IsActive()) << "gone once it has faded";
+    }
+}
+
+// The stick that points the camera's way of seeing `direction`.
+Vec2 StickToward(Vec3 direction) {
+    const SceneObject& view = CameraManager::Instance().currentCamera->Object();
+    const Vec3 right = Normalized(Flat(view.Right())), ahead = Normalized(Flat(view.Forward()));
+    return Normalized(Vec2{Dot(direction, right), Dot(direction, ahead)});
+}
+
+TEST(Arrow, TurnsWithTheStickWithinItsLimits) {
+    MatchFixture match;
+    match.KickOff();
+    Player_Script& taker = match.Home(9);
+    Team& side = match.Home();
+    ArrowSelector& arrow = *match.Match().ArrowSelector;
+    constexpr float kSlack = 1;  // degrees
+    // As a corner's arrow is started, before the corner widens it: 0 to 30 degrees.
+    const struct {
+        float toward;  // degrees from the taker's facing
+        float least, most;
+    } cases[] = {{90, 30, 30}, {-90, 0, 0}, {20, 10, 20}};
+    for (const auto& [toward, least, most] : cases) {
+        SCOPED_TRACE(toward);
+        side.fHorizontal = side.fVertical = 0;
+        arrow.Begin(taker, kZero, Kind::CORNER);
+        const Vec3 start = arrow.Object().Forward();  // the taker's facing
+        const Vec2 stick = StickToward(AngleAxis(toward, kUp) * start);
+        match.Step(2);
+        for (int frame = 0; frame < 60; ++frame) {
+            side.fHorizontal = stick.x;
+            side.fVertical = stick.y;
+            match.Step();
+        }
+        const Vec3 now = arrow.Object().Forward();
+        const float turned = Angle(start, now) * (Cross(start, now).y > 0 ? 1 : -1);
+        EXPECT_GE(turned, least - kSlack);
+        EXPECT_LE(turned, most + kSlack);
+        arrow.Dismiss();
+        match.Run(0.5f);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "foundations/event_manager_in_game.h"
 #include "match/arrow_selector.h"
 #include "match/in_game_state.h"
+#include "match/staged_foul.h"
 #include "players/player.h"
 #include "support/match_fixture.h"
 #include "team/sphere.h"
@@ -53,6 +54,30 @@ TEST(HumanRestarts, ALongHoldThrowsToTheManThirtyMetresAlongTheArrow) {
     EXPECT_EQ(side.InputPlayer.Get(), expected) << "the receiver takes over";
     EXPECT_GT(Dot(Flat(match.Ball().rb->velocity), Flat(expected->Position() - taker.Position())),
               0);
+}
+
+// A foul on a home player, whose side a person plays, and the whistle has gone.
+Player_Script& RestartForAPerson(MatchFixture& match, std::string kind, Vec3 spot) {
+    match.KickOff();
+    match.Home().isHuman = true;
+    Player_Script& taker = match.Home(9);
+    match.Away(3).normalFaults = 0;
+    Stage(match, {.victim = &taker, .offender = &match.Away(3), .kind = kind, .spot = spot});
+    const bool whistled =
+        match.sandbox.RunUntil([&] { return match.Match().UntilAudioIsFinished; }, 10);
+    EXPECT_TRUE(whistled);
+    match.Step(2);
+    return taker;
+}
+
+TEST(HumanRestarts, AShotLetGoWithAPassAtADirectFreeKickIsAShot) {
+    MatchFixture match;
+    Player_Script& taker = RestartForAPerson(match, "FreeKick", {0, 0, -30});
+    ASSERT_TRUE(match.Match().IsState("FreeKick")) << match.State();
+    match.Home().SetRequiredPass(true);
+    match.Home().SetRequiredShoot(true);
+    match.Step();
+    EXPECT_TRUE(taker.IsState("Preparing_Shoot") || taker.IsState("Shooting")) << taker.GetState();
 }
 
 }  // namespace

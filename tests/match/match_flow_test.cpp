@@ -115,19 +115,76 @@ TEST(Scoreboard, OpensAndClosesOnRequestAndCountsOnlyAGoalOfASide) {
 
 // Lines
 
-TEST(Lines, ABallThatWentOutWhilePlayStoodStillIsCalledOutWhenPlayResumes) {
+TEST(Lines, AnUntouchedBallThatWentOutWhilePlayStoodStillIsCalledOutWhenPlayResumes) {
+    const struct {
+        const char* line;
+        Vec3 out;
+        const char* restart;
+    } cases[] = {
+        {"touch line", {Globals::WIDTH_FIELD / 2 + 2, kBallRadius, 0}, "Throw Setup"},
+        {"goal line", {20, kBallRadius, Globals::HEIGHT_FIELD / 2 + 2}, "End Line"},
+    };
+    for (const auto& [line, out, restart] : cases) {
+        SCOPED_TRACE(line);
+        MatchFixture match;
+        ASSERT_TRUE(match.RunUntilState("Intro", 10));
+        match.Send("KeyPressed");
+        ASSERT_TRUE(match.RunUntilState("First Pass", 30)) << match.State();
+        // Before anybody has played it, the ball rolls out.
+        ASSERT_EQ(match.Match().lastTouched(), nullptr);
+        Sphere& ball = match.Ball();
+        ball.SetOwner(nullptr);
+        ball.SetPosition(out);
+        ASSERT_TRUE(match.RunUntilState("Playing", 1));
+        match.Run(1);
+        EXPECT_TRUE(match.HasEntered(restart)) << testing::PrintToString(match.StatesEntered());
+        EXPECT_TRUE(match.RunUntilState("Playing", kLongestBreak)) << "the restart was never taken";
+    }
+}
+
+// Open play
+
+TEST(OpenPlay, ClearsTheFlagsOfTheLastKicksAndFoulsOneSecondIn) {
     MatchFixture match;
-    ASSERT_TRUE(match.RunUntilState("Intro", 10));
-    match.Send("KeyPressed");
-    ASSERT_TRUE(match.RunUntilState("First Pass", 30)) << match.State();
-    // Before anybody has played it, the ball rolls over the touch line.
-    Sphere& ball = match.Ball();
-    ball.SetOwner(nullptr);
-    ball.SetPosition({Globals::WIDTH_FIELD / 2 + 2, kBallRadius, 0});
-    ASSERT_TRUE(match.RunUntilState("Playing", 1));
-    match.Run(1);
-    EXPECT_TRUE(match.HasEntered("Throw Setup")) << testing::PrintToString(match.StatesEntered());
-    EXPECT_TRUE(match.RunUntilState("Playing", kLongestBreak)) << "the throw-in was never taken";
+    match.KickOff();
+    match.Run(0.5f);
+    InGameState_Script::isInFault = InGameState_Script::isInFreeKick = true;
+    InGameState_Script::isInShoot = InGameState_Script::isInPass = true;
+    match.Run(0.3f);
+    EXPECT_TRUE(InGameState_Script::isInFault) << "not before the second is up";
+    match.Run(0.3f);
+    EXPECT_FALSE(InGameState_Script::isInFault);
+    EXPECT_FALSE(InGameState_Script::isInFreeKick);
+    EXPECT_FALSE(InGameState_Script::isInShoot);
+    EXPECT_FALSE(InGameState_Script::isInPass);
+}
+
+// Pause
+
+TEST(Pause, EscapeStopsTheMatchOnlyOnceItHasLoaded) {
+    MatchFixture match;
+    InGameState_Script& inGame = match.Match();
+    // Everything has loaded by the time the graph runs: the one way to ask early is to forget it.
+    inGame.allWasLoaded = false;
+    driver::TapKey(Key::Escape);
+    match.Step(2);
+    EXPECT_FALSE(InGameState_Script::isInPause) << "nothing to pause before the match has loaded";
+    inGame.allWasLoaded = true;
+
+    match.KickOff();
+    driver::TapKey(Key::Escape);
+    match.Step(2);
+    ASSERT_TRUE(InGameState_Script::isInPause);
+    EXPECT_TRUE(inGame.isInGameMenus);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.001f);
+
+    // The resume button: time moves again one frame after the pause has been lifted.
+    inGame.isInGameMenus = false;
+    inGame.StartTask(inGame.ResumeFromPause());
+    EXPECT_FALSE(InGameState_Script::isInPause);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.001f);
+    match.Step(2);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
 }
 
 // Sending off

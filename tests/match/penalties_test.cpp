@@ -116,6 +116,7 @@ struct ShootOut {
     std::vector<bool> home, away;  // goes in, by turn
     std::vector<Player_Script*> homeTakers, awayTakers;
     std::vector<bool> rightKeeperInGoal;
+    bool everyTakerOnThePitch = true;
     std::string winner;
     int turnAtTheEnd = 0;
 
@@ -133,6 +134,7 @@ struct ShootOut {
             const bool isHome = to.starts_with("Home");
             if (to == "Home Wipe" || to == "Away Wipe") {
                 (isHome ? homeTakers : awayTakers).push_back(inGame.Aggreded);
+                everyTakerOnThePitch &= inGame.Aggreded->Object().IsActive();
                 const Team& defenders = isHome ? match.Away() : match.Home();
                 const Team& takers = isHome ? match.Home() : match.Away();
                 rightKeeperInGoal.push_back(defenders.myGoalKeeper->Object().IsActive() &&
@@ -190,6 +192,7 @@ TEST(ShootOut, PlaysFiveTurnsThenSuddenDeath) {
         EXPECT_EQ(shootOut.homeTakers.size(), home.size()) << "every turn is kicked";
         EXPECT_EQ(shootOut.awayTakers.size(), away.size());
         for (bool rightKeeper : shootOut.rightKeeperInGoal) EXPECT_TRUE(rightKeeper);
+        EXPECT_TRUE(shootOut.everyTakerOnThePitch);
         // The sixth taker of a side is its first again.
         if (home.size() > PenaltiesArray::kTurns) {
             EXPECT_EQ(shootOut.homeTakers[PenaltiesArray::kTurns], shootOut.homeTakers[0]);
@@ -199,21 +202,26 @@ TEST(ShootOut, PlaysFiveTurnsThenSuddenDeath) {
 
 TEST(ShootOut, NeverCallsOnAPlayerWhoHasBeenSentOff) {
     MatchFixture match({.kind = Kind::PENALTIES});
-    // Sent off before the shoot-out: the two at the end of the list, who would kick first.
+    // Six sent off before the shoot-out, from the end of the list, where the takers come from:
+    // four outfield players are left, and the keeper kicks fifth.
     Team& home = match.Home();
-    const size_t last = home.arrayPlayers.size() - 1;
-    Player_Script* sentOff[] = {home.arrayPlayers[last], home.arrayPlayers[last - 1]};
-    for (Player_Script* player : sentOff) player->Object().SetActive(false);
+    const std::vector<Player_Script*> players(home.arrayPlayers.begin(), home.arrayPlayers.end());
+    const size_t kSentOff = 6;
+    for (size_t i = players.size() - kSentOff; i < players.size(); ++i) {
+        players[i]->Object().SetActive(false);
+    }
 
     ShootOut shootOut{{true, true, true, true, true}, {false, false, false, false, false}};
     shootOut.Play(match);
     ASSERT_EQ(shootOut.homeTakers.size(), 5u);
-    for (Player_Script* taker : shootOut.homeTakers) {
-        EXPECT_NE(taker, sentOff[0]);
-        EXPECT_NE(taker, sentOff[1]);
-        EXPECT_TRUE(taker->Object().IsActive());
+    for (size_t turn = 0; turn < 4; ++turn) {
+        EXPECT_EQ(shootOut.homeTakers[turn], players[players.size() - kSentOff - 1 - turn]);
     }
-    EXPECT_EQ(shootOut.homeTakers[0], home.arrayPlayers[last - 2]);
+    EXPECT_EQ(shootOut.homeTakers[4], home.myGoalKeeper.Get());
+    EXPECT_TRUE(shootOut.everyTakerOnThePitch) << "the keeper kicks in sight";
+    for (size_t i = players.size() - kSentOff; i < players.size(); ++i) {
+        EXPECT_FALSE(players[i]->Object().IsActive());
+    }
 }
 
 }  // namespace

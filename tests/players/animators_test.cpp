@@ -12,6 +12,8 @@
 #include "match/in_game_state.h"
 #include "players/pitch_figures.h"
 #include "players/player.h"
+#include "players/player_locomotion.h"
+#include "presentation/replay_manager.h"
 #include "team/goal_keeper.h"
 #include "team/sphere.h"
 
@@ -96,24 +98,46 @@ TEST(Clips, EveryKickMeetsTheBallInTheFrameOfItsContactEvent) {
         EXPECT_GT(foot.z, 0.05f) << "which lies in front of him";
         const Vec3 swing = (foot - footBefore) / Time::kFrame;
         EXPECT_GT(Length(swing), 1.0f) << "and swinging through";
-        if (kick.backward) EXPECT_LT(swing.z, 0);
+        if (kick.backward) {
+            EXPECT_LT(swing.z, 0);
+        }
     }
 }
 
+TEST(Controllers, AllLoadWithEveryClipTheyPlay) {
+    for (std::string_view name :
+         {kOutfieldAnimator, kKeeperAnimator, kRefereeAnimator, kCoachAnimator, kTrophyAnimator}) {
+        EXPECT_NO_THROW(LoadAnimatorController(name)) << name;
+        EXPECT_EQ(&LoadAnimatorController(name), &LoadAnimatorController(name)) << "one each";
+    }
+    EXPECT_THROW(LoadAnimatorController("Animators/Nobody"), std::invalid_argument);
+}
+
 // The foot on the ground keeps still while the body passes over it, at every pace of the blend.
-TEST(Clips, RunnersFeetDoNotSlideAtAnySpeed) {
+TEST(Clips, RunnersFeetDoNotSlideAtAnySpeedOrInAnyDirection) {
     constexpr float kOnTheGround = 0.1f;  // the ankle of a flat foot is at 0.08
-    for (const float speed : {1.3f, 2.2f, 3.2f, 4.4f, 5.5f, 7.0f, 8.4f}) {
-        SCOPED_TRACE(testing::Message() << speed << " m/s");
+    // Metres a second to his right and ahead; sideways only counts while he strafes.
+    const struct {
+        Vec3 velocity;
+        bool strafes;
+    } paces[] = {
+        {{0, 0, 1.3f}, false}, {{0, 0, 2.2f}, false}, {{0, 0, 3.2f}, false}, {{0, 0, 4.4f}, false},
+        {{0, 0, 5.5f}, false}, {{0, 0, 7.0f}, false}, {{0, 0, 8.4f}, false}, {{0, 0, -2.5f}, true},
+        {{2.2f, 0, 0}, true},  {{-2.2f, 0, 0}, true},
+    };
+    for (const auto& [velocity, strafes] : paces) {
+        SCOPED_TRACE(testing::Message() << velocity.x << ", " << velocity.z << " m/s");
         PitchFigures pitch;
         SceneObject& runner = pitch.BareFigure(LoadAnimatorController(kOutfieldAnimator));
         Animator& animator = runner.Require<Animator>();
         float slid = 0, covered = 0;
         for (int frame = 0; frame < 3 * Time::kFramesPerSecond; ++frame) {
-            animator.SetFloat("MoveZ", speed / 4);
+            animator.SetBool("strafe", strafes);
+            animator.SetFloat("MoveX", velocity.x / 4);
+            animator.SetFloat("MoveZ", velocity.z / 4);
             const Vec3 left = runner.FindDescendant("LeftFoot")->Position();
             const Vec3 right = runner.FindDescendant("RightFoot")->Position();
-            runner.SetPosition(runner.Position() + kForward * speed * Time::kFrame);
+            runner.SetPosition(runner.Position() + velocity * Time::kFrame);
             pitch.Step();
             if (frame < Time::kFramesPerSecond) continue;  // the blend settles in
             // Whichever foot is on the ground carries him.
@@ -121,11 +145,11 @@ TEST(Clips, RunnersFeetDoNotSlideAtAnySpeed) {
             const Vec3 planted = onLeft ? left : right;
             const Vec3 now = runner.FindDescendant(onLeft ? "LeftFoot" : "RightFoot")->Position();
             if (std::max(planted.y, now.y) > kOnTheGround) continue;
-            slid += std::abs(now.z - planted.z);
-            covered += speed * Time::kFrame;
+            slid += FlatDistance(now, planted);
+            covered += Length(velocity) * Time::kFrame;
         }
         EXPECT_TRUE(animator.IsInState("WalkRun"));
-        EXPECT_GT(covered, speed * 0.2f) << "a foot is down for a fair part of every stride";
+        EXPECT_GT(covered, Length(velocity) * 0.2f) << "a foot is down for part of every stride";
         EXPECT_LT(slid / covered, 0.2f);
     }
 }
@@ -196,6 +220,31 @@ TEST(Clips, AKeeperLeavesTheGroundWithBothArmsOut) {
         const Vec3 at = PitchFigures::BoneInRoot(keeper, hand);
         EXPECT_GT(at.x, head.x) << hand << " reaches out beyond his head, toward the ball";
         EXPECT_GT(at.y, 1.5f) << hand;
+    }
+}
+
+// A keeper carries the ball 0.3 m along his right hand's forward axis and 0.1 m along its up axis.
+TEST(Clips, AKeeperHoldsTheBallBetweenHisHandsAboveTheReachOfFeet) {
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running ? "on the move" : "standing");
+        PitchFigures pitch;
+        SceneObject& keeper = pitch.BareFigure(LoadAnimatorController(kKeeperAnimator));
+        Animator& animator = keeper.Require<Animator>();
+        animator.SetBool("holding", true);
+        animator.SetLayerWeight("Holding", 1);  // as his running behaviour sets them
+        animator.SetFloat("MoveZ", running ? 0.4f : 0);
+        pitch.Run(0.5f);
+
+        // Through a whole stride.
+        const SceneObject& right = *keeper.FindDescendant("RightHand");
+        const SceneObject& left = *keeper.FindDescendant("LeftHand");
+        for (int frame = 0; frame < Time::kFramesPerSecond; frame += 5) {
+            pitch.Step(5);
+            const Vec3 ball = right.Position() + right.Forward() * 0.3f + right.Up() * 0.1f;
+            EXPECT_LT(Distance(ball, (right.Position() + left.Position()) / 2.0f), 0.2f);
+            EXPECT_GT(ball.y, 0.6f);
+            EXPECT_GT(keeper.ToLocalPoint(ball).z, 0.1f) << "in front of him";
+        }
     }
 }
 
@@ -306,6 +355,34 @@ TEST(Behaviours, TheEndOfADropKickMovesTheMatchOnOnlyFromWhereItWaitedForIt) {
         EXPECT_TRUE(keeper.mainCapsuleCollider->IsEnabled());
         EXPECT_EQ(play.machine->ActiveState(), whistled ? "Half Part" : "Playing");
     }
+}
+
+// The replay drives poses itself: the clips it shows change nothing, but for the flags that must
+// come right whatever happens.
+TEST(Behaviours, DuringAReplayOnlyTheUnguardedEndsAct) {
+    PitchFigures pitch;
+    Player_Script& player = pitch.Outfielder();
+    GoalKeeper_Script& keeper = pitch.Keeper({5, 0, 0});
+    pitch.Step();
+    const float radius = player.mainCapsuleCollider->Radius();
+    player.animator->SetTrigger("jumpcelebration");  // once in play, which binds its behaviour
+    pitch.Run(1);
+    struct Replaying {
+        Replaying() { ReplayManager::itIsReplaying = true; }
+        ~Replaying() { ReplayManager::itIsReplaying = false; }
+    } replay;
+
+    player.animator->SetTrigger("tackle");
+    keeper.animator->Play(kDiveState);
+    pitch.Run(0.3f);
+    EXPECT_FLOAT_EQ(player.mainCapsuleCollider->Radius(), radius);
+    EXPECT_TRUE(keeper.locomotion->cc->IsEnabled()) << "the dive did not take his controller";
+
+    pitch.Run(1.2f);
+    player.isOnFloor = false;
+    player.animator->SetTrigger("jumpcelebration");
+    pitch.Run(1);
+    EXPECT_TRUE(player.isOnFloor) << "the celebration's end still puts him back on his feet";
 }
 
 TEST(Behaviours, AKickerIsOutOfTheBallsWayForAsLongAsHisKickLasts) {

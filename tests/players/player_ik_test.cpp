@@ -70,7 +70,8 @@ TEST(PlayerIk, NobodyTrapsABallOutOfReachOrOnTheRun) {
         SCOPED_TRACE(running ? "running" : "out of reach");
         BallAtHisFeet play;
         Player_Script& player = *play.player;
-        const Vec3 ballAt = running ? Vec3(-0.4f, kBallRadius, 0.2f) : Vec3(0.3f, kBallRadius, 0.9f);
+        const Vec3 ballAt =
+            running ? Vec3(-0.4f, kBallRadius, 0.2f) : Vec3(0.3f, kBallRadius, 0.9f);
         play.Roll(ballAt, kZero);
         if (running) player.locomotion->currentVelocity = {0, 0, 3};
         play.pitch.Step();

@@ -59,7 +59,9 @@ TEST(Locomotion, TurnsRoundBeforeHeRunsAndAlwaysRunsTheWayHeFaces) {
         player.locomotion->GoTo(behind, 1);
         pitch.Step();
         const Vec3 step = Flat(player.Position() - before);
-        if (Length(step) > 1e-4f) EXPECT_LT(Angle(step, player.Forward()), 1.0f) << frame;
+        if (Length(step) > 1e-4f) {
+            EXPECT_LT(Angle(step, player.Forward()), 1.0f) << frame;
+        }
     }
     EXPECT_LT(Angle(player.Forward(), -kForward), 5.0f);
     EXPECT_LT(player.Position().z, 0.5f) << "he hardly drifted while he turned";

@@ -3,8 +3,11 @@
 #include <functional>
 #include <optional>
 
+#include "driver/virtual_hands.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "foundations/event_manager_in_game.h"
+#include "input/player_actions.h"
 #include "match/in_game_state.h"
 #include "players/player.h"
 #include "players/player_locomotion.h"
@@ -226,6 +229,7 @@ TEST(SimulatedInput, AComputerPressHoldsHalfItsBarAndItsChargeDoesNotDrain) {
     Team& side = *play.away;
     Player_Script& passer = *side.arrayPlayers.at(7);
     play.ClearPitchBut({&passer});
+    play.GiveBall(passer, {0, 0, 0}, kForward);
     passer.CPUisGoingToPass = true;
     passer.StartRoutine(passer.SimulatePassInput(0.25f, "Pass"));
     play.match.Step();
@@ -234,6 +238,47 @@ TEST(SimulatedInput, AComputerPressHoldsHalfItsBarAndItsChargeDoesNotDrain) {
     EXPECT_NEAR(side.finalTimePassButtonPressed(), 0.125f, Time::kFrame);
     EXPECT_TRUE(passer.CPUisGoingToPass) << "the press is kept up for a moment after its release";
     EXPECT_TRUE(play.RunUntil([&] { return !passer.CPUisGoingToPass; }, 1));
+}
+
+TEST(SimulatedInput, APressWhoseBallIsLostMeanwhileIsDropped) {
+    OpenPlay play;
+    Player_Script& shooter = *play.away->arrayPlayers.at(9);
+    play.ClearPitchBut({&shooter});
+    play.GiveBall(shooter, {0, 0, 0}, kForward);
+    play.match.Step();
+    shooter.CPUisGoingToShoot = true;
+    shooter.StartRoutine(shooter.SimulateShootInput(1, "Shoot", kForward));
+    play.inGame->sphere->SetPosition({20, 0, 20});
+    EventManagerInGame::InvokeChangeOwner(nullptr, 0);
+    EXPECT_TRUE(play.RunUntil([&] { return !shooter.CPUisGoingToShoot; }, 1));
+    EXPECT_FALSE(shooter.IsState("Preparing_Shoot"));
+}
+
+TEST(HumanControl, HoldingPassChargesItAndLettingGoAsksForThePass) {
+    const struct {
+        float held;
+        float finalTime;
+    } cases[] = {{0, 0.1f}, {0.3f, 0.3f}, {2, 0.5f}};  // a tap still counts; the bar stops at 0.5
+    for (const auto& [held, finalTime] : cases) {
+        OpenPlay play;
+        Team& side = *play.home;
+        side.isHuman = true;
+        side.playerActions = Tarnwick::PlayerActions::CreateWithKeyboardBindings();
+        Player_Script& passer = *side.arrayPlayers.at(6);
+        play.ClearPitchBut({&passer, side.arrayPlayers.at(9).Get()});
+        play.GiveBall(passer, {8, 0, 0}, OpenPlay::Attack(side));
+        ASSERT_TRUE(play.RunUntil([&] { return passer.IsState("Controlling"); }, 1));
+        passer.timeToAllowInputAgain = 0;
+
+        driver::SetKey(Key::Z, true);
+        play.RunUntil([] { return false; }, std::max(held, Time::kFrame));
+        driver::SetKey(Key::Z, false);
+        EXPECT_TRUE(play.RunUntil([&] { return passer.IsState("Preparing_Pass"); }, 0.25f))
+            << "held for " << held;
+        EXPECT_NEAR(side.finalTimePassButtonPressed(), finalTime, 2 * Time::kFrame)
+            << "held for " << held;
+        EXPECT_GT(passer.timeToAllowInputAgain, 0.5f) << "a request locks the buttons for a while";
+    }
 }
 
 TEST(HumanControl, ARequestNobodyTakesLapsesAfterItsWindow) {
@@ -245,6 +290,87 @@ TEST(HumanControl, ARequestNobodyTakesLapsesAfterItsWindow) {
     EXPECT_TRUE(side.RequiredShoot());
     play.RunUntil([] { return false; }, 0.1f);
     EXPECT_FALSE(side.RequiredShoot());
+}
+
+TEST(PlayerServices, APauseFreezesHimAndResumingGivesBackWhatHeHad) {
+    OpenPlay play;
+    Player_Script& player = *play.home->arrayPlayers.at(7);
+    play.GiveBall(player, {0, 0, 0}, kForward);
+    play.match.Step();
+    player.timeToAllowInputAgain = 0.5f;
+    const Vec3 velocity = player.locomotion->currentVelocity;
+    const float animatorSpeed = player.animator->speed;
+
+    // The pause screen may come up twice without a resume in between.
+    for (int pauses = 0; pauses < 2; ++pauses) {
+        player.OnPause();
+        player.isPaused = true;
+    }
+    play.RunUntil([] { return false; }, 0.5f);
+    EXPECT_EQ(player.animator->speed, 0);
+    player.OnResume();
+    player.isPaused = false;
+    EXPECT_FLOAT_EQ(player.timeToAllowInputAgain, 0.5f);
+    EXPECT_EQ(player.locomotion->currentVelocity, velocity);
+    EXPECT_EQ(player.animator->speed, animatorSpeed);
+}
+
+TEST(PlayerServices, ASnapshotBringsHimBackAsHeWas) {
+    OpenPlay play;
+    Player_Script& player = *play.away->arrayPlayers.at(3);
+    play.ClearPitchBut({&player});
+    player.fsm->SetEnabled(true);
+    play.Place(player, {12, 0, -20}, kRight);
+    player.stamina = 0.6f;
+    player.yellowCards = 1;
+    play.match.Step();
+    const Vec3 position = player.Position();
+    const Vec3 facing = player.Forward();
+    const float stamina = player.stamina;
+    const std::string state(player.GetState());
+    player.SaveSnapshot("Snapshots/outfield");
+
+    play.Place(player, {-5, 0, 30}, -kRight);
+    player.stamina = 1;
+    player.yellowCards = 0;
+    player.SendEvent("Rest");
+    player.LoadSnapshot("Snapshots/outfield");
+    EXPECT_LT(Distance(player.Position(), position), 0.01f);
+    EXPECT_LT(Angle(player.Forward(), facing), 0.1f);
+    EXPECT_FLOAT_EQ(player.stamina, stamina);
+    EXPECT_EQ(player.yellowCards, 1);
+    EXPECT_EQ(player.GetState(), state);
+}
+
+TEST(HumanControl, TheKickOffRequestIsSpentOnTheKickOff) {
+    soak::SoakMatch match({.seed = 3});
+    InGameState_Script* inGame = nullptr;
+    for (float elapsed = 0; elapsed < kLongestKickOff; elapsed += Time::kFrame) {
+        inGame = FindComponent<InGameState_Script>();
+        if (inGame && inGame->IsState("Wait Kick Off") && inGame->passerLocal) break;
+        match.Step();
+    }
+    ASSERT_TRUE(inGame && inGame->IsState("Wait Kick Off"));
+    Team& side = *inGame->local;
+    side.isHuman = true;
+    side.playerActions = nullptr;
+    Player_Script& taker = *inGame->passerLocal;
+    Player_Script& partner = *inGame->passedLocal;
+
+    // The button is let go again and again until the taker plays the ball.
+    for (float elapsed = 0; elapsed < 5 && !taker.IsState("Preparing_Pass");
+         elapsed += Time::kFrame) {
+        side.SetFinalTimePassButtonPressed(0.2f);
+        side.SetRequiredPass(true);
+        match.Step();
+    }
+    ASSERT_TRUE(taker.IsState("Preparing_Pass"));
+    EXPECT_FALSE(side.RequiredPass());
+    for (float elapsed = 0; elapsed < 1.5f; elapsed += Time::kFrame) {
+        match.Step();
+        ASSERT_FALSE(partner.IsState("Preparing_Pass") || partner.IsState("Passing"))
+            << "the partner passed on the taker's request";
+    }
 }
 
 }  // namespace

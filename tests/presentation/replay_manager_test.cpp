@@ -22,6 +22,19 @@ bool IsRestarting(const MatchFixture& match) {
     return false;
 }
 
+// The goal's pause and the kick-off that follows it, with no replay in between.
+bool ComesBackWithoutAReplay(MatchFixture& match) {
+    bool replayed = false;
+    const bool back = match.sandbox.RunUntil(
+        [&] {
+            replayed |= ReplayManager::itIsReplaying;
+            return !match.Match().IsState("Goal") && IsRestarting(match);
+        },
+        kLongestBackToPlay);
+    EXPECT_TRUE(back) << match.State();
+    return back && !replayed;
+}
+
 // The pause screen's switch takes effect from the next goal on, both ways.
 TEST(GoalReplay, SwitchedOnDuringTheMatchShowsTheWholeRecordingUpToTheGoal) {
     MatchFixture match;  // replays off when the match loaded
@@ -56,15 +69,7 @@ TEST(GoalReplay, SwitchedOffDuringTheMatchLetsTheGoalPassWithoutOne) {
 
     match.PutBallInGoalOf(match.Away());
     ASSERT_TRUE(match.RunUntilState("Goal", 3));
-    bool replayed = false;
-    EXPECT_TRUE(match.sandbox.RunUntil(
-        [&] {
-            replayed |= ReplayManager::itIsReplaying;
-            return !match.Match().IsState("Goal") && IsRestarting(match);
-        },
-        kLongestBackToPlay))
-        << match.State();
-    EXPECT_FALSE(replayed);
+    EXPECT_TRUE(ComesBackWithoutAReplay(match));
 }
 
 TEST(GoalReplay, DeclinesAGoalScoredBeforeAnythingWasRecorded) {
@@ -73,15 +78,7 @@ TEST(GoalReplay, DeclinesAGoalScoredBeforeAnythingWasRecorded) {
     Communicator::gameOptions.replay = true;  // and at once a goal
     match.PutBallInGoalOf(match.Away());
     ASSERT_TRUE(match.RunUntilState("Goal", 3));
-    bool replayed = false;
-    EXPECT_TRUE(match.sandbox.RunUntil(
-        [&] {
-            replayed |= ReplayManager::itIsReplaying;
-            return !match.Match().IsState("Goal") && IsRestarting(match);
-        },
-        kLongestBackToPlay))
-        << match.State();
-    EXPECT_FALSE(replayed) << "slots that were never sampled are not played";
+    EXPECT_TRUE(ComesBackWithoutAReplay(match)) << "slots that were never sampled are not played";
     Communicator::gameOptions.replay = false;
 }
 
