@@ -28,11 +28,13 @@ constexpr PadControl kShoot = PadControl::Action2;
 
 // The bot shoots from this near, and passes now and then or when somebody is in its way.
 constexpr float kShootingRange = 20.0f;
-constexpr float kCloseRange = 12.0f;  // where it shoots even with nobody in its way
+constexpr float kCloseRange = 12.0f;
+constexpr float kShootingAngle = 40.0f;  // degrees off the way to goal that he may face  // where
+                                         // it shoots even with nobody in its way
 constexpr float kCrowdedAhead = 4.0f;
 constexpr float kPassEveryFewSeconds = 0.2f;  // the chance of a pass in each second on the ball
-constexpr float kShotCharge = 0.45f;
-constexpr float kInsidePost = 2.5f;  // metres from the middle of the goal
+constexpr float kShotCharge = 0.4f;
+constexpr float kInsidePost = 3.0f;  // metres from the middle of the goal
 constexpr float kPassCharge = 0.2f;
 constexpr float kStealReach = 1.6f;
 constexpr float kSprintWhileStaminaAbove = 0.3f;
@@ -152,7 +154,8 @@ private:
         const float distance = Length(Flat(toGoal));
         const bool isCrowded = IsCrowded(match, carrier);
         // In range it goes on toward the keeper while nobody is in the way.
-        if (distance < kCloseRange || (distance < kShootingRange && isCrowded)) {
+        const bool facesGoal = Angle(Flat(carrier.Forward()), Flat(toGoal)) < kShootingAngle;
+        if (facesGoal && (distance < kCloseRange || (distance < kShootingRange && isCrowded))) {
             Shoot(side, carrier, goal);
             return;
         }
