@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "devtools/development_scenes.h"
 #include "engine/scene/scenes.h"
 #include "foundations/fwd.h"
 #include "foundations/loader_manager.h"
@@ -12,6 +13,7 @@
 #include "scenes/menu/menu_scene.h"
 #include "scenes/stadiums.h"
 #include "scenes/team_play.h"
+#include "scenes/tutorial_scene.h"
 
 namespace game {
 namespace {
@@ -22,10 +24,13 @@ void RegisterScenes() {
 
     Scenes::Register({"Match", BuildMatchScene});
     Scenes::Register({"MainMenu", BuildMenuScene});
+    Scenes::Register({"Tutorial", BuildTutorialScene});
     // The grounds, which the match loader adds to the match scene.
     Scenes::Register({"Stadium_1", BuildMatchStadium, LoaderManager::kMatchStadium});
     Scenes::Register({"Stadium_Train", BuildTrainingGround, LoaderManager::kTrainingStadium});
     Scenes::Register({"Celebration", BuildTrophyScene});
+    // Opened only from the command line.
+    RegisterDevelopmentScenes();
 }
 
 void RegisterTemplates() {

@@ -33,6 +33,7 @@ public:
         std::string away = "Italy/Roma";
         uint64_t seed = 1;
         bool homeIsHuman = false;  // played through the input devices
+        bool awayIsHuman = false;
         // Runs in the fixture's save folder before the scene loads, to leave saves there.
         std::function<void()> beforeLoad;
     };

@@ -107,6 +107,8 @@ void World::Update() { CallStarted(&Component::OnUpdate); }
 
 void World::LateUpdate() { CallStarted(&Component::OnLateUpdate); }
 
+void World::GUI() { CallStarted(&Component::OnGUI); }
+
 void World::Retire(Component& component) {
     if (std::exchange(component.destroyed, true)) return;
     RunOwedHooks(component);
@@ -154,6 +156,12 @@ void World::DestroySceneObjects() {
         if (root->scene != kKeptScene) Destroy(root);
     }
     DestroyPending();
+}
+
+void World::DestroyObjectsOf(SceneId scene) {
+    for (SceneObject* root : roots) {
+        if (root->scene == scene) Destroy(root);
+    }
 }
 
 void World::Quit() {

@@ -14,11 +14,14 @@ public:
     static void PhysicsStep();
     static void Update();
     static void LateUpdate();
+    static void GUI();
     static void DestroyPending();
 
     // New root objects go to this scene.
     static void SetHomeScene(SceneId scene);
     static void DestroySceneObjects();
+    // Only the root objects of that one scene, and at the end of the frame.
+    static void DestroyObjectsOf(SceneId scene);
     static void Quit();
 
     // For SceneObject and Component.
