@@ -205,6 +205,13 @@ TEST(Database, TheTutorialsPlayersTheDefaultClubsAndTheDefaultOptionsAreThere) {
     EXPECT_NO_THROW(Helper::LoadTeamData(defaults.visitCompetitionDefault,
                                          Helper::ConvertStringToTeam(defaults.visitTeamDefault)));
 
+    // A club chosen by its identifier, as the loader's defaults are, may have a blank or a hyphen.
+    for (const auto& [folder, club] : {std::pair("France", TeamsEnum::Saint__Etienne),
+                                       std::pair("International", TeamsEnum::Costa_Rica)}) {
+        EXPECT_EQ(Helper::LoadTeamData(folder, Helper::ConvertStringToTeam(club)).TeamName,
+                  Database::WithoutExtension(Helper::ConvertStringToTeam(club)));
+    }
+
     const auto options = Storage::Load<GameOptions>(
         Database::kOptionsKey, Database::kDefaultOptionsPath, Location::Shipped);
     EXPECT_EQ(options.qualitySettings, Quality::kLevelCount - 1);
