@@ -157,7 +157,7 @@ int DifferingPixels(const Image& a, const Image& b, Vec2 centre, int halfSize) {
 // The whole pipeline at each quality: a lit, shadowed, skinned figure that runs on the spot, a ball
 // that bounces, and a view over them. PICTURES=FOLDER keeps what was drawn.
 TEST(Picture, ShowsAnAnimatedFigureABouncingBallAndAView) {
-    const DriverLeaksIgnored driver;
+    [[maybe_unused]] const DriverLeaksIgnored driver;
     Sandbox sandbox;
     Window::Open({.width = kWidth, .height = kHeight, .offscreen = true});
     Figure figure;
