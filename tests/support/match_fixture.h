@@ -32,6 +32,7 @@ public:
         std::string away = "Italy/Roma";
         uint64_t seed = 1;
         bool homeIsHuman = false;  // played through the input devices
+        bool awayIsHuman = false;
     };
 
     // Loads the match; the test fails unless its graph starts within a few seconds.
