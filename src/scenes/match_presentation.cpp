@@ -522,8 +522,8 @@ TouchPadButtons BuildTouchPad(SceneObject& canvas) {
         button("Shoot", PadControl::Action2, {-kMargin, kMargin + 140}, "goal");
     TouchButtonControl& sprint =
         button("Sprint", PadControl::RightBumper, {-kMargin, kMargin}, "fast");
-    button("Loft", PadControl::Action3, {-kMargin - 140, kMargin + 140}, "ball");
-    button("Jump", PadControl::Action4, {-kMargin - 280, kMargin}, "up");
+    button("Loft", PadControl::Action3, {-kMargin - 140, kMargin + 140}, "up");
+    button("Jump", PadControl::Action4, {-kMargin - 280, kMargin}, "star");
     button("Pause", PadControl::Command, {-kMargin, kMargin + 280}, "pause");
     return {pass, shoot, sprint};
 }

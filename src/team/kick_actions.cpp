@@ -184,14 +184,6 @@ void Preparing_Pass::OnUpdate() {
     passer.bKickOffer = false;
     if (CancelIfBallTaken()) return;
     if (CancelIfOverdue(side.timeDuringPreparingPass, Globals::MAX_TIME_PREPARING_PASS)) return;
-    // A person may ask for a pass before the ball is his. Once somebody else has it in open play
-    // he can't play it, and the side's timer, which every pass of the side renews, might never run
-    // out. At a restart the taker is given the ball only as he kicks.
-    const Player_Script* owner = passer.sphere ? passer.sphere->Owner() : nullptr;
-    if (owner && owner != &passer && !IsFoulRestart()) {
-        passer.SendEvent("Cancel");
-        return;
-    }
     if (passer.FakePosRot(kPassReach, 1)) return;
 
     if (IsFoulRestart()) {

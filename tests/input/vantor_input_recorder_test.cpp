@@ -15,6 +15,7 @@ using driver::HandsOn;
 using engine::PadControl;
 
 constexpr float kPlayFor = 1;
+constexpr int kAsks = 5;
 constexpr float kLongestLoad = 10;
 constexpr float kHoldPass = 0.2f;
 constexpr double kLeant = 0.9;
@@ -42,9 +43,12 @@ TEST(InputRecorder, WritesWhatThePersonAskedForFrameByFrame) {
     match.Run(kHoldPass);
     pad->Release(PadControl::Action1);
     ASSERT_TRUE(match.RunUntilState("Playing", kPlayFor)) << match.State();
-    // A pass asked for in open play stands for a while.
-    pad->Tap(PadControl::Action1);
-    match.Run(kPlayFor);
+    // A pass asked for in open play stands for a while, unless the man on the ball takes it at
+    // once: ask now and then, so that some of the asking is seen.
+    for (int ask = 0; ask < kAsks; ++ask) {
+        pad->Tap(PadControl::Action1);
+        match.Run(kPlayFor);
+    }
     const size_t frames = recorder.inputList.size();
     Destroy(recorder, match);
 

@@ -11,6 +11,7 @@
 #include "players/player.h"
 #include "presentation/camera_manager.h"
 #include "presentation/camera_rigs.h"
+#include "team/goal_keeper.h"
 #include "team/sphere.h"
 #include "team/team.h"
 
@@ -30,6 +31,7 @@ constexpr float kShootingRange = 20.0f;
 constexpr float kCrowdedAhead = 4.0f;
 constexpr float kPassEveryFewSeconds = 0.2f;  // the chance of a pass in each second on the ball
 constexpr float kShotCharge = 0.3f;
+constexpr float kInsidePost = 2.5f;  // metres from the middle of the goal
 constexpr float kPassCharge = 0.2f;
 constexpr float kStealReach = 1.6f;
 constexpr float kSprintWhileStaminaAbove = 0.3f;
@@ -144,12 +146,20 @@ private:
 
     void Carry(const InGameState_Script& match, const Team& side, const Player_Script& carrier) {
         if (!side.goalTarget) return;
-        const Vec3 toGoal = side.goalTarget->Position() - carrier.Position();
-        hands->Lean(StickToward(toGoal));
+        const Vec3 goal = side.goalTarget->Position();
+        const Vec3 toGoal = goal - carrier.Position();
         if (Length(Flat(toGoal)) < kShootingRange) {
+            // At the post away from the keeper, or the one on the shooter's own side.
+            const Vec3 across = Normalized(Cross(kUp, Flat(toGoal)));
+            const Player_Script* keeper =
+                side.rivalTeam ? side.rivalTeam->myGoalKeeper.Get() : nullptr;
+            const float keeperSide = keeper ? Dot(keeper->Position() - goal, across) : 0;
+            const float postSide = keeperSide != 0 ? -Sign(keeperSide) : 1;
+            hands->Lean(StickToward(goal + across * postSide * kInsidePost - carrier.Position()));
             PressFor(kShoot, kShotCharge);
             return;
         }
+        hands->Lean(StickToward(toGoal));
         const bool isCrowded =
             std::ranges::any_of(match.allPlayers, [&](const Player_Script* other) {
                 if (!other || other->IsTeamMateOf(carrier) || !other->Object().IsActive())

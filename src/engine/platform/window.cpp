@@ -7,6 +7,7 @@
 
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
+#include "engine/ui/immediate_gui.h"
 #include "engine/ui/ui.h"
 
 namespace engine {
@@ -91,6 +92,7 @@ void Window::Open(const WindowSettings& settings) {
     FollowWindowSize();
     Graphics::Start();
     Graphics::SetOverlay(Graphics::Overlay::Interface, ui::Draw);
+    Graphics::SetOverlay(Graphics::Overlay::Debug, gui::Draw);
 }
 
 void Window::Close() {
