@@ -132,7 +132,11 @@ TEST_F(MarkedMatch, TheArrowOfARestartShowsItsArc) {
     match.Run(1);
     hands->Lean({0, 0});
     const ArrowSelector& arrow = *match.Match().ArrowSelector;
-    const auto* arc = FindComponent<LineRenderer>();
+    // The ball's trail is a line too.
+    const LineRenderer* arc = nullptr;
+    for (const LineRenderer* line : FindComponents<LineRenderer>()) {
+        if (!dynamic_cast<const TrailRenderer*>(line)) arc = line;
+    }
     ASSERT_NE(arc, nullptr);
     EXPECT_EQ(arc->points.size(), 50u);
     EXPECT_FLOAT_EQ(arc->widthMultiplier, 1) << "grown";
