@@ -75,6 +75,15 @@ const std::vector<DevelopmentScene> kScenes{
 // Both sides play themselves, between the match loader's default clubs unless others are set.
 void FillMatchRecord() {
     InformationMatch& match = Communicator::match;
+    // The match loader's own default clubs, named so that the tools can show them.
+    if (match.localTeam.empty()) {
+        match.localTeamCompetition = "International";
+        match.localTeam = "Argentina";
+    }
+    if (match.visitTeam.empty()) {
+        match.visitTeamCompetition = "International";
+        match.visitTeam = "France";
+    }
     match.isLocalCPU = true;
     match.isVisitCPU = true;
     match.typeSubCompetition = TypeSubCompetition::FRIENDLY;
