@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/statemachine/graph.h"
 #include "foundations/communicator.h"
+#include "foundations/globals.h"
 #include "match/in_game_state.h"
 #include "players/player.h"
 #include "players/player_locomotion.h"
@@ -36,6 +37,14 @@ std::string_view Next(Player& player) {
 bool IsOutsideTutorial() { return !Communicator::tutorial.isTutorial; }
 
 bool HasRisen(Player& player) { return !player.animator->HasTag("fall_and_up"); }
+
+// A pass in open play is called off once it has been prepared for too long. The side's own count
+// of that time starts again whenever a team-mate prepares a pass, so the state keeps its own.
+bool IsPassOverdue(Player& player) {
+    const bool isFoulRestart = InGameState_Script::isInFault || InGameState_Script::isInFreeKick ||
+                               InGameState_Script::isInPenalty;
+    return !isFoulRestart && player.fsm->TimeInState() > Globals::MAX_TIME_PREPARING_PASS;
+}
 
 // The flag is cleared only for the pair that play resumes with; anyone else flagged by a tackle
 // that came to nothing is free again once he plays on.
@@ -103,7 +112,10 @@ void AddOpenPlay(PlayerStates& graph) {
 }
 
 void AddKicks(PlayerStates& graph) {
-    graph.State("Preparing_Pass").Action<Preparing_Pass>().On("FINISHED", "Passing");
+    graph.State("Preparing_Pass")
+        .Action<Preparing_Pass>()
+        .On("FINISHED", "Passing")
+        .When(IsPassOverdue, Next);
     graph.State("Passing").Action<Passing>().OnExit(StopPassPose).On("FINISHED", Next);
     graph.State("Preparing_Shoot").Action<Preparing_Shoot>().On("Continue", "Shooting");
     graph.State("Shooting").Action<Shooting>().On("Continue", Next).On("FINISHED", Next);

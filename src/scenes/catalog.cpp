@@ -13,6 +13,7 @@
 #include "scenes/menu/menu_scene.h"
 #include "scenes/stadiums.h"
 #include "scenes/team_play.h"
+#include "scenes/tutorial_scene.h"
 
 namespace game {
 namespace {
@@ -23,6 +24,7 @@ void RegisterScenes() {
 
     Scenes::Register({"Match", BuildMatchScene});
     Scenes::Register({"MainMenu", BuildMenuScene});
+    Scenes::Register({"Tutorial", BuildTutorialScene});
     // The grounds, which the match loader adds to the match scene.
     Scenes::Register({"Stadium_1", BuildMatchStadium, LoaderManager::kMatchStadium});
     Scenes::Register({"Stadium_Train", BuildTrainingGround, LoaderManager::kTrainingStadium});

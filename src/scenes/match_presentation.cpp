@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/input/touch_pad.h"
 #include "engine/render/camera.h"
+#include "engine/render/effects.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
@@ -17,6 +18,7 @@
 #include "input/input_manager_corvin.h"
 #include "input/input_player_view.h"
 #include "input/menu_input.h"
+#include "match/arrow_selector.h"
 #include "match/in_game_state.h"
 #include "players/animator_behaviours.h"
 #include "presentation/camera_manager.h"
@@ -47,7 +49,8 @@ constexpr float kIdleView = 50;
 constexpr float kPenaltyView = 18;
 
 constexpr float kWipeSeconds = 1;
-constexpr float kWipeReach = 4;  // m either side of the camera's line of sight
+constexpr float kWipeReach = 4;        // m either side of the camera's line of sight
+constexpr float kWipeDistance = 1.5f;  // from the camera, for which the panel is sized
 
 constexpr Vec2 kRadarSize{184, 128};  // the pitch's map, which the radar sizes, and a rim
 constexpr float kDot = 12;
@@ -102,11 +105,16 @@ const AnimatorController& WipeController() {
         static AnimatorController c("Wipe");
         c.Triggers({"Close", "Open"});
         // The panel slides in from the right and goes on out to the left.
+        // The wipe stands closer to the camera in the intro: the panel keeps its size on screen.
         const auto slide = [](float from, float to) {
             return [from, to](SceneObject& wipe, float phase) {
-                if (SceneObject* panel = wipe.FindChild("Panel")) {
-                    panel->SetLocalPosition({Lerp(from, to, phase), 0, 0});
-                }
+                SceneObject* panel = wipe.FindChild("Panel");
+                if (!panel) return;
+                const TRWCamera* rig = CameraManager::Instance().currentCamera.Get();
+                const float scale =
+                    rig ? Length(wipe.Position() - rig->Position()) / kWipeDistance : 1;
+                panel->SetLocalScale(Vec3(scale));
+                panel->SetLocalPosition({Lerp(from, to, phase) * scale, 0, 0});
             };
         };
         c.State("Idle").Loops().To("Closing", Triggered("Close"));
@@ -139,7 +147,8 @@ Transition& BuildWipe(InGameState_Script& inGame) {
     cover.Tint(palette::kPanel).Box({0, 0, 0.02f}, {2 * kWipeReach, 3, 0.01f});
     cover.Tint(palette::kAccent).Box({-kWipeReach, 0, 0}, {0.12f, 3, 0.01f});
     cover.Tint(palette::kAccent).Box({kWipeReach, 0, 0}, {0.12f, 3, 0.01f});
-    MaterialPtr flat = Material::Unlit();
+    // Blended, so that it is drawn after the sky as well as over everything else.
+    MaterialPtr flat = Material::Unlit(kWhite, nullptr, Blend::Alpha);
     flat->depthTest = false;
     flat->order = 100;
     AddMesh(panel, cover.Build(), flat);
@@ -265,6 +274,33 @@ RotateSelector& BuildMarker(SceneObject& canvas, bool isLocal, bool second) {
                          widgets::Icon("right"), colour);
     selector.canvasimage = &edge;
     return selector;
+}
+
+// The set-piece arrow: a long arrow on the grass from the taker's feet, and the arc of the
+// directions he may aim at, drawn fresh for each restart.
+void DressAimingArrow(ArrowSelector& selector) {
+    constexpr float kShaft = 0.22f, kHead = 0.6f;
+    constexpr float kLength = 4.0f, kHeadLength = 1.2f;
+    constexpr float kAboveGrass = 0.03f;
+    const Color colour = WithAlpha(palette::kGold, 0.9f);
+    MeshBuilder arrow;
+    const float neck = kLength - kHeadLength;
+    arrow.Tint(colour)
+        .Quad({-kShaft / 2, kAboveGrass, 0}, {-kShaft / 2, kAboveGrass, neck},
+              {kShaft / 2, kAboveGrass, neck}, {kShaft / 2, kAboveGrass, 0})
+        .Triangle({-kHead / 2, kAboveGrass, neck}, {0, kAboveGrass, kLength},
+                  {kHead / 2, kAboveGrass, neck});
+    MaterialPtr ground = Material::Unlit(kWhite, nullptr, Blend::Alpha);
+    ground->doubleSided = true;
+    AddMesh(selector.Object().CreateChild("Arrow"), arrow.Build(), ground);
+
+    selector.linePrefab = [](SceneObject& object) {
+        LineRenderer& line = object.Add<LineRenderer>();
+        line.width = Curve{{0, 0.12f}};
+        line.color = Gradient{{0, WithAlpha(kWhite, 0.35f)},
+                              {0.5f, WithAlpha(kWhite, 0.8f)},
+                              {1, WithAlpha(kWhite, 0.35f)}};
+    };
 }
 
 void BuildMarkers(SceneObject& canvas, InGameState_Script& inGame) {
@@ -439,10 +475,16 @@ public:
 
 private:
     void OnLateUpdate() override {
+        // The pad may take the very first finger, which then never shows among the pointers.
+        touched |= Input::TouchScreen() != nullptr;
         for (const Pointer& pointer : Input::Pointers()) touched |= pointer.id != Pointer::kMouse;
         if (pictures && pictures->IsActiveSelf() != touched) pictures->SetActive(touched);
         for (const auto& [control, picture] : controls) {
             if (!control || !picture) continue;
+            // A control that a drill has put away is not drawn either.
+            if (picture->IsActiveSelf() != control->Object().IsActiveSelf()) {
+                picture->SetActive(control->Object().IsActiveSelf());
+            }
             const ui::ScreenBox box = ui::ScreenBoxOf(*picture);
             control->centre = box.Centre();
             control->radius = box.Size().x / 2;
@@ -480,8 +522,8 @@ TouchPadButtons BuildTouchPad(SceneObject& canvas) {
         button("Shoot", PadControl::Action2, {-kMargin, kMargin + 140}, "goal");
     TouchButtonControl& sprint =
         button("Sprint", PadControl::RightBumper, {-kMargin, kMargin}, "fast");
-    button("Loft", PadControl::Action3, {-kMargin - 140, kMargin + 140}, "ball");
-    button("Jump", PadControl::Action4, {-kMargin - 280, kMargin}, "up");
+    button("Loft", PadControl::Action3, {-kMargin - 140, kMargin + 140}, "up");
+    button("Jump", PadControl::Action4, {-kMargin - 280, kMargin}, "star");
     button("Pause", PadControl::Command, {-kMargin, kMargin + 280}, "pause");
     return {pass, shoot, sprint};
 }
@@ -530,6 +572,7 @@ void AddMatchPresentation(InGameState_Script& inGame,
     BuildPlayerPanel(play, false);
     BuildTouchPad(play);
     BuildMarkers(canvas, inGame);
+    if (inGame.ArrowSelector) DressAimingArrow(*inGame.ArrowSelector);
 
     SceneObject& navigation = SceneObject::Create("Navigation");
     ui::NavigationGraph& graph = navigation.Add<ui::NavigationGraph>();
@@ -566,8 +609,13 @@ void AddMatchPresentation(InGameState_Script& inGame,
     }
 
     ui::Button& leave = widgets::IconButton(
-        play, "BackFreeGame", ui::At(ui::kTopLeft, {kMargin, -kMargin - 100}, {72, 72}), "back");
+        play, "BackFreeGame", ui::At(ui::kTopLeft, {kMargin, -kMargin}, {72, 72}), "back");
     hud.backButtonFreeGame = &leave.Object();
+    // Free training has no end: this is the way back to the menus.
+    const Handle<InGameState_Script> match = &inGame;
+    leave.onClick.Subscribe(&inGame, std::function<void()>([match] {
+        if (match && match->sceneLoader) match->sceneLoader->LoadSceneAsync();
+    }));
 
     SceneObject& managers = SceneObject::Create("PresentationManagers");
     managers.Add<LabelHeadManager>().inGame = &inGame;

@@ -93,8 +93,7 @@ void PaintPerson(Painter& painter, const Person& person, Vec2 cell, int beat) {
     }
 }
 
-Person DrawPerson(Random& random, int sheet) {
-    const std::vector<Color>& shirts = kShirtFamilies[sheet];
+Person DrawPerson(Random& random, const std::vector<Color>& shirts) {
     Person person{};
     person.shirt = random.Pick(shirts);
     person.scarf = random.Pick(shirts);
@@ -111,12 +110,12 @@ Person DrawPerson(Random& random, int sheet) {
     return person;
 }
 
-Image PaintCrowdSheet(int sheet) {
+Image PaintCrowdSheet(int sheet, const std::vector<Color>& shirts) {
     Image image(kPersonWidth * kPeopleOnASheet, kPersonHeight * kFrames);
     Painter painter(image);
     Random random(0x5eed + sheet);
     for (int column = 0; column < kPeopleOnASheet; ++column) {
-        const Person person = DrawPerson(random, sheet);
+        const Person person = DrawPerson(random, shirts);
         for (int beat = 0; beat < kFrames; ++beat) {
             const Vec2 cell(column * kPersonWidth, kShownOrder[beat] * kPersonHeight);
             painter.Clip(Shape::Box(cell, cell + Vec2(kPersonWidth, kPersonHeight)));
@@ -156,8 +155,9 @@ void PaintAdvert(Painter& painter, const Advert& advert, Vec2 min, Vec2 max) {
 
 }  // namespace
 
-TexturePtr CrowdSheet(int sheet) {
-    return Texture::Deferred([sheet] { return PaintCrowdSheet(sheet); },
+TexturePtr CrowdSheet(int sheet, std::vector<Color> shirts) {
+    if (shirts.empty()) shirts = kShirtFamilies[sheet];
+    return Texture::Deferred([sheet, shirts] { return PaintCrowdSheet(sheet, shirts); },
                              {Wrap::Repeat, Filter::Mipmapped});
 }
 

@@ -2,6 +2,8 @@
 // sheets, the weave of a net, the grain and wear of the grass.
 #pragma once
 
+#include <vector>
+
 #include "engine/render/fwd.h"
 #include "foundations/fwd.h"
 
@@ -11,10 +13,12 @@ namespace game {
 inline constexpr int kCrowdSheets = 5;
 inline constexpr int kPeopleOnASheet = 10;
 // Which sheets are mostly home colours, mostly away colours, or a mix.
-inline constexpr int kHomeSheets[] = {0, 3, 2};
-inline constexpr int kAwaySheets[] = {1, 4, 2};
+inline constexpr int kMixedSheet = 2;
+inline constexpr int kHomeSheets[] = {0, 3, kMixedSheet};
+inline constexpr int kAwaySheets[] = {1, 4, kMixedSheet};
 
-TexturePtr CrowdSheet(int sheet);
+// `shirts`, when given, takes the place of the sheet's own family of colours: a club's fans.
+TexturePtr CrowdSheet(int sheet, std::vector<Color> shirts = {});
 // Four adverts stacked, each the full width: the boards step from one to the next.
 TexturePtr AdvertBoards();
 // A band of slogans that scrolls sideways along the stand fronts.

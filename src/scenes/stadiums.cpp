@@ -7,6 +7,9 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
+#include "foundations/communicator.h"
+#include "foundations/helper.h"
+#include "foundations/team_data.h"
 #include "presentation/banquillo.h"
 #include "presentation/crowd.h"
 #include "presentation/stadium.h"
@@ -450,8 +453,25 @@ void BuildSideFlags(SceneObject& root, SceneObject& details, Stadium& stadium,
     }
 }
 
-MaterialPtr CrowdMaterial(int sheet) {
-    MaterialPtr material = Material::Unlit(kWhite, CrowdSheet(sheet), Blend::Cutout);
+// The shirts that a club's fans wear: its home kit, some white, and a darker shade. None when
+// the club is not known, and the sheet keeps its own colours.
+std::vector<Color> FansOf(const std::string& folder, const std::string& club) {
+    if (folder.empty() || club.empty()) return {};
+    const std::vector<Color> kit =
+        Helper::LoadTeamData(Helper::CheckCompetitionExceptions(folder), club)
+            .localEquipment.colors;
+    if (kit.empty()) return {};
+    std::vector<Color> shirts(kit.begin(), kit.begin() + std::min<size_t>(kit.size(), 2));
+    shirts.push_back(Rgb(0xeef1f6));
+    Color deeper = kit.front() * 0.7f;
+    deeper.a = 1;
+    shirts.push_back(deeper);
+    return shirts;
+}
+
+MaterialPtr CrowdMaterial(int sheet, std::vector<Color> shirts) {
+    MaterialPtr material =
+        Material::Unlit(kWhite, CrowdSheet(sheet, std::move(shirts)), Blend::Cutout);
     material->mainTextureScale = {1.0f / kPeopleOnASheet, 0.25f};
     material->doubleSided = true;
     return material;
@@ -489,8 +509,20 @@ Stadium& BuildStadium(bool withBenches, bool isCelebration) {
     SceneObject& details = root.CreateChild("Details");
     details.Add<StadiumDetails>();
 
+    // The home end and the home sheets in the home side's colours, the away end in the visitors'.
+    const InformationMatch& match = Communicator::match;
+    const std::vector<Color> homeFans =
+        isCelebration ? std::vector<Color>{} : FansOf(match.localTeamCompetition, match.localTeam);
+    const std::vector<Color> awayFans =
+        isCelebration ? std::vector<Color>{} : FansOf(match.visitTeamCompetition, match.visitTeam);
     MaterialPtr sheets[kCrowdSheets];
-    for (int sheet = 0; sheet < kCrowdSheets; ++sheet) sheets[sheet] = CrowdMaterial(sheet);
+    for (int sheet = 0; sheet < kCrowdSheets; ++sheet) {
+        const bool isHomeSheet = std::ranges::count(kHomeSheets, sheet) && sheet != kMixedSheet;
+        const bool isAwaySheet = std::ranges::count(kAwaySheets, sheet) && sheet != kMixedSheet;
+        sheets[sheet] = CrowdMaterial(sheet, isHomeSheet   ? homeFans
+                                             : isAwaySheet ? awayFans
+                                                           : std::vector<Color>{});
+    }
     constexpr int kAllSheets[] = {0, 1, 2, 3, 4};
     const StandPlan stands[] = {
         {{kSideStandFront, 0, 0}, kRight, kSideStandLength, kAllSheets},
@@ -534,6 +566,8 @@ Stadium& BuildStadium(bool withBenches, bool isCelebration) {
     return stadium;
 }
 
+constexpr Vec3 kClubhouse{-62, 0, 20};
+
 // A low hedge and a line of trees round a training pitch, with a small clubhouse.
 void BuildTrainingSurround(Builders& b) {
     MeshBuilder& s = b.structure;
@@ -543,16 +577,26 @@ void BuildTrainingSurround(Builders& b) {
         s.Box({0, 0.8f, side * 74}, {105, 1.6f, 1.2f});
         for (float along = -70; along <= 70; along += 9) {
             const Vec3 trunk{side * 58 + std::sin(along) * 1.5f, 0, along};
-            s.Tint(Rgb(0x5a3f28)).Tube(trunk, trunk + kUp * 3.0f, 0.3f, 0.22f, 6);
-            s.Tint(Rgb(0x2f6b2c)).Tube(trunk + kUp * 2.5f, trunk + kUp * 10.0f, 3.2f, 0.2f, 8);
+            // The clubhouse stands in a gap in the trees.
+            const bool inFrontOfClubhouse = side < 0 && std::abs(along - kClubhouse.z) < 11;
+            if (!inFrontOfClubhouse) {
+                s.Tint(Rgb(0x5a3f28)).Tube(trunk, trunk + kUp * 3.0f, 0.3f, 0.22f, 6);
+                s.Tint(Rgb(0x2f6b2c)).Tube(trunk + kUp * 2.5f, trunk + kUp * 10.0f, 3.2f, 0.2f, 8);
+            }
             const Vec3 endTree{along * 0.7f, 0, side * 80};
             s.Tint(Rgb(0x5a3f28)).Tube(endTree, endTree + kUp * 3.0f, 0.3f, 0.22f, 6);
             s.Tint(Rgb(0x356f2f)).Tube(endTree + kUp * 2.5f, endTree + kUp * 9.0f, 3, 0.2f, 8);
         }
     }
-    s.Tint(Rgb(0xd8dade)).Box({-62, 3, 20}, {10, 6, 18});
-    s.Tint(Rgb(0x0a1430)).Box({-62, 6.3f, 20}, {11, 0.6f, 19});
-    s.Tint(Rgb(0x2f64c8)).Box({-56.9f, 2.2f, 20}, {0.1f, 1.6f, 8});
+    s.Tint(Rgb(0xd8dade)).Box(kClubhouse + Vec3(0, 3, 0), {10, 6, 18});
+    s.Tint(Rgb(0x0a1430)).Box(kClubhouse + Vec3(0, 6.3f, 0), {11, 0.6f, 19});
+    s.Tint(Rgb(0x2f64c8)).Box(kClubhouse + Vec3(5.1f, 2.2f, 0), {0.1f, 1.6f, 8});
+    // Low hills all round, pale with distance, so the ground does not end at the sky.
+    for (int i = 0; i < 12; ++i) {
+        const float around = glm::radians(30.0f * i + 11);
+        const Vec3 at{std::sin(around) * 620, -15, std::cos(around) * 620};
+        s.Tint(i % 2 ? Rgb(0x86ad74) : Rgb(0x93b880)).Ellipsoid(at, {260, 42, 260}, 12);
+    }
     for (float x : {-1.0f, 1.0f}) {
         for (float z : {-1.0f, 1.0f}) {
             const Vec3 foot{x * 50, 0, z * 66};

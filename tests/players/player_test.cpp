@@ -3,9 +3,11 @@
 #include <functional>
 #include <optional>
 
+#include "driver/virtual_hands.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "foundations/event_manager_in_game.h"
+#include "input/player_actions.h"
 #include "match/in_game_state.h"
 #include "players/player.h"
 #include "players/player_locomotion.h"
@@ -227,6 +229,7 @@ TEST(SimulatedInput, AComputerPressHoldsHalfItsBarAndItsChargeDoesNotDrain) {
     Team& side = *play.away;
     Player_Script& passer = *side.arrayPlayers.at(7);
     play.ClearPitchBut({&passer});
+    play.GiveBall(passer, {0, 0, 0}, kForward);
     passer.CPUisGoingToPass = true;
     passer.StartRoutine(passer.SimulatePassInput(0.25f, "Pass"));
     play.match.Step();
@@ -235,6 +238,47 @@ TEST(SimulatedInput, AComputerPressHoldsHalfItsBarAndItsChargeDoesNotDrain) {
     EXPECT_NEAR(side.finalTimePassButtonPressed(), 0.125f, Time::kFrame);
     EXPECT_TRUE(passer.CPUisGoingToPass) << "the press is kept up for a moment after its release";
     EXPECT_TRUE(play.RunUntil([&] { return !passer.CPUisGoingToPass; }, 1));
+}
+
+TEST(SimulatedInput, APressWhoseBallIsLostMeanwhileIsDropped) {
+    OpenPlay play;
+    Player_Script& shooter = *play.away->arrayPlayers.at(9);
+    play.ClearPitchBut({&shooter});
+    play.GiveBall(shooter, {0, 0, 0}, kForward);
+    play.match.Step();
+    shooter.CPUisGoingToShoot = true;
+    shooter.StartRoutine(shooter.SimulateShootInput(1, "Shoot", kForward));
+    play.inGame->sphere->SetPosition({20, 0, 20});
+    EventManagerInGame::InvokeChangeOwner(nullptr, 0);
+    EXPECT_TRUE(play.RunUntil([&] { return !shooter.CPUisGoingToShoot; }, 1));
+    EXPECT_FALSE(shooter.IsState("Preparing_Shoot"));
+}
+
+TEST(HumanControl, HoldingPassChargesItAndLettingGoAsksForThePass) {
+    const struct {
+        float held;
+        float finalTime;
+    } cases[] = {{0, 0.1f}, {0.3f, 0.3f}, {2, 0.5f}};  // a tap still counts; the bar stops at 0.5
+    for (const auto& [held, finalTime] : cases) {
+        OpenPlay play;
+        Team& side = *play.home;
+        side.isHuman = true;
+        side.playerActions = Tarnwick::PlayerActions::CreateWithKeyboardBindings();
+        Player_Script& passer = *side.arrayPlayers.at(6);
+        play.ClearPitchBut({&passer, side.arrayPlayers.at(9).Get()});
+        play.GiveBall(passer, {8, 0, 0}, OpenPlay::Attack(side));
+        ASSERT_TRUE(play.RunUntil([&] { return passer.IsState("Controlling"); }, 1));
+        passer.timeToAllowInputAgain = 0;
+
+        driver::SetKey(Key::Z, true);
+        play.RunUntil([] { return false; }, std::max(held, Time::kFrame));
+        driver::SetKey(Key::Z, false);
+        EXPECT_TRUE(play.RunUntil([&] { return passer.IsState("Preparing_Pass"); }, 0.25f))
+            << "held for " << held;
+        EXPECT_NEAR(side.finalTimePassButtonPressed(), finalTime, 2 * Time::kFrame)
+            << "held for " << held;
+        EXPECT_GT(passer.timeToAllowInputAgain, 0.5f) << "a request locks the buttons for a while";
+    }
 }
 
 TEST(HumanControl, ARequestNobodyTakesLapsesAfterItsWindow) {

@@ -8,6 +8,7 @@
 //     EXPECT_TRUE(match.RunUntilState("Goal"));
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,9 @@ public:
         std::string away = "Italy/Roma";
         uint64_t seed = 1;
         bool homeIsHuman = false;  // played through the input devices
+        bool awayIsHuman = false;
+        // Runs in the fixture's save folder before the scene loads, to leave saves there.
+        std::function<void()> beforeLoad;
     };
 
     // Loads the match; the test fails unless its graph starts within a few seconds.

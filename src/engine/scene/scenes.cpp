@@ -117,6 +117,14 @@ bool Scenes::IsOpen(std::string_view name) {
     return std::ranges::find(openScenes, name, &LoadedScene::name) != openScenes.end();
 }
 
+bool Scenes::Unload(std::string_view name) {
+    const auto scene = std::ranges::find(openScenes, name, &LoadedScene::name);
+    if (scene == openScenes.end() || scene->id == activeScene.id) return false;
+    World::DestroyObjectsOf(scene->id);
+    openScenes.erase(scene);
+    return true;
+}
+
 // One a frame, so that a scene has started before the next is added to it.
 void Scenes::FinishLoads() {
     for (const Request& request : requests) request.load->progress = SceneLoad::kReadyProgress;

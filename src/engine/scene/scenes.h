@@ -58,6 +58,9 @@ public:
     static const LoadedScene& Active();
     static void SetActive(const LoadedScene& scene);
     static bool IsOpen(std::string_view name);
+    // Closes a scene that was added to the others: its objects go at the end of the frame. The
+    // active scene, or the last one open, stays; false if so, or if none of that name is open.
+    static bool Unload(std::string_view name);
 
     // For the frame loop.
     static void FinishLoads();

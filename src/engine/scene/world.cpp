@@ -158,6 +158,12 @@ void World::DestroySceneObjects() {
     DestroyPending();
 }
 
+void World::DestroyObjectsOf(SceneId scene) {
+    for (SceneObject* root : roots) {
+        if (root->scene == scene) Destroy(root);
+    }
+}
+
 void World::Quit() {
     for (Component* component : FindComponents<Component>(true)) {
         if (component->created) Call(*component, &Component::OnQuit);

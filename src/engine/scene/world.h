@@ -20,6 +20,8 @@ public:
     // New root objects go to this scene.
     static void SetHomeScene(SceneId scene);
     static void DestroySceneObjects();
+    // Only the root objects of that one scene, and at the end of the frame.
+    static void DestroyObjectsOf(SceneId scene);
     static void Quit();
 
     // For SceneObject and Component.

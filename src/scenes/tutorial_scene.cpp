@@ -1,0 +1,413 @@
+#include "scenes/tutorial_scene.h"
+
+#include "engine/audio/audio.h"
+#include "engine/input/input.h"
+#include "engine/input/touch_pad.h"
+#include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/tween.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/element.h"
+#include "engine/ui/graphic.h"
+#include "foundations/player_manager.h"
+#include "input/menu_input.h"
+#include "match/pitch_triggers.h"
+#include "players/player_graph.h"
+#include "presentation/camera_manager.h"
+#include "presentation/goal_net.h"
+#include "presentation/non_walkable_manager.h"
+#include "scenes/figures.h"
+#include "scenes/match_presentation.h"
+#include "scenes/match_props.h"
+#include "scenes/sounds.h"
+#include "scenes/widgets.h"
+#include "team/collision_manager.h"
+#include "team/keeper_graph.h"
+#include "team/team.h"
+#include "tutorial/drill_controls.h"
+#include "tutorial/move_player.h"
+#include "tutorial/passing_ball.h"
+#include "tutorial/shooting_ball.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace game {
+namespace {
+
+using widgets::kMargin;
+
+// The broadcast rig looks up the drills from behind, far enough down the pitch to see what comes.
+// It stands at twice the offset once there is a ball.
+constexpr Vec3 kCameraOffset{0, 8, -10};
+constexpr float kCameraPitch = 35;
+
+constexpr Vec3 kGroundSize{160, 1, 200};
+// Beyond the boards, walls that keep only the ball in.
+constexpr float kBallWallX = 47;
+constexpr float kBallWallZ = 67;
+constexpr float kBallWallHeight = 30;
+constexpr float kBallWallThickness = 1;
+constexpr float kLineWidth = 0.12f;
+constexpr float kLineHeight = 0.015f;
+
+// The move drill: a zigzag of arrows up the pitch towards the end area.
+constexpr Vec3 kMoveStart{0, 0, -20};
+constexpr std::array kCheckPoints{Vec3{0, 0, -12}, Vec3{5, 0, -5}, Vec3{-5, 0, 2}, Vec3{0, 0, 9}};
+constexpr Vec3 kCheckPointSize{5, 3, 2.5f};
+constexpr float kArrowSize = 2.2f;
+constexpr float kArrowLift = 0.03f;
+constexpr float kArrowBeckon = 1.25f;
+constexpr float kArrowBeckonSeconds = 0.45f;
+constexpr Vec3 kEndArea{0, 0, 18};
+constexpr Vec3 kEndAreaSize{6, 3, 4};
+constexpr float kConeSpacing = 3;
+
+// The pass drill: the pupil's box, and the patch in which the receiver wanders.
+constexpr Vec3 kPassBoxSize{40, 6, 40};
+constexpr Vec3 kPassStart{0, 0, -10};
+constexpr Vec3 kReceiverArea{0, 0, 8};
+constexpr Vec3 kReceiverAreaSize{20, 2, 8};
+constexpr Vec3 kReceiverStart{0, 0, 8};
+
+// The shooting drill: a corridor towards the goal at z 60, at the scale the resets give it.
+constexpr Vec3 kCorridorAt{0, 1, 46};
+constexpr Vec3 kCorridorSize{16, 8, 60};
+constexpr Vec3 kCorridorScale{0.5f, 0.5f, 0.35f};
+constexpr Vec3 kShooterStart{0, 0, 40};
+constexpr Vec3 kKeeperStart{0, 0, 59};
+constexpr float kGoalLine = 60;
+constexpr float kPostX = 4;
+constexpr Vec3 kMouthCentre{0, 1.4f, 61.4f};
+constexpr Vec3 kMouthSize{7.8f, 2.8f, 2};
+constexpr Vec3 kAreaCentre{0, 4, 51.5f};
+constexpr Vec3 kAreaSize{44, 10, 19};
+constexpr Vec3 kKeeperBox{0, 0, 58};
+constexpr Vec3 kKeeperBoxSize{5, 1, 2};
+
+// The interface.
+constexpr Vec2 kCountSize{240, 80};
+constexpr float kCountTextSize = 64;
+constexpr Vec2 kThumbSize{160, 160};
+constexpr Vec2 kThumbPlace{400, 60};  // beside the play, not over it
+constexpr float kThumbHoldSeconds = 0.7f;
+constexpr float kThumbFadeSeconds = 0.5f;
+constexpr float kThumbPop = 1.25f;
+constexpr Vec2 kSkipSize{180, 60};
+constexpr Vec2 kHintSize{700, 64};  // between the on-screen stick and buttons
+constexpr float kHintFromBottom = 24;
+
+SceneObject& Marker(SceneObject& parent, std::string name, Vec3 position, Vec3 facing = kForward) {
+    SceneObject& marker = parent.CreateChild(std::move(name), position);
+    marker.SetForward(facing);
+    return marker;
+}
+
+BoxCollider& TriggerBox(SceneObject& object, Vec3 size, Vec3 centre = kZero) {
+    BoxCollider& box = object.Add<BoxCollider>(size, centre);
+    box.isTrigger = true;
+    return box;
+}
+
+// A painted outline round a rectangle on the grass, centred on `object`.
+void PaintOutline(SceneObject& object, Vec2 size, Color color, float width = kLineWidth) {
+    MeshBuilder lines;
+    lines.Tint(color);
+    const float x = size.x / 2, z = size.y / 2;
+    lines.Box({0, kLineHeight / 2, z}, {size.x + width, kLineHeight, width});
+    lines.Box({0, kLineHeight / 2, -z}, {size.x + width, kLineHeight, width});
+    lines.Box({x, kLineHeight / 2, 0}, {width, kLineHeight, size.y});
+    lines.Box({-x, kLineHeight / 2, 0}, {width, kLineHeight, size.y});
+    AddMesh(object.CreateChild("Lines"), lines.Build(), Material::Unlit());
+}
+
+MeshPtr ConeMesh() {
+    MeshBuilder cone;
+    cone.Tint(Rgb(0xFF7A1A)).Box({0, 0.01f, 0}, {0.4f, 0.02f, 0.4f});
+    cone.Tube({0, 0, 0}, {0, 0.5f, 0}, 0.15f, 0.03f);
+    return cone.Build();
+}
+
+void PlaceCone(SceneObject& parent, Vec3 at, const MeshPtr& mesh) {
+    SceneObject& cone = parent.CreateChild("Cone", at);
+    cone.Add<ConeTutorial>();
+    AddMesh(cone, mesh, Material::Lit()).castsShadows = true;
+}
+
+// The ground that the men and the ball stand on; the training ground is only to look at.
+void BuildGround() {
+    SceneObject& ground = SceneObject::Create("Ground");
+    ground.SetLayer("Pitch");
+    ground.Add<BoxCollider>(kGroundSize, Vec3(0, -kGroundSize.y / 2, 0));
+    const float y = kBallWallHeight / 2;
+    const struct {
+        Vec3 centre, size;
+    } walls[] = {
+        {{kBallWallX, y, 0}, {kBallWallThickness, kBallWallHeight, 2 * kBallWallZ}},
+        {{-kBallWallX, y, 0}, {kBallWallThickness, kBallWallHeight, 2 * kBallWallZ}},
+        {{0, y, kBallWallZ}, {2 * kBallWallX, kBallWallHeight, kBallWallThickness}},
+        {{0, y, -kBallWallZ}, {2 * kBallWallX, kBallWallHeight, kBallWallThickness}},
+    };
+    for (const auto& [centre, size] : walls) {
+        ground.CreateChild("Wall").Add<BoxCollider>(size, centre).stopsCharacters = false;
+    }
+}
+
+// The arrow lies on the grass and points the way to run; only the current one beckons.
+CheckPassTutorial& BuildCheckPoint(SceneObject& parent, int index, Vec3 at, Vec3 from) {
+    const Vec3 way = Normalized(at - from);
+    SceneObject& point = Marker(parent, fmt::format("CheckPass{}", index + 1), at, way);
+    point.Add<AudioSource>(ClipOf(Sound::TutorialCheckPoint));
+    CheckPassTutorial& check = point.Add<CheckPassTutorial>();
+    check.current = index == 0;
+
+    SceneObject& arrow = point.CreateChild("Arrow", {0, kArrowLift, 0});
+    arrow.SetLocalRotation(Euler(90, 0, 0));
+    SpriteRenderer& sprite = arrow.Add<SpriteRenderer>();
+    sprite.sprite = widgets::Icon("up");
+    sprite.size = Vec2(kArrowSize);
+    sprite.color = palette::kAccent;
+    arrow.Add<TweenAnimation>(
+        [](SceneObject& object) -> Tween& {
+            return TweenScale(object, Vec3(kArrowBeckon), kArrowBeckonSeconds)
+                .SetEase(Ease::InOutSine)
+                .Loop(kForever, LoopMode::Yoyo);
+        },
+        /*autoPlay=*/index == 0);
+    check.arrow = &sprite;
+
+    SceneObject& volume = point.CreateChild("Trigger");
+    TriggerBox(volume, kCheckPointSize, {0, kCheckPointSize.y / 2, 0});
+    volume.Add<CheckPassTriggerTutorial>();
+    return check;
+}
+
+void BuildMoveDrill(SceneObject& step, const TouchPadButtons& pad) {
+    Move_Player& drill = step.Add<Move_Player>();
+    drill.touchButtonControlAction1 = &pad.action1;
+    drill.touchButtonControlAction2 = &pad.action2;
+    drill.touchButtonControlRightBumper = &pad.rightBumper;
+    drill.startPoint = &Marker(step, "StartPoint", kMoveStart);
+
+    CheckPassTutorial* previous = nullptr;
+    Vec3 from = kMoveStart;
+    const MeshPtr cone = ConeMesh();
+    for (int i = 0; i < std::ssize(kCheckPoints); ++i) {
+        CheckPassTutorial& check = BuildCheckPoint(step, i, kCheckPoints[i], from);
+        if (previous) previous->next = &check;
+        previous = &check;
+        // Cones either side of each gate.
+        const Vec3 across = Cross(kUp, Normalized(kCheckPoints[i] - from));
+        for (float side : {-1.0f, 1.0f}) {
+            PlaceCone(step, kCheckPoints[i] + across * (side * kConeSpacing), cone);
+        }
+        from = kCheckPoints[i];
+    }
+
+    SceneObject& end = Marker(step, "EndPointArea", kEndArea);
+    TriggerBox(end, kEndAreaSize, {0, kEndAreaSize.y / 2, 0});
+    end.Add<AudioSource>(ClipOf(Sound::TutorialEnd));
+    end.Add<EndPointAreaTutorial>().lastCheckPass = previous;
+    PaintOutline(end, {kEndAreaSize.x, kEndAreaSize.z}, palette::kAccent, kLineWidth * 2);
+    SceneObject& flag = end.CreateChild("Flag", {0, kArrowLift, 0});
+    flag.SetLocalRotation(Euler(90, 0, 0));
+    SpriteRenderer& goalMark = flag.Add<SpriteRenderer>();
+    goalMark.sprite = widgets::Icon("check");
+    goalMark.size = Vec2(kArrowSize);
+    goalMark.color = palette::kAccent;
+}
+
+void BuildPassDrill(SceneObject& step, const TouchPadButtons& pad) {
+    Passing_Ball& drill = step.Add<Passing_Ball>();
+    step.Add<AudioSource>(ClipOf(Sound::TutorialEnd));
+    drill.touchButtonControlAction1 = &pad.action1;
+    drill.touchButtonControlAction2 = &pad.action2;
+    drill.touchButtonControlRightBump = &pad.rightBumper;
+    drill.startPoint = &Marker(step, "StartPoint", kPassStart);
+    drill.startPointPassed = &Marker(step, "StartPointPassed", kReceiverStart, -kForward);
+
+    SceneObject& box = step.CreateChild("SafeArea");
+    TriggerBox(box, kPassBoxSize, {0, kPassBoxSize.y / 2, 0});
+    box.Add<SafeArea_Tutorial>();
+    PaintOutline(box, {kPassBoxSize.x, kPassBoxSize.z}, palette::kAccent);
+
+    SceneObject& patch = step.CreateChild("SafeAreaPassed", kReceiverArea);
+    drill.safeAreaPassed = &TriggerBox(patch, kReceiverAreaSize, {0, kReceiverAreaSize.y / 2, 0});
+    PaintOutline(patch, {kReceiverAreaSize.x, kReceiverAreaSize.z}, palette::kHome);
+}
+
+// The goal at the far end, with what a shot and a keeper look for. It is the one the pupil's
+// side attacks, so it carries the other side's tag.
+struct TutorialGoal {
+    Goal_Script& goal;
+    Area_Script& area;
+};
+
+TutorialGoal BuildGoal() {
+    const std::string tag(Team::kVisitTag);
+    SceneObject& end = SceneObject::Create("Goal");
+    NetCloth& net = BuildGoalFrame(end);
+
+    SceneObject& left = Marker(end, "PostLeft", {-kPostX, 0, kGoalLine}, -kForward);
+    SceneObject& right = Marker(end, "PostRight", {kPostX, 0, kGoalLine}, -kForward);
+    SceneObject& aim = Marker(end, "GoalTarget", {0, 0, kGoalLine}, -kForward);
+    aim.tag = tag;
+    GoalTarget& target = aim.Add<GoalTarget>();
+    target.poleLeft = &left;
+    target.poleRight = &right;
+
+    SceneObject& area = end.CreateChild("Area", kAreaCentre);
+    area.tag = tag;
+    area.CreateChild("Penalty", Vec3(0, -kAreaCentre.y, 49 - kAreaCentre.z));
+    TriggerBox(area, kAreaSize);
+    Area_Script& areaScript = area.Add<Area_Script>();
+
+    SceneObject& keeperBox = end.CreateChild("KeeperBox", kKeeperBox);
+    TriggerBox(keeperBox, kKeeperBoxSize);
+
+    SceneObject& mouth = end.CreateChild("Mouth", kMouthCentre);
+    mouth.tag = tag;
+    mouth.SetLayer("TriggerGoal");
+    TriggerBox(mouth, kMouthSize);
+    Goal_Script& goal = mouth.Add<Goal_Script>();
+    goal.net = &net;
+    goal.littleArea = keeperBox.Get<BoxCollider>();
+    goal.audioSourceGoal = &mouth.Add<AudioSource>(ClipOf(Sound::CrowdGoal));
+    return {goal, areaScript};
+}
+
+void BuildShootingDrill(SceneObject& step, const TouchPadButtons& pad, const TutorialGoal& goal) {
+    Shooting_Ball& drill = step.Add<Shooting_Ball>();
+    step.Add<AudioSource>(ClipOf(Sound::TutorialEnd));
+    drill.touchButtonControlAction1 = &pad.action1;
+    drill.touchButtonControlAction2 = &pad.action2;
+    drill.touchButtonControlRightBumper = &pad.rightBumper;
+    drill.startPoint = &Marker(step, "StartPoint", kShooterStart);
+    drill.startPointGK = &Marker(step, "StartPointGK", kKeeperStart, -kForward);
+    drill.goalScript = &goal.goal;
+    drill.areaScript = &goal.area;
+
+    SceneObject& corridor = step.CreateChild("Corridor", kCorridorAt);
+    corridor.SetLocalScale(kCorridorScale);
+    TriggerBox(corridor, kCorridorSize);
+    drill.safeArea = &corridor.Add<SafeAreaShooting_Tutorial>();
+    // Its lines sit on the grass and scale and turn with it.
+    SceneObject& lines = corridor.CreateChild("Outline", {0, -kCorridorAt.y / kCorridorScale.y, 0});
+    PaintOutline(lines, {kCorridorSize.x, kCorridorSize.z}, palette::kAccent,
+                 kLineWidth / kCorridorScale.x);
+}
+
+// The thumb that flashes up at a success or a failure.
+Handle<TweenAnimation> BuildThumb(SceneObject& canvas, const char* name, const char* icon) {
+    ui::Image& disc =
+        widgets::Box(canvas, name, ui::Centred(kThumbPlace, kThumbSize), kWhite, kThumbSize.x / 2);
+    SceneObject& object = disc.Object();
+    widgets::Picture(object, "Icon", ui::Fill(36), widgets::Icon(icon));
+    object.Add<ui::Group>().alpha = 0;
+    TweenAnimation& flash = object.Add<TweenAnimation>(
+        [](SceneObject& thumb) -> Tween& {
+            ui::Group& group = thumb.Require<ui::Group>();
+            TweenSequence& sequence = NewSequence(thumb);
+            sequence.Append(TweenBetween<float>(thumb, 0, 1, kThumbFadeSeconds / 2,
+                                                [&group](float a) { group.alpha = a; }));
+            sequence.Join(TweenScale(thumb, kOne, kThumbFadeSeconds).From(Vec3(kThumbPop)));
+            sequence.AppendInterval(kThumbHoldSeconds);
+            sequence.Append(TweenBetween<float>(thumb, 1, 0, kThumbFadeSeconds,
+                                                [&group](float a) { group.alpha = a; }));
+            sequence.Unscaled();
+            return sequence;
+        },
+        /*autoPlay=*/false);
+    object.SetActive(false);
+    return &flash;
+}
+
+struct TutorialInterface {
+    SceneObject& canvas;
+    TouchPadButtons pad;
+};
+
+TutorialInterface BuildInterface(TutorialManager& manager) {
+    SceneObject& canvas = widgets::Canvas("TutorialCanvas");
+    // The pop-ups and the skip button answer the pad, the keyboard and the pointer.
+    canvas.Add<EventSystemPadCorvin>();
+    TutorialPresentation presentation = AddTutorialPresentation(canvas);
+    manager.uiCanvas = canvas.Get<ui::Canvas>();
+    CameraNormal& rig = static_cast<CameraNormal&>(*presentation.cameras.cameraNormal);
+    rig.targetOffsetPos = kCameraOffset;
+    rig.Object().SetPosition(kMoveStart + kCameraOffset);
+    rig.Object().SetRotation(Euler(kCameraPitch, 0, 0));
+
+    // The drills teach moving, passing and shooting only, and the skip button stands in for the
+    // pause button.
+    if (SceneObject* pad = canvas.FindDescendant("TouchPad")) {
+        for (const char* unused : {"Loft", "Jump", "Pause"}) {
+            if (SceneObject* control = pad->FindChild(unused)) control->SetActive(false);
+        }
+    }
+
+    ui::Text& count = widgets::Heading(canvas, "Count", ui::At(ui::kTop, {0, -24}, kCountSize), "",
+                                       kCountTextSize);
+    count.hasShadow = true;
+    manager.scoreTutorialText = &count;
+
+    manager.fadeAnimations.push_back(BuildThumb(canvas, "handup", "check"));
+    manager.fadeAnimations.push_back(BuildThumb(canvas, "handdown", "cross"));
+
+    ui::Button& skip = widgets::Button(
+        canvas, "Skip", ui::At(ui::kTopRight, {-kMargin, -24}, kSkipSize), "SKIP", "fast");
+    // Never selected: the pass button is also submit.
+    skip.takesSelection = false;
+    skip.onClick.Subscribe(&manager, &TutorialManager::OnSkipTutorial);
+
+    ui::Text& hint = widgets::Label(canvas, "Controls",
+                                    ui::At(ui::kBottom, {0, kHintFromBottom}, kHintSize), "", 24);
+    hint.hasShadow = true;
+    hint.wraps = true;
+    DrillControls& controls = canvas.Add<DrillControls>();
+    controls.label = &hint;
+    controls.tutorialManager = &manager;
+
+    // Last, so that it covers everything until the fade-in.
+    manager.fade = &widgets::Cover(canvas, "Fade", 1);
+    return {canvas, presentation.touchPad};
+}
+
+void AddSceneManagers() {
+    PlayerManager& players = AddPlayerManager();
+    players.player = OutfieldGraph;
+    players.goalkeeper = KeeperGraph;
+    SceneObject::Create("CollisionManager").Add<CollisionManager>();
+    SceneObject::Create("NonWalkableManager").Add<NonWalkableManager>();
+}
+
+}  // namespace
+
+void BuildTutorialScene() {
+    AddSceneManagers();
+    BuildGround();
+    const TutorialGoal goal = BuildGoal();
+
+    SceneObject& controller = SceneObject::Create("TutorialManager");
+    controller.Add<AudioSource>();
+    TutorialManager& manager = controller.Add<TutorialManager>();
+    manager.success = ClipOf(Sound::TutorialSuccess);
+    manager.fail = ClipOf(Sound::TutorialFail);
+    const TutorialInterface ui = BuildInterface(manager);
+
+    SceneObject& welcome = controller.CreateChild("Init");
+    welcome.Add<Init_Tutorial>();
+    SceneObject& moving = controller.CreateChild("Move_Player");
+    BuildMoveDrill(moving, ui.pad);
+    SceneObject& passing = controller.CreateChild("Passing_Ball");
+    BuildPassDrill(passing, ui.pad);
+    SceneObject& shooting = controller.CreateChild("Shooting_Ball");
+    BuildShootingDrill(shooting, ui.pad, goal);
+    for (SceneObject* step : {&welcome, &moving, &passing, &shooting}) step->SetActive(false);
+    manager.init = &welcome;
+    manager.Move_Player = &moving;
+    manager.Passing_Ball = &passing;
+    manager.Shooting_Ball = &shooting;
+}
+
+}  // namespace game

@@ -1,0 +1,409 @@
+#include <gtest/gtest.h>
+
+#include "driver/virtual_hands.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/tween.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/popup.h"
+#include "foundations/communicator.h"
+#include "foundations/event_manager_in_game.h"
+#include "players/player.h"
+#include "team/sphere.h"
+#include "tutorial/drill_controls.h"
+#include "tutorial/move_player.h"
+#include "tutorial/passing_ball.h"
+#include "tutorial/shooting_ball.h"
+#include "tutorial/tutorial_fixture.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace game {
+namespace {
+
+using driver::HandsOn;
+using driver::VirtualHands;
+
+constexpr float kLongestMoveDrill = 60;
+constexpr int kPictureAfterFrames = 90;
+
+Player_Script& Pupil() { return *Handle<Player_Script>(TutorialManager::Pupil()); }
+
+TUTORIAL_STEP Step() { return Communicator::tutorial.currentStep; }
+
+// Where the move drill wants the man next: the current arrow, or the end area after the last.
+Vec3 NextTarget() {
+    for (CheckPassTutorial* check : FindComponents<CheckPassTutorial>()) {
+        if (check->current) return check->Position();
+    }
+    return Handle<EndPointAreaTutorial>(FindComponent<EndPointAreaTutorial>())->Position();
+}
+
+// With TUTORIAL_PICTURES set to a folder, keeps a picture of the screen there.
+void Picture(const std::string& name) {
+    if (const char* folder = std::getenv("TUTORIAL_PICTURES")) {
+        SavePicture(fmt::format("{}/{}.png", folder, name));
+    }
+}
+
+void SteerTowards(VirtualHands& hands, Vec3 target) {
+    const Vec3 way = Flat(target - Pupil().Position());
+    hands.Lean(Length(way) > 0.5f ? Normalized(Vec2(way.x, way.z)) : Vec2(0));
+}
+
+TEST(MoveDrill, EveryKindOfHandsSteersTheManAlongTheArrowsToTheNextDrill) {
+    for (HandsOn device : driver::kEveryKindOfHands) {
+        SCOPED_TRACE(driver::NameOf(device));
+        TutorialFixture tutorial(TUTORIAL_STEP::MOVE_PLAYER);
+        const std::unique_ptr<VirtualHands> hands = VirtualHands::On(device);
+        tutorial.Open();
+        tutorial.StartDrill("LEARN TO MOVE PLAYERS");
+        int frames = 0;
+        const bool finished = tutorial.sandbox.RunUntil(
+            [&] {
+                if (Step() != TUTORIAL_STEP::MOVE_PLAYER) return true;
+                if (!TutorialManager::Pupil()) return false;
+                SteerTowards(*hands, NextTarget());
+                if (++frames == kPictureAfterFrames) {
+                    Picture(fmt::format("move-{}", driver::NameOf(device)));
+                }
+                return false;
+            },
+            kLongestMoveDrill);
+        hands->LetGo();
+        EXPECT_TRUE(finished) << "the man stands at " << testing::PrintToString(Pupil().Position());
+        EXPECT_EQ(Step(), TUTORIAL_STEP::PASSING_BALL);
+        EXPECT_TRUE(tutorial.WaitForPopup("LEARN TO PASSING BALL", 1));
+    }
+}
+
+// Puts the man at a spot, facing a way, as if he had run there.
+void Place(TutorialFixture& tutorial, Vec3 at, Vec3 facing) {
+    Pupil().SetPosition(at);
+    Pupil().Object().SetForward(facing);
+    tutorial.Step(2);
+}
+
+TEST(MoveDrill, AnArrowCountsOnlyWhenItIsCurrentAndEnteredAlongIt) {
+    TutorialFixture tutorial(TUTORIAL_STEP::MOVE_PLAYER);
+    tutorial.Open();
+    tutorial.StartDrill("LEARN TO MOVE PLAYERS");
+    std::vector<CheckPassTutorial*> chain = FindComponents<CheckPassTutorial>();
+    ASSERT_GE(chain.size(), 3u);
+    const Vec3 away{0, 0, -50};
+    const auto enter = [&](const CheckPassTutorial& check, Vec3 facing) {
+        Place(tutorial, away, kForward);
+        Place(tutorial, check.Position(), facing);
+    };
+    const Vec3 along = chain[1]->Forward();
+
+    enter(*chain[1], along);  // not yet the current one
+    EXPECT_FALSE(chain[1]->done);
+    enter(*chain[0], -chain[0]->Forward());  // the wrong way round
+    EXPECT_FALSE(chain[0]->done);
+    const Handle<EndPointAreaTutorial> end = FindComponent<EndPointAreaTutorial>();
+    enter(*chain[0], Cross(kUp, chain[0]->Forward()));  // square on: 90 degrees is too many
+    EXPECT_FALSE(chain[0]->done);
+    Place(tutorial, away, kForward);
+    Place(tutorial, end->Position(), kForward);  // the end before the chain is done
+    EXPECT_FALSE(end->justEntered);
+
+    enter(*chain[0], chain[0]->Forward());
+    EXPECT_TRUE(chain[0]->done);
+    EXPECT_FALSE(chain[0]->current);
+    EXPECT_TRUE(chain[1]->current);
+    const auto beckons = [](const CheckPassTutorial& check) {
+        return check.arrow->Object().Require<TweenAnimation>().IsPlaying();
+    };
+    EXPECT_FALSE(beckons(*chain[0]));
+    EXPECT_TRUE(beckons(*chain[1]));
+    EXPECT_FALSE(beckons(*chain[2]));
+    for (size_t i = 1; i < chain.size(); ++i) enter(*chain[i], chain[i]->Forward());
+    Place(tutorial, away, kForward);
+    Place(tutorial, end->Position(), kForward);
+    EXPECT_TRUE(end->justEntered);
+    tutorial.Run(0.9f);
+    EXPECT_EQ(Step(), TUTORIAL_STEP::MOVE_PLAYER);
+    tutorial.Run(0.2f);
+    EXPECT_EQ(Step(), TUTORIAL_STEP::PASSING_BALL);
+}
+
+TEST(MoveDrill, TheScreenSaysWhichControlsToUse) {
+    const InputDevice& keyboard = *Input::Devices().front();
+    const std::string hint = DrillControls::HintFor(TUTORIAL_STEP::MOVE_PLAYER, keyboard);
+    EXPECT_NE(hint.find("ARROWS"), std::string::npos) << hint;
+    EXPECT_NE(DrillControls::HintFor(TUTORIAL_STEP::PASSING_BALL, keyboard).find("Z"),
+              std::string::npos);
+    EXPECT_NE(DrillControls::HintFor(TUTORIAL_STEP::SHOOTING_BALL, keyboard).find("X"),
+              std::string::npos);
+    EXPECT_EQ(DrillControls::HintFor(TUTORIAL_STEP::FINISH, keyboard), "");
+}
+
+// Runs to the ball, then kicks it with `button` towards `target`.
+bool Kick(TutorialFixture& tutorial, VirtualHands& hands, PadControl button, Vec3 target) {
+    const Handle<Sphere> ball = FindComponent<Sphere>();
+    const bool hasBall = tutorial.sandbox.RunUntil(
+        [&] {
+            if (!ball) return false;
+            SteerTowards(hands, ball->Position());
+            return IsPupilsBall(ball.Get());
+        },
+        6);
+    if (!hasBall) return false;
+    SteerTowards(hands, target);
+    tutorial.Run(0.3f);
+    hands.Hold(button);
+    tutorial.Run(0.25f);
+    hands.Release(button);
+    hands.Lean(Vec2(0));
+    return true;
+}
+
+TEST(PassDrill, EveryKindOfHandsPassesThreeTimesToTheReceiver) {
+    for (HandsOn device : driver::kEveryKindOfHands) {
+        SCOPED_TRACE(driver::NameOf(device));
+        TutorialFixture tutorial(TUTORIAL_STEP::PASSING_BALL);
+        const std::unique_ptr<VirtualHands> hands = VirtualHands::On(device);
+        tutorial.Open();
+        tutorial.StartDrill("LEARN TO PASSING BALL");
+        auto& drill = *Handle<Passing_Ball>(FindComponent<Passing_Ball>());
+        for (int pass = 0; pass < 6 && Step() == TUTORIAL_STEP::PASSING_BALL; ++pass) {
+            Player_Script* receiver = TutorialManager::playersTutorial.at(1);
+            ASSERT_TRUE(Kick(tutorial, *hands, PadControl::Action1, receiver->Position()))
+                << "the pupil never gets the ball after " << drill.passesDoneCorrectly;
+            if (pass == 0) Picture(fmt::format("pass-{}", driver::NameOf(device)));
+            tutorial.Run(2.5f);
+        }
+        EXPECT_TRUE(tutorial.WaitForPopup("LEARN TO SCORE GOALS", 5))
+            << drill.passesDoneCorrectly << " good passes";
+    }
+}
+
+TEST(PassDrill, APassCountsWhenAimedWithinTwentyMetresOfTheReceiver) {
+    TutorialFixture tutorial(TUTORIAL_STEP::PASSING_BALL);
+    tutorial.Open();
+    tutorial.StartDrill("LEARN TO PASSING BALL");
+    tutorial.Step(2);
+    auto& drill = *Handle<Passing_Ball>(FindComponent<Passing_Ball>());
+    const ui::Text& count = *tutorial.Manager().scoreTutorialText;
+    const auto aimAt = [&](float metres) {
+        Player_Script* receiver = TutorialManager::playersTutorial.at(1);
+        EventManagerInGame::InvokePassPositionResult(receiver->Position() + kRight * metres);
+    };
+
+    aimAt(20);
+    EXPECT_EQ(drill.passesDoneCorrectly, 0);
+    EXPECT_EQ(count.text, "0/3");
+    tutorial.Run(2.1f);
+    for (int pass = 1; pass <= 3; ++pass) {
+        aimAt(19.9f);
+        EXPECT_EQ(drill.passesDoneCorrectly, pass);
+        EXPECT_TRUE(TutorialManager::playersTutorial.at(1)->IsState("Waiting_For_Pass"));
+        tutorial.Run(0.9f);
+        EXPECT_EQ(count.text, fmt::format("{}/3", pass - 1));
+        tutorial.Run(0.2f);
+        EXPECT_EQ(count.text, fmt::format("{}/3", pass));
+        tutorial.Run(1);
+        EXPECT_FALSE(TutorialManager::playersTutorial.at(1)->IsState("Waiting_For_Pass"));
+    }
+    // The third pass was 2.1 s ago: the next drill comes 3 s after it.
+    tutorial.Run(0.8f);
+    EXPECT_EQ(Step(), TUTORIAL_STEP::PASSING_BALL);
+    tutorial.Run(0.2f);
+    EXPECT_EQ(Step(), TUTORIAL_STEP::SHOOTING_BALL);
+}
+
+TEST(ShootingDrill, EveryKindOfHandsScoresThreeGoals) {
+    for (HandsOn device : driver::kEveryKindOfHands) {
+        SCOPED_TRACE(driver::NameOf(device));
+        TutorialFixture tutorial(TUTORIAL_STEP::SHOOTING_BALL);
+        const std::unique_ptr<VirtualHands> hands = VirtualHands::On(device);
+        tutorial.Open();
+        tutorial.StartDrill("LEARN TO SCORE GOALS");
+        auto& drill = *Handle<Shooting_Ball>(FindComponent<Shooting_Ball>());
+        for (int shot = 0; shot < 8 && Step() == TUTORIAL_STEP::SHOOTING_BALL; ++shot) {
+            ASSERT_TRUE(Kick(tutorial, *hands, PadControl::Action2, {0, 0, 60}))
+                << "the pupil never gets the ball after " << drill.numberOfGoalsScored;
+            if (shot == 0) Picture(fmt::format("shoot-{}", driver::NameOf(device)));
+            tutorial.Run(4.5f);
+        }
+        EXPECT_TRUE(tutorial.WaitForPopup("TUTORIAL FINISHED", 5))
+            << drill.numberOfGoalsScored << " goals";
+    }
+}
+
+TEST(ShootingDrill, GoalsLengthenAndTurnTheCorridorAndAMissPutsItBack) {
+    TutorialFixture tutorial(TUTORIAL_STEP::SHOOTING_BALL);
+    tutorial.Open();
+    tutorial.StartDrill("LEARN TO SCORE GOALS");
+    tutorial.Step(2);
+    auto& drill = *Handle<Shooting_Ball>(FindComponent<Shooting_Ball>());
+    SceneObject& corridor = drill.safeArea->Object();
+    const Vec3 start = corridor.Position();
+    const auto turn = [&] {
+        return Angle(Flat(corridor.Forward()), Flat(drill.originalSaefAreaRot * kForward));
+    };
+
+    EventManagerInGame::InvokeShoot(&Pupil(), kForward);
+    tutorial.Run(2.9f);
+    EXPECT_EQ(drill.numberOfGoalsScored, 0);
+    tutorial.Run(1.3f);  // the miss, its feedback and its reset
+    EXPECT_NEAR(corridor.LocalScale().z, 0.35f, 1e-5f);
+    EXPECT_NEAR(turn(), 0, 0.01f);
+    EXPECT_EQ(tutorial.Manager().scoreTutorialText->text, "0/3");
+
+    const float lengths[] = {0.40f, 0.45f};
+    for (int goal = 1; goal <= 3; ++goal) {
+        EventManagerInGame::InvokeShoot(&Pupil(), kForward);
+        EventManagerInGame::InvokeOnGoal(nullptr);
+        EXPECT_EQ(drill.numberOfGoalsScored, goal);
+        EXPECT_EQ(tutorial.Manager().scoreTutorialText->text, fmt::format("{}/3", goal));
+        if (goal == 3) break;
+        tutorial.Run(1.2f);
+        EXPECT_NEAR(corridor.LocalScale().z, lengths[goal - 1], 1e-5f);
+        EXPECT_NEAR(turn(), 5.0f * goal, 0.01f);
+        EXPECT_NEAR(Distance(corridor.Position(), start), 0, 1e-4f);
+    }
+    tutorial.Run(0.95f);
+    EXPECT_EQ(Step(), TUTORIAL_STEP::SHOOTING_BALL);
+    tutorial.Run(0.1f);
+    EXPECT_EQ(Step(), TUTORIAL_STEP::FINISH);
+}
+
+TEST(ShootingDrill, DribblingOutOfTheCorridorPutsManAndBallBack) {
+    TutorialFixture tutorial(TUTORIAL_STEP::SHOOTING_BALL);
+    tutorial.Open();
+    tutorial.StartDrill("LEARN TO SCORE GOALS");
+    const Handle<Sphere> ball = FindComponent<Sphere>();
+    const std::unique_ptr<VirtualHands> hands = VirtualHands::On(HandsOn::Keyboard);
+    ASSERT_TRUE(tutorial.sandbox.RunUntil(
+        [&] {
+            SteerTowards(*hands, ball->Position());
+            return IsPupilsBall(ball.Get());
+        },
+        6));
+    auto& drill = *Handle<Shooting_Ball>(FindComponent<Shooting_Ball>());
+    const Vec3 start = drill.startPoint->Position();
+    const float halfWidth =
+        drill.safeArea->Object().Require<BoxCollider>().WorldBounds().Extents().x;
+
+    // Straight for the side line of the corridor: the man is held inside it, the ball is not.
+    hands->Lean({1, 0});
+    ASSERT_TRUE(tutorial.sandbox.RunUntil([&] { return ball->Position().x > halfWidth; }, 3));
+    hands->LetGo();
+    EXPECT_LT(Pupil().Position().x, halfWidth);
+    tutorial.Run(1.8f);
+    EXPECT_GT(Distance(Flat(Pupil().Position()), Flat(start)), 1);
+    tutorial.Run(0.4f);
+    EXPECT_LT(Distance(Flat(Pupil().Position()), Flat(start)), 0.5f);
+    EXPECT_LT(Distance(Flat(ball->Position()), Flat(start + Pupil().Forward() * 2.0f)), 0.5f);
+    EXPECT_EQ(drill.numberOfGoalsScored, 0);
+}
+
+// The whole tutorial on a pad, from the first start to the menus; and the next start goes straight
+// to the menus. With TUTORIAL_PICTURES set to a folder, it keeps a picture of every pop-up and
+// drill.
+TEST(WholeTutorial, AFirstStartPlaysThroughToTheMenusAndTheNextStartGoesThere) {
+    const char* pictures = std::getenv("TUTORIAL_PICTURES");
+    const auto picture = [pictures](const std::string& name) {
+        if (pictures) SavePicture(fmt::format("{}/{}.png", pictures, name));
+    };
+    TutorialFixture tutorial;
+    std::unique_ptr<VirtualHands> hands = VirtualHands::On(HandsOn::Pad);
+    tutorial.Open();
+    ASSERT_TRUE(tutorial.WaitForPopup("WELCOME TO TUTORIAL"));
+    tutorial.Run(0.5f);
+    picture("01-welcome");
+    // Every pop-up here is answered with the pad's first button, as a person would.
+    tutorial.Confirm(hands.get());
+
+    ASSERT_TRUE(tutorial.WaitForPopup("LEARN TO MOVE PLAYERS"));
+    tutorial.Run(0.5f);
+    picture("02-move-popup");
+    tutorial.StartDrill("LEARN TO MOVE PLAYERS", hands.get());
+    tutorial.Run(1);
+    picture("03-move-drill");
+    bool pictured = false;
+    ASSERT_TRUE(tutorial.sandbox.RunUntil(
+        [&] {
+            if (Step() != TUTORIAL_STEP::MOVE_PLAYER) return true;
+            SteerTowards(*hands, NextTarget());
+            if (!pictured && FindComponents<CheckPassTutorial>().front()->done) {
+                pictured = true;
+                tutorial.Run(0.15f);
+                picture("04-move-checkpoint-passed");
+            }
+            return false;
+        },
+        kLongestMoveDrill));
+    hands->LetGo();
+
+    ASSERT_TRUE(tutorial.WaitForPopup("LEARN TO PASSING BALL"));
+    tutorial.Run(0.5f);
+    picture("05-pass-popup");
+    tutorial.StartDrill("LEARN TO PASSING BALL", hands.get());
+    tutorial.Run(1.5f);
+    picture("05-pass-drill");
+    for (int pass = 0; pass < 6 && Step() == TUTORIAL_STEP::PASSING_BALL; ++pass) {
+        Player_Script* receiver = TutorialManager::playersTutorial.at(1);
+        ASSERT_TRUE(Kick(tutorial, *hands, PadControl::Action1, receiver->Position()));
+        tutorial.Run(0.7f);
+        if (pass == 0) picture("06-pass-feedback");
+        tutorial.Run(1.8f);
+    }
+
+    ASSERT_TRUE(tutorial.WaitForPopup("LEARN TO SCORE GOALS"));
+    tutorial.Run(0.5f);
+    picture("07-shooting-popup");
+    tutorial.StartDrill("LEARN TO SCORE GOALS", hands.get());
+    tutorial.Run(1.5f);
+    picture("07-shooting-drill");
+    // The command button asks to skip; cancelling goes on with the drill.
+    hands->Tap(PadControl::Command);
+    tutorial.Step(3);
+    ASSERT_EQ(TutorialFixture::PopupTitle(), "SKIP TUTORIAL");
+    tutorial.Run(0.5f);
+    picture("07-skip-popup");
+    Handle<ui::Button> cancel = TutorialFixture::Popup()->buttons.at(1);
+    cancel->Click();
+    tutorial.Run(1);
+    EXPECT_FALSE(ui::Popup::AnyVisible());
+    EXPECT_TRUE(Communicator::tutorial.isTutorial);
+    // A miss first: a shot away from the goal.
+    ASSERT_TRUE(Kick(tutorial, *hands, PadControl::Action2, {-30, 0, 40}));
+    tutorial.Run(3.8f);
+    picture("08-shooting-miss");
+    tutorial.Run(1.0f);
+    for (int shot = 0; shot < 8 && Step() == TUTORIAL_STEP::SHOOTING_BALL; ++shot) {
+        ASSERT_TRUE(Kick(tutorial, *hands, PadControl::Action2, {0, 0, 60}));
+        tutorial.Run(1.4f);
+        if (shot == 0) picture("09-shooting-goal");
+        tutorial.Run(3.1f);
+    }
+
+    ASSERT_TRUE(tutorial.WaitForPopup("TUTORIAL FINISHED", 5));
+    tutorial.Run(0.5f);
+    picture("10-finished");
+    tutorial.Confirm(hands.get());
+    ASSERT_TRUE(tutorial.RunUntilMainMenu());
+    hands.reset();
+
+    tutorial.sandbox.Restart();
+    Communicator::Reset();
+    Scenes::Load("Intro");
+    bool sawTutorial = false;
+    EXPECT_TRUE(tutorial.sandbox.RunUntil(
+        [&] {
+            sawTutorial |= Scenes::IsOpen("Tutorial");
+            return Scenes::IsOpen("MainMenu");
+        },
+        20));
+    EXPECT_FALSE(sawTutorial);
+}
+
+}  // namespace
+}  // namespace game
