@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "devtools/game_simulation.h"
 #include "engine/core/log.h"
 #include "engine/platform/real_time.h"
 #include "engine/platform/runtime.h"
@@ -28,6 +29,7 @@ struct Options {
     bool hasSeed = false;
     std::string saveFolder;
     std::string size;
+    std::string autoplay;
 };
 
 struct Size {
@@ -58,6 +60,13 @@ Size ParseSize(const std::string& text) {
     return size;
 }
 
+game::GameSimulation::TypeSimulation AutoplayKind(const std::string& name) {
+    using Kind = game::GameSimulation::TypeSimulation;
+    if (name == "friendly") return Kind::FRIENDLIES;
+    if (name == "league") return Kind::LEAGUE;
+    return Kind::CUP;
+}
+
 uint64_t SeedFromClock() {
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
@@ -77,7 +86,11 @@ int Play(const Options& options) {
     Window::Open({.title = kTitle, .width = size.width, .height = size.height});
     {
         Runtime runtime(options.hasSeed ? options.seed : SeedFromClock());
-        if (options.scene.empty()) {
+        if (!options.autoplay.empty()) {
+            // The menus play themselves, from the main menu on.
+            Scenes::Load(options.scene.empty() ? "MainMenu" : options.scene);
+            game::AutoplayDriver::Start(AutoplayKind(options.autoplay));
+        } else if (options.scene.empty()) {
             Scenes::Load(0);
         } else {
             Scenes::Load(options.scene);
@@ -102,6 +115,10 @@ int main(int argc, char** argv) {
     app.add_option("--save-dir", options.saveFolder,
                    "Where saves go, in place of the user's folder");
     app.add_option("--size", options.size, "Of the window, as WIDTHxHEIGHT");
+    app.add_option("--autoplay", options.autoplay,
+                   "Let the menus play themselves into a friendly, or a new league or cup and "
+                   "each of its next matches")
+        ->check(CLI::IsMember({"friendly", "league", "cup"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {

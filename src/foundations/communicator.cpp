@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kCompetitionFile = "competition";
 constexpr const char* kTutorialFile = "TutorialProgress";
 constexpr const char* kTutorialKey = "Tutorial";
-}
+}  // namespace
 
 bool Communicator::HasCompetitionFileSaved() {
     return LoadSaveManager::FileExists(kCompetitionFile);

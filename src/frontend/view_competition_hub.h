@@ -13,7 +13,7 @@ namespace game {
 
 class VIEW_PantallitaTorneo : public VIEWBase {
 public:
-    Handle<ui::Button> accept;  // the next match
+    Handle<ui::Button> accept;          // the next match
     Handle<ui::Text> textInformative;   // what comes next
     Handle<ui::Text> textInformative2;  // the fixture
     Handle<ui::Text> textInformative3;  // the matchday or the stage

@@ -10,8 +10,8 @@
 #include "frontend/competition_manager.h"
 #include "frontend/view_choose_side.h"
 #include "frontend/view_choose_team.h"
-#include "frontend/view_training.h"
 #include "frontend/view_pre_field.h"
+#include "frontend/view_training.h"
 #include "startup/options_manager.h"
 
 namespace game {

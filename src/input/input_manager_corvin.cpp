@@ -4,6 +4,7 @@
 #include "foundations/event_manager_in_game.h"
 #include "frontend/view_choose_side.h"
 #include "input/player_actions.h"
+#include "input/vantor_input_recorder.h"
 #include "match/in_game_state.h"
 #include "team/sphere.h"
 #include "team/team.h"
@@ -45,6 +46,8 @@ void HandOutActions(Team* team, SideController::Side side, DeviceList devices,
 }  // namespace
 
 void InputManagerCorvin::OnEnable() {
+    // The recorder must hear which side is human, which is told before anybody polls a stick.
+    VantorInputRecorder::Instance();
     using Hub = EventManagerInGame;
     Hub::OnLoadedBall.Subscribe(this, &InputManagerCorvin::Initialize);
     Hub::OnAllLoadActionsFinish.Subscribe(this, &InputManagerCorvin::OnLoadedAllActions);

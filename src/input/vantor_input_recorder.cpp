@@ -5,6 +5,11 @@
 #include "team/team.h"
 
 namespace game {
+namespace {
+
+constexpr int kIndent = 2;  // the file is read by people too
+
+}  // namespace
 
 void VantorInputRecorder::GamepadInputData::Describe(Fields& fields) {
     fields("time", time)("horizontal", horizontal)("vertical", vertical);
@@ -27,7 +32,9 @@ void VantorInputRecorder::OnDisable() { EventManagerInGame::OnLoadedTeams.Unsubs
 void VantorInputRecorder::OnDestroy() {
     // With nothing to write, whatever the file holds is worth more, even if it couldn't be read.
     if (inputList.empty() || fileIsUnreadable) return;
-    Storage::WriteBytes(kFile, ToValue(inputList).ToJson(), Location::Local);
+    if (!Storage::WriteBytes(kFile, ToValue(inputList).ToJson(kIndent), Location::Local)) {
+        LogWarning("The recording {} could not be written", kFile);
+    }
 }
 
 void VantorInputRecorder::OnLoadedTeams(Team* local, Team* visitor) {
@@ -51,7 +58,7 @@ void VantorInputRecorder::ReplayInput() {
     } catch (const StorageError& error) {
         inputList.clear();
         fileIsUnreadable = true;
-        LogError("The recording {} can't be read: {}", kFile, error.what());
+        LogWarning("The recording {} can't be read, and is left as it is: {}", kFile, error.what());
     }
 }
 

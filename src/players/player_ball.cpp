@@ -53,6 +53,9 @@ constexpr float kHeader = 15;
 
 constexpr float kFootHeight = 0.5f;
 
+// A pass's mark lies flat on the turf; a shot's stands as it is.
+constexpr float kPassMarkTilt = -90;
+
 constexpr std::array kDribblingStates{"Controlling", "Dribbling", "Forced_To_Control_Foots",
                                       "Waiting_For_Pass"};
 
@@ -183,7 +186,7 @@ void Player_Script::_eventPass(int startedPass) {
         animator->SetFloat("PassX", 0);
         animator->SetFloat("PassZ", 0);
         SendEvent("FINISHED");
-        MarkTurfUnderBall(Euler(-90, 0, 0));
+        MarkTurfUnderBall(Euler(kPassMarkTilt, 0, 0));
         return;
     }
     if (!pass_sound.empty()) PlaySound(DressingRandom().Pick(pass_sound));
@@ -194,7 +197,7 @@ void Player_Script::_eventPass(int startedPass) {
     if (inGame) inGame->SetLastTouched(this);
     animator->SetFloat("PassX", 0);
     animator->SetFloat("PassZ", 0);
-    MarkTurfUnderBall(Euler(-90, 0, 0));
+    MarkTurfUnderBall(Euler(kPassMarkTilt, 0, 0));
 }
 
 void Player_Script::_eventShoot(int index) {

@@ -35,6 +35,11 @@ void RotateSelector::OnEnable() {
 void RotateSelector::OnStart() {
     inGame = FindComponent<InGameState_Script>();
     text = Object().GetInChildren<WorldText>();
+    // The indicator is placed by its centre, from the bottom left corner of the screen.
+    if (auto* element = canvasimage->Object().Get<ui::Element>()) {
+        element->anchorMin = element->anchorMax = Vec2{0};
+        element->pivot = Vec2{0.5f};
+    }
 }
 
 void RotateSelector::OnDisable() {
@@ -121,7 +126,10 @@ void RotateSelector::PointAtEdge(const Camera& camera) {
     const Vec2 outwards = (edge - 0.5f) * canvasSize;
 
     SceneObject& indicator = canvasimage->Object();
-    indicator.SetLocalPosition(Vec3(edge * canvasSize, 0));
+    // Wholly on the screen, however near the corner.
+    const auto* element = indicator.Get<ui::Element>();
+    const Vec2 half = element ? element->size / 2.0f : Vec2{0};
+    indicator.SetLocalPosition(Vec3(glm::clamp(edge * canvasSize, half, canvasSize - half), 0));
     indicator.SetLocalRotation(Euler(0, 0, std::atan2(outwards.y, outwards.x) * kRadToDeg));
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "devtools/development_scenes.h"
 #include "engine/scene/scenes.h"
 #include "foundations/fwd.h"
 #include "foundations/loader_manager.h"
@@ -28,6 +29,8 @@ void RegisterScenes() {
     Scenes::Register({"Stadium_1", BuildMatchStadium, LoaderManager::kMatchStadium});
     Scenes::Register({"Stadium_Train", BuildTrainingGround, LoaderManager::kTrainingStadium});
     Scenes::Register({"Celebration", BuildTrophyScene});
+    // Opened only from the command line.
+    RegisterDevelopmentScenes();
 }
 
 void RegisterTemplates() {

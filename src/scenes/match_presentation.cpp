@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/input/touch_pad.h"
 #include "engine/render/camera.h"
+#include "engine/render/effects.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
@@ -17,6 +18,7 @@
 #include "input/input_manager_corvin.h"
 #include "input/input_player_view.h"
 #include "input/menu_input.h"
+#include "match/arrow_selector.h"
 #include "match/in_game_state.h"
 #include "players/animator_behaviours.h"
 #include "presentation/camera_manager.h"
@@ -282,6 +284,33 @@ RotateSelector& BuildMarker(SceneObject& canvas, bool isLocal, bool second) {
     return selector;
 }
 
+// The set-piece arrow: a long arrow on the grass from the taker's feet, and the arc of the
+// directions he may aim at, drawn fresh for each restart.
+void DressAimingArrow(ArrowSelector& selector) {
+    constexpr float kShaft = 0.22f, kHead = 0.6f;
+    constexpr float kLength = 4.0f, kHeadLength = 1.2f;
+    constexpr float kAboveGrass = 0.03f;
+    const Color colour = WithAlpha(palette::kGold, 0.9f);
+    MeshBuilder arrow;
+    const float neck = kLength - kHeadLength;
+    arrow.Tint(colour)
+        .Quad({-kShaft / 2, kAboveGrass, 0}, {-kShaft / 2, kAboveGrass, neck},
+              {kShaft / 2, kAboveGrass, neck}, {kShaft / 2, kAboveGrass, 0})
+        .Triangle({-kHead / 2, kAboveGrass, neck}, {0, kAboveGrass, kLength},
+                  {kHead / 2, kAboveGrass, neck});
+    MaterialPtr ground = Material::Unlit(kWhite, nullptr, Blend::Alpha);
+    ground->doubleSided = true;
+    AddMesh(selector.Object().CreateChild("Arrow"), arrow.Build(), ground);
+
+    selector.linePrefab = [](SceneObject& object) {
+        LineRenderer& line = object.Add<LineRenderer>();
+        line.width = Curve{{0, 0.12f}};
+        line.color = Gradient{{0, WithAlpha(kWhite, 0.35f)},
+                              {0.5f, WithAlpha(kWhite, 0.8f)},
+                              {1, WithAlpha(kWhite, 0.35f)}};
+    };
+}
+
 void BuildMarkers(SceneObject& canvas, InGameState_Script& inGame) {
     for (int second = 0; second < 2; ++second) {
         inGame.localSelectors[second] = &BuildMarker(canvas, true, second == 1);
@@ -454,10 +483,16 @@ public:
 
 private:
     void OnLateUpdate() override {
+        // The pad may take the very first finger, which then never shows among the pointers.
+        touched |= Input::TouchScreen() != nullptr;
         for (const Pointer& pointer : Input::Pointers()) touched |= pointer.id != Pointer::kMouse;
         if (pictures && pictures->IsActiveSelf() != touched) pictures->SetActive(touched);
         for (const auto& [control, picture] : controls) {
             if (!control || !picture) continue;
+            // A control that a drill has put away is not drawn either.
+            if (picture->IsActiveSelf() != control->Object().IsActiveSelf()) {
+                picture->SetActive(control->Object().IsActiveSelf());
+            }
             const ui::ScreenBox box = ui::ScreenBoxOf(*picture);
             control->centre = box.Centre();
             control->radius = box.Size().x / 2;
@@ -495,8 +530,8 @@ TouchPadButtons BuildTouchPad(SceneObject& canvas) {
         button("Shoot", PadControl::Action2, {-kMargin, kMargin + 140}, "goal");
     TouchButtonControl& sprint =
         button("Sprint", PadControl::RightBumper, {-kMargin, kMargin}, "fast");
-    button("Loft", PadControl::Action3, {-kMargin - 140, kMargin + 140}, "ball");
-    button("Jump", PadControl::Action4, {-kMargin - 280, kMargin}, "up");
+    button("Loft", PadControl::Action3, {-kMargin - 140, kMargin + 140}, "up");
+    button("Jump", PadControl::Action4, {-kMargin - 280, kMargin}, "star");
     button("Pause", PadControl::Command, {-kMargin, kMargin + 280}, "pause");
     return {pass, shoot, sprint};
 }
@@ -545,6 +580,7 @@ void AddMatchPresentation(InGameState_Script& inGame,
     BuildPlayerPanel(play, false);
     BuildTouchPad(play);
     BuildMarkers(canvas, inGame);
+    if (inGame.ArrowSelector) DressAimingArrow(*inGame.ArrowSelector);
 
     SceneObject& navigation = SceneObject::Create("Navigation");
     ui::NavigationGraph& graph = navigation.Add<ui::NavigationGraph>();

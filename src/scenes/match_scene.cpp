@@ -399,6 +399,12 @@ void BuildController(SceneObject& object, InGameState_Script& inGame, const Matc
 }  // namespace
 
 void BuildMatchScene() {
+    BuildMatchSceneWith([](SceneObject& controller) -> InGameState_Script& {
+        return controller.Add<InGameState_Script>();
+    });
+}
+
+void BuildMatchSceneWith(ControllerMaker addController) {
     // The controller's object carries the match graph first, then the shoot-out's; both wait
     // until everything is loaded.
     SceneObject& controller = SceneObject::Create("Controller");
@@ -410,7 +416,7 @@ void BuildMatchScene() {
 
     StateMachine& matchGraph = controller.Add<StateMachine>("FSM");
     StateMachine& shootOutGraph = controller.Add<StateMachine>("PenaltiesArray");
-    InGameState_Script& inGame = controller.Add<InGameState_Script>();
+    InGameState_Script& inGame = addController(controller);
     PenaltiesArray& shootOut = controller.Add<PenaltiesArray>();
     MatchGraph(matchGraph, inGame);
     matchGraph.SetEnabled(false);

@@ -2,8 +2,15 @@
 // managers. The stadium around it is a scene of its own, which the match loader adds.
 #pragma once
 
+#include "foundations/fwd.h"
+
 namespace game {
 
 void BuildMatchScene();
+
+// The same scene, with a controller of another kind put on the controller's object in place of
+// the match's own: for practice and test scenes.
+using ControllerMaker = InGameState_Script& (*)(SceneObject& controller);
+void BuildMatchSceneWith(ControllerMaker addController);
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/ui/element.h"
 #include "engine/ui/graphic.h"
 #include "foundations/player_manager.h"
+#include "input/menu_input.h"
 #include "match/pitch_triggers.h"
 #include "players/player_graph.h"
 #include "presentation/camera_manager.h"
@@ -298,8 +299,8 @@ void BuildShootingDrill(SceneObject& step, const TouchPadButtons& pad, const Tut
 
 // The thumb that flashes up at a success or a failure.
 Handle<TweenAnimation> BuildThumb(SceneObject& canvas, const char* name, const char* icon) {
-    ui::Image& disc = widgets::Box(canvas, name, ui::Centred(kThumbPlace, kThumbSize), kWhite,
-                                   kThumbSize.x / 2);
+    ui::Image& disc =
+        widgets::Box(canvas, name, ui::Centred(kThumbPlace, kThumbSize), kWhite, kThumbSize.x / 2);
     SceneObject& object = disc.Object();
     widgets::Picture(object, "Icon", ui::Fill(36), widgets::Icon(icon));
     object.Add<ui::Group>().alpha = 0;
@@ -328,6 +329,8 @@ struct TutorialInterface {
 
 TutorialInterface BuildInterface(TutorialManager& manager) {
     SceneObject& canvas = widgets::Canvas("TutorialCanvas");
+    // The pop-ups and the skip button answer the pad, the keyboard and the pointer.
+    canvas.Add<EventSystemPadCorvin>();
     TutorialPresentation presentation = AddTutorialPresentation(canvas);
     manager.uiCanvas = canvas.Get<ui::Canvas>();
     CameraNormal& rig = static_cast<CameraNormal&>(*presentation.cameras.cameraNormal);
@@ -335,8 +338,16 @@ TutorialInterface BuildInterface(TutorialManager& manager) {
     rig.Object().SetPosition(kMoveStart + kCameraOffset);
     rig.Object().SetRotation(Euler(kCameraPitch, 0, 0));
 
-    ui::Text& count = widgets::Heading(canvas, "Count", ui::At(ui::kTop, {0, -24}, kCountSize),
-                                       "", kCountTextSize);
+    // The drills teach moving, passing and shooting only, and the skip button stands in for the
+    // pause button.
+    if (SceneObject* pad = canvas.FindDescendant("TouchPad")) {
+        for (const char* unused : {"Loft", "Jump", "Pause"}) {
+            if (SceneObject* control = pad->FindChild(unused)) control->SetActive(false);
+        }
+    }
+
+    ui::Text& count = widgets::Heading(canvas, "Count", ui::At(ui::kTop, {0, -24}, kCountSize), "",
+                                       kCountTextSize);
     count.hasShadow = true;
     manager.scoreTutorialText = &count;
 
@@ -373,7 +384,6 @@ void AddSceneManagers() {
 }  // namespace
 
 void BuildTutorialScene() {
-    Input::SetEscapeCancels(false);
     AddSceneManagers();
     BuildGround();
     const TutorialGoal goal = BuildGoal();

@@ -52,9 +52,10 @@ SceneObject& Row(SceneObject& parent, std::string name, const ui::Layout& layout
 }
 
 SceneObject& SwitchMark(SceneObject& row, bool on) {
-    SceneObject& track = Box(row, on ? "On" : "Off", ui::At(ui::kRightSide, {-kRowPadding, 0}, {84, 42}),
-                             on ? palette::kAccent : palette::kNight, kRound)
-                             .Object();
+    SceneObject& track =
+        Box(row, on ? "On" : "Off", ui::At(ui::kRightSide, {-kRowPadding, 0}, {84, 42}),
+            on ? palette::kAccent : palette::kNight, kRound)
+            .Object();
     Box(track, "Knob", ui::Centred({on ? 21 : -21, 0}, {32, 32}),
         on ? palette::kOnAccent : palette::kMuted, kRound);
     return track;
@@ -71,7 +72,8 @@ ui::Image& Box(SceneObject& parent, std::string name, const ui::Layout& layout, 
 
 ui::Image& Outline(SceneObject& parent, std::string name, const ui::Layout& layout, Color color,
                    float thickness, float cornerRadius) {
-    ui::Image& image = AddImage(parent, std::move(name), layout, Form::Outline, color, cornerRadius);
+    ui::Image& image =
+        AddImage(parent, std::move(name), layout, Form::Outline, color, cornerRadius);
     image.thickness = thickness;
     return image;
 }
@@ -171,7 +173,8 @@ ui::Button& Tile(SceneObject& parent, std::string name, const ui::Layout& layout
                              WithAlpha(palette::kNight, 0.7f), kRadius - 8);
     caption.selectedColor = palette::kAccent;
     ui::Button& button = object.Add<ui::Button>();
-    button.label = &Heading(caption.Object(), "Label", ui::TopBand(14, 48, kGap), std::move(text), 48);
+    button.label =
+        &Heading(caption.Object(), "Label", ui::TopBand(14, 48, kGap), std::move(text), 48);
     button.label->selectedColor = palette::kOnAccent;
     Caption(caption.Object(), "Detail", ui::BottomBand(12, 28, kGap), std::move(detail), 21)
         .selectedColor = palette::kOnAccent;
@@ -224,8 +227,8 @@ ui::Dropdown& Dropdown(SceneObject& parent, std::string name, const ui::Layout& 
     constexpr float kEntryHeight = 64;
     SceneObject& row = Row(parent, std::move(name), layout, std::move(text));
     ui::Dropdown& dropdown = row.Add<ui::Dropdown>();
-    dropdown.label = &Heading(row, "Label", ui::At(ui::kRightSide, {-64, 0}, {200, 40}), "", 34,
-                              Align::Right);
+    dropdown.label =
+        &Heading(row, "Label", ui::At(ui::kRightSide, {-64, 0}, {200, 40}), "", 34, Align::Right);
     Picture(row, "Arrow", ui::At(ui::kRightSide, {-kRowPadding, 0}, {28, 28}), Icon("down"));
 
     const Vec2 listSize(kRowValueWidth, options.size() * kEntryHeight + 12);
@@ -245,12 +248,14 @@ ui::ScrollView& ScrollList(SceneObject& parent, std::string name, const ui::Layo
     SceneObject& window = ui::AddElement(list, "Window");
     window.Require<ui::Element>().clipsChildren = true;
     ui::ScrollView& view = window.Add<ui::ScrollView>();
-    view.content = ui::AddElement(window, "Content", ui::TopBand(0, contentHeight)).Get<ui::Element>();
+    view.content =
+        ui::AddElement(window, "Content", ui::TopBand(0, contentHeight)).Get<ui::Element>();
 
     const ui::Layout beside{ui::kBottomRight, ui::kTopRight, ui::kLeft, {4, 0}, {kBarWidth, 0}};
     SceneObject& bar = Box(list, "ScrollBar", beside, palette::kNight, kRound).Object();
     view.bar = &bar.Add<ui::ScrollBar>();
-    view.bar->knob = Box(bar, "Knob", ui::Fill(), palette::kMuted, kRound).Object().Get<ui::Element>();
+    view.bar->knob =
+        Box(bar, "Knob", ui::Fill(), palette::kMuted, kRound).Object().Get<ui::Element>();
     return view;
 }
 
@@ -260,7 +265,9 @@ OptionRows Options(SceneObject& parent, const ui::Layout& layout) {
     ui::ScrollView& list =
         ScrollList(parent, "Options", layout, kRows * (kControlHeight + kSpacing) - kSpacing);
     SceneObject& content = list.content->Object();
-    const auto row = [](int i) { return ui::TopBand(i * (kControlHeight + kSpacing), kControlHeight); };
+    const auto row = [](int i) {
+        return ui::TopBand(i * (kControlHeight + kSpacing), kControlHeight);
+    };
     const auto toggle = [&](int i, const std::string& name) -> ui::Toggle& {
         return Toggle(content, name, row(i), ui::Translate("Options/" + name));
     };

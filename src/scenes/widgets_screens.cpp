@@ -47,7 +47,8 @@ private:
     // These two give the width that they took.
     static float PaintText(const ui::Brush& brush, const Font& font, std::string_view text, float x,
                            Color color) {
-        brush.list.Text(font, text, kTextSize, {x, font.CapHeight(kTextSize) / 2}, color * brush.tint);
+        brush.list.Text(font, text, kTextSize, {x, font.CapHeight(kTextSize) / 2},
+                        color * brush.tint);
         return font.Width(text, kTextSize);
     }
 

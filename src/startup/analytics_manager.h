@@ -13,8 +13,8 @@ class AnalyticsManager : public Singleton<AnalyticsManager> {
 public:
     void TimeEventPlayingMatches(float seconds);
 
+    void LeavingGameDuringMatch(std::string_view period, int minute);
     // For an analytics service; there is none here.
-    void LeavingGameDuringMatch(std::string_view /*period*/, int /*minute*/) {}
     void FinishedMatchGame() {}
     void OnGoalScored(Team* /*team*/) {}
     void OnMatchTimeChanged(MatchTime /*period*/) {}

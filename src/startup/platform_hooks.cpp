@@ -45,8 +45,8 @@ void Manager_Boost::ChangePerformance(int width, int height, bool fullscreen, in
             "not 0.");
     }
     Window::SetResolution(width, height, fullscreen);
-    LogInfo("Changing Screen resolution to {}x{}. Fullscreen:{} | Mhz:{}", width, height, fullscreen,
-            refreshRate);
+    LogInfo("Changing Screen resolution to {}x{}. Fullscreen:{} | Mhz:{}", width, height,
+            fullscreen, refreshRate);
 }
 
 }  // namespace game

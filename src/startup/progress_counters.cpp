@@ -36,8 +36,15 @@ void AchievementManager::SaveAchievementsInfo() {
     LoadSaveManager::Instance().Save(kAchievements, achivs, kAchievements);
 }
 
+// With no analytics service, its events go to the log.
 void AnalyticsManager::TimeEventPlayingMatches(float seconds) {
-    Preferences::SetFloat(kTimePlaying, Preferences::GetFloat(kTimePlaying) + seconds);
+    const float total = Preferences::GetFloat(kTimePlaying) + seconds;
+    Preferences::SetFloat(kTimePlaying, total);
+    LogInfo("Analytics: {} {:.1f}", kTimePlaying, total);
+}
+
+void AnalyticsManager::LeavingGameDuringMatch(std::string_view period, int minute) {
+    LogInfo("Analytics: left the game during {} at minute {}", period, minute);
 }
 
 void AnalyticsManager::OnEnable() {

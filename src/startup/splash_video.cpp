@@ -18,7 +18,8 @@ Routine SplashVideo::OnFinishVideo(double wait) {
     videoPlayer->Play();
     co_await Seconds(static_cast<float>(wait) + kLastFrameSeconds);
     while (videoPlayer->color.a > 0) {
-        videoPlayer->color.a = std::max(0.0f, videoPlayer->color.a - kFadePerSecond * Time::Delta());
+        videoPlayer->color.a =
+            std::max(0.0f, videoPlayer->color.a - kFadePerSecond * Time::Delta());
         co_await NextFrame();
     }
     Communicator::LoadTutorial();

@@ -137,7 +137,7 @@ void Kick_Offer::OnUpdate() {
     taker.timeToBeSelectable = kTakerUnselectable;
     // The request is spent on this kick-off: the partner, who gets control as the ball leaves,
     // must not take it for a pass of his own.
-    side.SetRequiredPass(false);
+    side.SpendRequiredPass();
     taker.SendEvent("Pass");
     taker.SetCollidersEnabled(true);
     taker.inGame->SendEvent("KickOffPass");

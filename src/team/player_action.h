@@ -21,8 +21,10 @@ protected:
     // Counts a frame on `timer`; past `limit` it cancels the kick and returns true. The taker of a
     // restart has all the time he wants.
     bool CancelIfOverdue(float& timer, float limit);
-    // In open play a kick is called off once somebody else has the ball. Its time-out alone would
-    // not do: the side's timer that it counts on is restarted by every other kick of the side.
+    // In open play a kick is called off once somebody else has the ball; a person may even ask for
+    // a pass before the ball is his. Its time-out alone would not do: the side's timer that it
+    // counts on is restarted by every other kick of the side. At a restart the taker is given the
+    // ball only as he kicks, so there it waits.
     bool CancelIfBallTaken();
 
 private:

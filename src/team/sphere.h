@@ -46,6 +46,8 @@ public:
 
     Player_Script* Owner() const;  // null while the ball is loose
     Player_Script* LastOwner() const;
+    // Oldest first; an empty entry is a loose ball.
+    const std::vector<Handle<Player_Script>>& OwnerHistory() const { return _owner; }
     // Who had it before `player` did, as far as the history goes back.
     Player_Script* OwnerBefore(const Player_Script& player) const;
     // Writes the history without telling anybody.

@@ -174,6 +174,16 @@ void Team::SetRequiredPass(bool value) {
     SetRequest(requiredPass, timeSincePassRequired, value);
 }
 
+void Team::SpendRequiredPass() {
+    requiredPass = false;
+    StartRoutine(RecordSpentPass());
+}
+
+Routine Team::RecordSpentPass() {
+    co_await NextFrame();
+    Record(&VantorInputRecorder::recordingPass, requiredPass);
+}
+
 void Team::SetRequiredShoot(bool value) {
     Record(&VantorInputRecorder::recordingShoot, value);
     SetRequest(requiredShoot, timeSinceShootRequired, value);

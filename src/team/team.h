@@ -68,6 +68,9 @@ public:
     void SetRequiredAirPass(bool value);
     void SetRequiredJump(bool value);
     void SetRequiresRunFast(bool value);
+    // The pass request has been acted on, and nobody else may act on it. A recording still shows
+    // the press in the frame in which it was made.
+    void SpendRequiredPass();
 
     // The charge at a button's release; the shortest tap still counts for a little.
     float finalTimePassButtonPressed() const { return finalPass; }
@@ -172,6 +175,7 @@ private:
     void RankForSelection(const Player_Script* excluded, const Player_Script* alsoExcluded,
                           bool ignoreBallDirection);
     std::string SnapshotFile(const std::string& folder) const;
+    Routine RecordSpentPass();
 
     bool requiredPass = false;
     bool requiredShoot = false;

@@ -15,13 +15,14 @@ struct ControlNames {
     const char* run;
     const char* pass;
     const char* shoot;
-    const char* skip;
+    const char* skip;  // none where a button on the screen does it
 };
 
 constexpr ControlNames kKeyboard{"ARROWS", "SHIFT", "Z", "X", "ESC"};
 constexpr ControlNames kPad{"LEFT STICK", "RB", "A", "B", "START"};
+// The skip button on the screen speaks for itself.
 constexpr ControlNames kTouch{"THE STICK", "THE RUN BUTTON", "THE BALL BUTTON", "THE GOAL BUTTON",
-                              "SKIP"};
+                              nullptr};
 
 const ControlNames& NamesOf(const InputDevice& device) {
     if (device.Class() == DeviceClass::TouchScreen) return kTouch;
@@ -32,7 +33,8 @@ const ControlNames& NamesOf(const InputDevice& device) {
 
 std::string DrillControls::HintFor(TUTORIAL_STEP step, const InputDevice& device) {
     const ControlNames& names = NamesOf(device);
-    const std::string skip = fmt::format("   <color=#A3B5DA>{}: skip tutorial", names.skip);
+    const std::string skip =
+        names.skip ? fmt::format("   <color=#A3B5DA>{}: skip tutorial", names.skip) : "";
     switch (step) {
         case TUTORIAL_STEP::MOVE_PLAYER:
             return fmt::format("<b>{}</b> move   <b>{}</b> hold to run", names.move, names.run) +

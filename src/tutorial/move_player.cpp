@@ -21,8 +21,6 @@ constexpr int kBeforeNextStepMilliseconds = 1000;
 constexpr float kWidestEntryAngle = 90;
 constexpr float kShortestLengths = 1e-15f;
 
-constexpr Color kGreen{0, 1, 0, 1};
-
 constexpr const char* kPupil = "Tomas Quillen";
 constexpr int kPupilNumber = 10;
 
@@ -87,7 +85,8 @@ Routine Move_Player::BuildDrill() {
 void CheckPassTutorial::OnStart() { audioSource = Object().Get<AudioSource>(); }
 
 void CheckPassTutorial::Success() {
-    if (auto* manager = Object().GetInParents<TutorialManager>()) manager->ShowFeedBack(kGreen, true);
+    if (auto* manager = Object().GetInParents<TutorialManager>())
+        manager->ShowFeedBack(drill::kFullGreen, true);
     if (audioSource) audioSource->Play();
     MarkDone();
     if (next) next->SetAsCurrent();
@@ -95,10 +94,8 @@ void CheckPassTutorial::Success() {
 
 void CheckPassTutorial::MarkDone() {
     if (arrow) {
-        if (auto* beckon = arrow->Object().Get<TweenAnimation>()) {
-            beckon->TogglePause();
-            beckon->Rewind();
-        }
+        // It comes to rest, and white.
+        if (auto* beckon = arrow->Object().Get<TweenAnimation>()) beckon->Rewind();
         arrow->color = kWhite;
     }
     current = false;
@@ -106,11 +103,9 @@ void CheckPassTutorial::MarkDone() {
 }
 
 void CheckPassTutorial::SetAsCurrent() {
+    // The current arrow is the one that beckons.
     if (arrow) {
-        if (auto* beckon = arrow->Object().Get<TweenAnimation>()) {
-            beckon->TogglePause();
-            beckon->Rewind();
-        }
+        if (auto* beckon = arrow->Object().Get<TweenAnimation>()) beckon->Restart();
     }
     current = true;
 }
@@ -139,17 +134,10 @@ void EndPointAreaTutorial::OnTriggerEnter(Collider& other) {
     WaitAndFinsish();
 }
 
-void EndPointAreaTutorial::WaitAndFinsish() { StartTask(FinishAfterFeedback()); }
-
-Routine EndPointAreaTutorial::FinishAfterFeedback() {
+void EndPointAreaTutorial::WaitAndFinsish() {
     justEntered = true;
-    if (auto* speaker = Object().Get<AudioSource>()) speaker->Play();
-    const Handle<TutorialManager> manager = Object().GetInParents<TutorialManager>();
-    if (manager) manager->ShowFeedBack(kGreen, true);
-    co_await RealMilliseconds(kBeforeNextStepMilliseconds);
-    if (manager) {
-        drill::GoToNextStep(*manager);
-    }
+    StartTask(drill::CelebrateAndMoveOn(Object().GetInParents<TutorialManager>(),
+                                        Object().Get<AudioSource>(), kBeforeNextStepMilliseconds));
 }
 
 }  // namespace game

@@ -79,8 +79,6 @@ public:
 private:
     void OnEnable() override { justEntered = false; }
     void OnTriggerEnter(Collider& other) override;
-
-    Routine FinishAfterFeedback();
 };
 
 class ConeTutorial : public Component {};

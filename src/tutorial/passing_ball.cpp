@@ -26,19 +26,11 @@ constexpr int kRespawnAfterFeedbackMilliseconds = 1500;
 constexpr float kFarthestGoodAim = 20;
 constexpr int kPassesToLearn = 3;
 
-constexpr float kBallDropAhead = 3;
-constexpr float kBallDropHeight = 10;
 constexpr float kBallBackAhead = 2;
 
 // The receiver strolls, and looks for a new point this close to the last.
 constexpr float kStrollSpeed = 0.25f;
 constexpr float kNearWaypoint = 2;
-// A man who steps out of a box goes back by this many of his last physics steps.
-constexpr float kStepsBack = 2;
-
-constexpr Color kFullGreen{0, 1, 0, 1};
-constexpr Color kHalfGreen{0, 1, 0, 0.5f};
-constexpr Color kHalfRed{1, 0, 0, 0.5f};
 
 constexpr const char* kPasser = "Bram Vellacot";
 constexpr const char* kReceiver = "Osvin Harlet";
@@ -51,18 +43,6 @@ Player_Script* Receiver() {
 }
 
 }  // namespace
-
-void PutBackInside(Player_Script& player) {
-    if (!player.locomotion) return;
-    Vec3& velocity = player.locomotion->currentVelocity;
-    player.SetPosition(player.Position() - velocity * Time::kPhysicsStep * kStepsBack);
-    velocity = kZero;
-}
-
-bool IsPupilsBall(const Sphere* ball) {
-    const Player_Script* pupil = TutorialManager::Pupil();
-    return ball && pupil && ball->Owner() == pupil;
-}
 
 // The drill
 
@@ -129,10 +109,8 @@ Routine Passing_Ball::BuildDrill() {
     TutorialManager::playersTutorial = {player, &receiver};
     if (!player) co_return;
 
-    Sphere& newBall = drill::MakeBall(Object());
+    Sphere& newBall = drill::MakeBall(Object(), *player);
     ball = &newBall;
-    newBall.SetPosition(player->Position() + player->Forward() * kBallDropAhead +
-                        kUp * kBallDropHeight);
     humans.sphere = &newBall;
 
     if (!TutorialManager::playerActions) TutorialManager::playerActions = drill::MakePupilActions();
@@ -162,31 +140,12 @@ Routine Passing_Ball::ShowCountLater() {
     if (tutorialManager) drill::ShowCount(*tutorialManager, passesDoneCorrectly);
 }
 
-void Passing_Ball::WaitAndFinsish() { StartTask(FinishAfterFeedback()); }
-
-Routine Passing_Ball::FinishAfterFeedback() {
-    if (auto* speaker = Object().Get<AudioSource>()) speaker->Play();
-    if (tutorialManager) tutorialManager->ShowFeedBack(kFullGreen, true);
-    co_await RealMilliseconds(kBeforeNextStepMilliseconds);
-    if (tutorialManager) drill::GoToNextStep(*tutorialManager);
+void Passing_Ball::WaitAndFinsish() {
+    StartTask(drill::CelebrateAndMoveOn(tutorialManager, Object().Get<AudioSource>(),
+                                        kBeforeNextStepMilliseconds));
 }
 
 // The box
-
-void SafeArea_Tutorial::OnEnable() {
-    EventManagerInGame::OnLoadedBall.Subscribe(this, &SafeArea_Tutorial::OnLoadedBall);
-}
-
-void SafeArea_Tutorial::OnDisable() { EventManagerInGame::OnLoadedBall.Unsubscribe(this); }
-
-void SafeArea_Tutorial::OnLoadedBall(Sphere* ball) { sphere = ball; }
-
-void SafeArea_Tutorial::OnTriggerExit(Collider& other) {
-    if (other.Object().Layer() == LayerIndex("Player")) {
-        if (auto* man = other.Object().GetInParents<Player_Script>()) PutBackInside(*man);
-    }
-    if (other.Object().tag == "Ball" && IsPupilsBall(sphere.Get())) DelayRespawnBall(other, false);
-}
 
 void SafeArea_Tutorial::DelayRespawnBall(Collider& other, bool success) {
     StartTask(Respawn(&other, success));
@@ -195,7 +154,7 @@ void SafeArea_Tutorial::DelayRespawnBall(Collider& other, bool success) {
 Routine SafeArea_Tutorial::Respawn(Handle<Collider> other, bool success) {
     co_await RealMilliseconds(kFeedbackAfterMilliseconds);
     if (auto* manager = FindComponent<TutorialManager>()) {
-        manager->ShowFeedBack(success ? kHalfGreen : kHalfRed, success);
+        manager->ShowFeedBack(success ? drill::kHalfGreen : drill::kHalfRed, success);
     }
     co_await RealMilliseconds(kRespawnAfterFeedbackMilliseconds);
     const Handle<Sphere> ball = other ? other->Object().Get<Sphere>() : nullptr;

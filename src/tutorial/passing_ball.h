@@ -4,6 +4,7 @@
 
 #include "foundations/fwd.h"
 #include "players/player.h"
+#include "tutorial/drill_support.h"
 
 namespace engine {
 class BoxCollider;
@@ -45,24 +46,16 @@ private:
 
     Routine BuildDrill();
     Routine ShowCountLater();
-    Routine FinishAfterFeedback();
     Routine CheckControllingLater();
 };
 
 // The box that the pupil must keep the ball in.
-class SafeArea_Tutorial : public Component {
+class SafeArea_Tutorial : public DrillLimit {
 public:
-    // Feedback at once, and the men and the ball back a moment later.
-    void DelayRespawnBall(Collider& other, bool success);
-    void OnLoadedBall(Sphere* ball);
-
-    Handle<Sphere> sphere;
+    // Feedback half a second later, and the men and the ball back two seconds later.
+    void DelayRespawnBall(Collider& other, bool success) override;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnTriggerExit(Collider& other) override;
-
     Routine Respawn(Handle<Collider> other, bool success);
 };
 
@@ -78,10 +71,5 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 };
-
-// A man who leaves a drill's box is put back by twice his last step and stopped.
-void PutBackInside(Player_Script& player);
-// Whether the pupil's man has the ball at his feet.
-bool IsPupilsBall(const Sphere* ball);
 
 }  // namespace game

@@ -12,7 +12,6 @@
 #include "team/sphere.h"
 #include "team/team.h"
 #include "tutorial/drill_support.h"
-#include "tutorial/passing_ball.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace game {
@@ -37,15 +36,10 @@ constexpr float kCorridorLengthScale = 0.3f;
 constexpr float kCorridorLengthPerGoal = 0.05f;
 constexpr float kCorridorTurnPerGoal = 5;
 
-constexpr float kBallDropAhead = 3;
-constexpr float kBallDropHeight = 10;
+// At each reset the ball lies a little ahead of the shooter.
+constexpr float kBallResetAhead = 3;
 constexpr float kBallResetHeight = 0.1f;
 constexpr float kBallBackAhead = 2;
-
-constexpr Color kFullGreen{0, 1, 0, 1};
-constexpr Color kFullRed{1, 0, 0, 1};
-constexpr Color kHalfGreen{0, 1, 0, 0.5f};
-constexpr Color kHalfRed{1, 0, 0, 0.5f};
 
 constexpr const char* kShooter = "Emil Stavrakov";
 constexpr const char* kKeeper = "Jorik Wendahl";
@@ -156,10 +150,8 @@ Routine Shooting_Ball::BuildDrill() {
     TutorialManager::playersTutorial = {player, goalKeeper};
     if (!player) co_return;
 
-    Sphere& newBall = drill::MakeBall(Object());
+    Sphere& newBall = drill::MakeBall(Object(), *player);
     ball = &newBall;
-    newBall.SetPosition(player->Position() + player->Forward() * kBallDropAhead +
-                        kUp * kBallDropHeight);
     humans.sphere = &newBall;
     player->SendEvent("Controlling");
     if (goalKeeper) goalKeeper->sphere = &newBall;
@@ -191,7 +183,7 @@ Routine Shooting_Ball::Respawn(bool success, int delay) {
     if (tutorialManager) drill::ShowCount(*tutorialManager, numberOfGoalsScored);
     co_await RealMilliseconds(kFeedbackAfterMilliseconds);
     if (tutorialManager) {
-        tutorialManager->ShowFeedBack(success ? kFullGreen : kFullRed, success);
+        tutorialManager->ShowFeedBack(success ? drill::kFullGreen : drill::kFullRed, success);
     }
     co_await RealMilliseconds(kResetAfterFeedbackMilliseconds);
 
@@ -208,7 +200,7 @@ Routine Shooting_Ball::Respawn(bool success, int delay) {
     if (ball && player) {
         ball->rb->Stop();
         ball->Object().SetParent(&Object());
-        ball->SetPosition(player->Position() + player->Forward() * kBallDropAhead +
+        ball->SetPosition(player->Position() + player->Forward() * kBallResetAhead +
                           kUp * kBallResetHeight);
     }
     co_await RealMilliseconds(kSettleMilliseconds);
@@ -225,31 +217,12 @@ void Shooting_Ball::ResetCorridor() {
     corridor.SetRotation(AngleAxis(turn, kUp) * corridor.Rotation());
 }
 
-void Shooting_Ball::WaitAndFinsish() { StartTask(FinishAfterFeedback()); }
-
-Routine Shooting_Ball::FinishAfterFeedback() {
-    if (auto* speaker = Object().Get<AudioSource>()) speaker->Play();
-    if (tutorialManager) tutorialManager->ShowFeedBack(kFullGreen, true);
-    co_await RealMilliseconds(kBeforeNextStepMilliseconds);
-    if (tutorialManager) drill::GoToNextStep(*tutorialManager);
+void Shooting_Ball::WaitAndFinsish() {
+    StartTask(drill::CelebrateAndMoveOn(tutorialManager, Object().Get<AudioSource>(),
+                                        kBeforeNextStepMilliseconds));
 }
 
 // The corridor
-
-void SafeAreaShooting_Tutorial::OnEnable() {
-    EventManagerInGame::OnLoadedBall.Subscribe(this, &SafeAreaShooting_Tutorial::OnLoadedBall);
-}
-
-void SafeAreaShooting_Tutorial::OnDisable() { EventManagerInGame::OnLoadedBall.Unsubscribe(this); }
-
-void SafeAreaShooting_Tutorial::OnLoadedBall(Sphere* ball) { sphere = ball; }
-
-void SafeAreaShooting_Tutorial::OnTriggerExit(Collider& other) {
-    if (other.Object().Layer() == LayerIndex("Player")) {
-        if (auto* man = other.Object().GetInParents<Player_Script>()) PutBackInside(*man);
-    }
-    if (other.Object().tag == "Ball" && IsPupilsBall(sphere.Get())) DelayRespawnBall(other, false);
-}
 
 void SafeAreaShooting_Tutorial::DelayRespawnBall(Collider& /*other*/, bool success) {
     StartTask(Respawn(success));
@@ -258,7 +231,7 @@ void SafeAreaShooting_Tutorial::DelayRespawnBall(Collider& /*other*/, bool succe
 Routine SafeAreaShooting_Tutorial::Respawn(bool success) {
     co_await RealMilliseconds(kCorridorFeedbackAfterMilliseconds);
     if (auto* manager = FindComponent<TutorialManager>()) {
-        manager->ShowFeedBack(success ? kHalfGreen : kHalfRed, success);
+        manager->ShowFeedBack(success ? drill::kHalfGreen : drill::kHalfRed, success);
     }
     co_await RealMilliseconds(kCorridorRespawnMilliseconds);
     Player_Script* shooter = TutorialManager::Pupil();

@@ -1,8 +1,9 @@
-// The third drill: the pupil shoots at an empty goal from a corridor that narrows and turns a little
-// with every goal. A shot that has not gone in three seconds after the kick is a miss.
+// The third drill: the pupil shoots at an empty goal from a corridor that narrows and turns a
+// little with every goal. A shot that has not gone in three seconds after the kick is a miss.
 #pragma once
 
 #include "foundations/fwd.h"
+#include "tutorial/drill_support.h"
 
 namespace engine {
 class TouchButtonControl;
@@ -61,24 +62,17 @@ private:
 
     Routine BuildDrill();
     Routine Respawn(bool success, int delay);
-    Routine FinishAfterFeedback();
     Routine CheckControllingLater();
     void ResetCorridor();
 };
 
-// The corridor that the shooter must keep the ball in.
-class SafeAreaShooting_Tutorial : public Component {
+// The corridor that the shooter must keep the ball in. Its resets leave the corridor, the
+// shooter's facing, the keeper and the count as they are.
+class SafeAreaShooting_Tutorial : public DrillLimit {
 public:
-    void DelayRespawnBall(Collider& other, bool success);
-    void OnLoadedBall(Sphere* ball);
-
-    Handle<Sphere> sphere;
+    void DelayRespawnBall(Collider& other, bool success) override;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnTriggerExit(Collider& other) override;
-
     Routine Respawn(bool success);
 };
 

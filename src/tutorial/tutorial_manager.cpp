@@ -28,8 +28,8 @@ constexpr std::string_view kThumbDown = "handdown";
 
 void FadeTo(ui::Image& cover, float alpha, std::function<void()> then) {
     TweenProperty<float>(
-        cover, [&cover] { return cover.color.a; }, [&cover](float a) { cover.color.a = a; },
-        alpha, kFadeSeconds)
+        cover, [&cover] { return cover.color.a; }, [&cover](float a) { cover.color.a = a; }, alpha,
+        kFadeSeconds)
         .Unscaled()
         .OnComplete(std::move(then));
 }
@@ -103,8 +103,7 @@ void TutorialManager::SetTutorialStep(TUTORIAL_STEP step) {
         case TUTORIAL_STEP::SHOOTING_BALL: activate(Shooting_Ball); break;
         case TUTORIAL_STEP::FINISH: ShowPopUp(); break;
         default:
-            throw std::out_of_range(
-                fmt::format("no tutorial step {}", static_cast<int>(step)));
+            throw std::out_of_range(fmt::format("no tutorial step {}", static_cast<int>(step)));
     }
     Communicator::SaveTutorial();
 }

@@ -78,11 +78,13 @@ TEST(Arrow, IsConfirmedOnlyByTheButtonsOfItsRestart) {
     }
 }
 
-// The stick that points the camera's way of seeing `direction`.
+// The stick that points the arrow along `direction`. The arrow reads the stick along the camera's
+// axes laid flat, and the forward one is shortened by the camera's pitch.
 Vec2 StickToward(Vec3 direction) {
     const SceneObject& view = CameraManager::Instance().currentCamera->Object();
-    const Vec3 right = Normalized(Flat(view.Right())), ahead = Normalized(Flat(view.Forward()));
-    return Normalized(Vec2{Dot(direction, right), Dot(direction, ahead)});
+    const Vec3 right = Flat(view.Right()), ahead = Flat(view.Forward());
+    return Normalized(
+        Vec2{Dot(direction, right) / Dot(right, right), Dot(direction, ahead) / Dot(ahead, ahead)});
 }
 
 TEST(Arrow, TurnsWithTheStickWithinItsLimits) {
@@ -96,15 +98,22 @@ TEST(Arrow, TurnsWithTheStickWithinItsLimits) {
     const struct {
         float toward;  // degrees from the taker's facing
         float least, most;
-    } cases[] = {{90, 30, 30}, {-90, 0, 0}, {20, 10, 20}};
+    } cases[] = {
+        {90, 30, 30},
+        {-90, 0, 0},
+        // It stops once its next lean would bring it within ten degrees of the stick.
+        {20, 7, 20},
+    };
     for (const auto& [toward, least, most] : cases) {
         SCOPED_TRACE(toward);
         side.fHorizontal = side.fVertical = 0;
         arrow.Begin(taker, kZero, Kind::CORNER);
         const Vec3 start = arrow.Object().Forward();  // the taker's facing
-        const Vec2 stick = StickToward(AngleAxis(toward, kUp) * start);
+        const Vec3 aim = AngleAxis(toward, kUp) * start;
         match.Step(2);
         for (int frame = 0; frame < 60; ++frame) {
+            // The camera follows play, so the stick that points there changes as it moves.
+            const Vec2 stick = StickToward(aim);
             side.fHorizontal = stick.x;
             side.fVertical = stick.y;
             match.Step();

@@ -3,9 +3,11 @@
 #include <functional>
 #include <optional>
 
+#include "driver/virtual_hands.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "foundations/event_manager_in_game.h"
+#include "input/player_actions.h"
 #include "match/in_game_state.h"
 #include "players/player.h"
 #include "players/player_locomotion.h"
@@ -250,6 +252,33 @@ TEST(SimulatedInput, APressWhoseBallIsLostMeanwhileIsDropped) {
     EventManagerInGame::InvokeChangeOwner(nullptr, 0);
     EXPECT_TRUE(play.RunUntil([&] { return !shooter.CPUisGoingToShoot; }, 1));
     EXPECT_FALSE(shooter.IsState("Preparing_Shoot"));
+}
+
+TEST(HumanControl, HoldingPassChargesItAndLettingGoAsksForThePass) {
+    const struct {
+        float held;
+        float finalTime;
+    } cases[] = {{0, 0.1f}, {0.3f, 0.3f}, {2, 0.5f}};  // a tap still counts; the bar stops at 0.5
+    for (const auto& [held, finalTime] : cases) {
+        OpenPlay play;
+        Team& side = *play.home;
+        side.isHuman = true;
+        side.playerActions = Tarnwick::PlayerActions::CreateWithKeyboardBindings();
+        Player_Script& passer = *side.arrayPlayers.at(6);
+        play.ClearPitchBut({&passer, side.arrayPlayers.at(9).Get()});
+        play.GiveBall(passer, {8, 0, 0}, OpenPlay::Attack(side));
+        ASSERT_TRUE(play.RunUntil([&] { return passer.IsState("Controlling"); }, 1));
+        passer.timeToAllowInputAgain = 0;
+
+        driver::SetKey(Key::Z, true);
+        play.RunUntil([] { return false; }, std::max(held, Time::kFrame));
+        driver::SetKey(Key::Z, false);
+        EXPECT_TRUE(play.RunUntil([&] { return passer.IsState("Preparing_Pass"); }, 0.25f))
+            << "held for " << held;
+        EXPECT_NEAR(side.finalTimePassButtonPressed(), finalTime, 2 * Time::kFrame)
+            << "held for " << held;
+        EXPECT_GT(passer.timeToAllowInputAgain, 0.5f) << "a request locks the buttons for a while";
+    }
 }
 
 TEST(HumanControl, ARequestNobodyTakesLapsesAfterItsWindow) {

@@ -49,7 +49,8 @@ std::string Reply(const std::string& body, int status = 200) {
 }
 
 TEST(RemoteConfig, TakesOnlySoundValues) {
-    const std::string good = R"({"Glued Ball":false,"Speed Players":8.5,"StaminaDecreaseRate":0.5})";
+    const std::string good =
+        R"({"Glued Ball":false,"Speed Players":8.5,"StaminaDecreaseRate":0.5})";
     const struct {
         std::string reply;
         bool glued = true;
@@ -87,6 +88,19 @@ TEST(RemoteConfig, TakesOnlySoundValues) {
         EXPECT_EQ(sandbox.TakeWarnings().size(), expected.warnings);
     }
     unsetenv("FOOTBALL_CONFIG_URL");
+}
+
+TEST(RemoteConfig, WithoutAnAddressTheRequestFailsAtOnce) {
+    Sandbox sandbox;
+    unsetenv("FOOTBALL_CONFIG_URL");
+    Globals::MAX_SPEED_PLAYER = Globals::STAMINA_RATE = -1;
+    InGameState_Script::gluedBall = false;
+    SceneObject::Create("Config").Add<RemoteConfigGame>();
+    sandbox.Step();
+    EXPECT_TRUE(InGameState_Script::gluedBall);
+    EXPECT_EQ(Globals::MAX_SPEED_PLAYER, 7);
+    EXPECT_EQ(Globals::STAMINA_RATE, 0.001f);
+    EXPECT_TRUE(sandbox.TakeWarnings().empty());
 }
 
 }  // namespace

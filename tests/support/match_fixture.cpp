@@ -39,6 +39,8 @@ MatchFixture::MatchFixture(Setup setup) : sandbox(setup.seed) {
     // A match test ends where the menus begin; without them an empty scene takes their place.
     if (!Scenes::Exists("MainMenu")) Scenes::Register({"MainMenu", [] {}});
     Communicator::Reset();
+    // A match from the menus comes after the tutorial, whose variants would otherwise run.
+    Communicator::tutorial.isTutorial = false;
     RemoteConfigGame::ApplyRemoteSettings(std::nullopt);
     InformationMatch& match = Communicator::match;
     EnterClub(setup.home, match.localTeamCompetition, match.localTeam);
@@ -51,6 +53,7 @@ MatchFixture::MatchFixture(Setup setup) : sandbox(setup.seed) {
     // Replays would only slow the tests down.
     Communicator::gameOptions.replay = false;
 
+    if (setup.beforeLoad) setup.beforeLoad();
     Scenes::Load("Match");
     const bool started = sandbox.RunUntil(
         [] {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "driver/virtual_hands.h"
+
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "foundations/event_manager_in_game.h"
 #include "foundations/globals.h"
+#include "match/in_game_state.h"
 #include "players/player.h"
 #include "support/match_fixture.h"
 #include "team/goal_keeper.h"
@@ -86,6 +89,29 @@ TEST(KickInMatch, APassIsCalledOffOnceSomebodyElseHasTheBall) {
     match.Step(5);
     EXPECT_FALSE(passer.IsState("Preparing_Pass"));
     EXPECT_FALSE(passer.IsState("Passing"));
+}
+
+// The press that kicks off is spent on the taker's pass: his partner, who is given control as the
+// ball leaves, does not pass it straight on.
+TEST(KickOffInMatch, APersonsPressKicksOffOnce) {
+    MatchFixture match({.homeIsHuman = true});
+    const auto pad = driver::VirtualHands::On(driver::HandsOn::Pad);
+    ASSERT_TRUE(match.RunUntilState("Intro", 10)) << match.State();
+    pad->Tap(engine::PadControl::Action1);
+    ASSERT_TRUE(match.RunUntilState("Wait Kick Off", 10)) << match.State();
+    match.Run(1);
+
+    pad->Hold(engine::PadControl::Action1);
+    match.Run(0.2f);
+    pad->Release(engine::PadControl::Action1);
+    Player_Script& partner = *match.Match().passedLocal;
+    bool partnerPassed = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        match.Step();
+        partnerPassed = partnerPassed || partner.IsState("Preparing_Pass");
+    }
+    EXPECT_TRUE(match.HasEntered("First Pass"));
+    EXPECT_FALSE(partnerPassed);
 }
 
 }  // namespace

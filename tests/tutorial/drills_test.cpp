@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "driver/virtual_hands.h"
-#include "engine/physics/collider.h"
-#include "engine/platform/window.h"
-#include "engine/scene/scenes.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/tween.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/popup.h"
@@ -27,6 +29,7 @@ using driver::HandsOn;
 using driver::VirtualHands;
 
 constexpr float kLongestMoveDrill = 60;
+constexpr int kPictureAfterFrames = 90;
 
 Player_Script& Pupil() { return *Handle<Player_Script>(TutorialManager::Pupil()); }
 
@@ -38,6 +41,13 @@ Vec3 NextTarget() {
         if (check->current) return check->Position();
     }
     return Handle<EndPointAreaTutorial>(FindComponent<EndPointAreaTutorial>())->Position();
+}
+
+// With TUTORIAL_PICTURES set to a folder, keeps a picture of the screen there.
+void Picture(const std::string& name) {
+    if (const char* folder = std::getenv("TUTORIAL_PICTURES")) {
+        SavePicture(fmt::format("{}/{}.png", folder, name));
+    }
 }
 
 void SteerTowards(VirtualHands& hands, Vec3 target) {
@@ -52,11 +62,15 @@ TEST(MoveDrill, EveryKindOfHandsSteersTheManAlongTheArrowsToTheNextDrill) {
         const std::unique_ptr<VirtualHands> hands = VirtualHands::On(device);
         tutorial.Open();
         tutorial.StartDrill("LEARN TO MOVE PLAYERS");
+        int frames = 0;
         const bool finished = tutorial.sandbox.RunUntil(
             [&] {
                 if (Step() != TUTORIAL_STEP::MOVE_PLAYER) return true;
                 if (!TutorialManager::Pupil()) return false;
                 SteerTowards(*hands, NextTarget());
+                if (++frames == kPictureAfterFrames) {
+                    Picture(fmt::format("move-{}", driver::NameOf(device)));
+                }
                 return false;
             },
             kLongestMoveDrill);
@@ -79,7 +93,7 @@ TEST(MoveDrill, AnArrowCountsOnlyWhenItIsCurrentAndEnteredAlongIt) {
     tutorial.Open();
     tutorial.StartDrill("LEARN TO MOVE PLAYERS");
     std::vector<CheckPassTutorial*> chain = FindComponents<CheckPassTutorial>();
-    ASSERT_GE(chain.size(), 2u);
+    ASSERT_GE(chain.size(), 3u);
     const Vec3 away{0, 0, -50};
     const auto enter = [&](const CheckPassTutorial& check, Vec3 facing) {
         Place(tutorial, away, kForward);
@@ -102,6 +116,12 @@ TEST(MoveDrill, AnArrowCountsOnlyWhenItIsCurrentAndEnteredAlongIt) {
     EXPECT_TRUE(chain[0]->done);
     EXPECT_FALSE(chain[0]->current);
     EXPECT_TRUE(chain[1]->current);
+    const auto beckons = [](const CheckPassTutorial& check) {
+        return check.arrow->Object().Require<TweenAnimation>().IsPlaying();
+    };
+    EXPECT_FALSE(beckons(*chain[0]));
+    EXPECT_TRUE(beckons(*chain[1]));
+    EXPECT_FALSE(beckons(*chain[2]));
     for (size_t i = 1; i < chain.size(); ++i) enter(*chain[i], chain[i]->Forward());
     Place(tutorial, away, kForward);
     Place(tutorial, end->Position(), kForward);
@@ -155,6 +175,7 @@ TEST(PassDrill, EveryKindOfHandsPassesThreeTimesToTheReceiver) {
             Player_Script* receiver = TutorialManager::playersTutorial.at(1);
             ASSERT_TRUE(Kick(tutorial, *hands, PadControl::Action1, receiver->Position()))
                 << "the pupil never gets the ball after " << drill.passesDoneCorrectly;
+            if (pass == 0) Picture(fmt::format("pass-{}", driver::NameOf(device)));
             tutorial.Run(2.5f);
         }
         EXPECT_TRUE(tutorial.WaitForPopup("LEARN TO SCORE GOALS", 5))
@@ -207,6 +228,7 @@ TEST(ShootingDrill, EveryKindOfHandsScoresThreeGoals) {
         for (int shot = 0; shot < 8 && Step() == TUTORIAL_STEP::SHOOTING_BALL; ++shot) {
             ASSERT_TRUE(Kick(tutorial, *hands, PadControl::Action2, {0, 0, 60}))
                 << "the pupil never gets the ball after " << drill.numberOfGoalsScored;
+            if (shot == 0) Picture(fmt::format("shoot-{}", driver::NameOf(device)));
             tutorial.Run(4.5f);
         }
         EXPECT_TRUE(tutorial.WaitForPopup("TUTORIAL FINISHED", 5))
@@ -266,7 +288,8 @@ TEST(ShootingDrill, DribblingOutOfTheCorridorPutsManAndBallBack) {
         6));
     auto& drill = *Handle<Shooting_Ball>(FindComponent<Shooting_Ball>());
     const Vec3 start = drill.startPoint->Position();
-    const float halfWidth = drill.safeArea->Object().Require<BoxCollider>().WorldBounds().Extents().x;
+    const float halfWidth =
+        drill.safeArea->Object().Require<BoxCollider>().WorldBounds().Extents().x;
 
     // Straight for the side line of the corridor: the man is held inside it, the ball is not.
     hands->Lean({1, 0});
@@ -282,7 +305,8 @@ TEST(ShootingDrill, DribblingOutOfTheCorridorPutsManAndBallBack) {
 }
 
 // The whole tutorial on a pad, from the first start to the menus; and the next start goes straight
-// to the menus. With TUTORIAL_PICTURES set to a folder, it keeps a picture of every pop-up and drill.
+// to the menus. With TUTORIAL_PICTURES set to a folder, it keeps a picture of every pop-up and
+// drill.
 TEST(WholeTutorial, AFirstStartPlaysThroughToTheMenusAndTheNextStartGoesThere) {
     const char* pictures = std::getenv("TUTORIAL_PICTURES");
     const auto picture = [pictures](const std::string& name) {
@@ -294,12 +318,13 @@ TEST(WholeTutorial, AFirstStartPlaysThroughToTheMenusAndTheNextStartGoesThere) {
     ASSERT_TRUE(tutorial.WaitForPopup("WELCOME TO TUTORIAL"));
     tutorial.Run(0.5f);
     picture("01-welcome");
-    tutorial.Confirm();
+    // Every pop-up here is answered with the pad's first button, as a person would.
+    tutorial.Confirm(hands.get());
 
     ASSERT_TRUE(tutorial.WaitForPopup("LEARN TO MOVE PLAYERS"));
     tutorial.Run(0.5f);
     picture("02-move-popup");
-    tutorial.StartDrill("LEARN TO MOVE PLAYERS");
+    tutorial.StartDrill("LEARN TO MOVE PLAYERS", hands.get());
     tutorial.Run(1);
     picture("03-move-drill");
     bool pictured = false;
@@ -320,7 +345,7 @@ TEST(WholeTutorial, AFirstStartPlaysThroughToTheMenusAndTheNextStartGoesThere) {
     ASSERT_TRUE(tutorial.WaitForPopup("LEARN TO PASSING BALL"));
     tutorial.Run(0.5f);
     picture("05-pass-popup");
-    tutorial.StartDrill("LEARN TO PASSING BALL");
+    tutorial.StartDrill("LEARN TO PASSING BALL", hands.get());
     tutorial.Run(1.5f);
     picture("05-pass-drill");
     for (int pass = 0; pass < 6 && Step() == TUTORIAL_STEP::PASSING_BALL; ++pass) {
@@ -334,7 +359,7 @@ TEST(WholeTutorial, AFirstStartPlaysThroughToTheMenusAndTheNextStartGoesThere) {
     ASSERT_TRUE(tutorial.WaitForPopup("LEARN TO SCORE GOALS"));
     tutorial.Run(0.5f);
     picture("07-shooting-popup");
-    tutorial.StartDrill("LEARN TO SCORE GOALS");
+    tutorial.StartDrill("LEARN TO SCORE GOALS", hands.get());
     tutorial.Run(1.5f);
     picture("07-shooting-drill");
     // The command button asks to skip; cancelling goes on with the drill.
@@ -363,7 +388,7 @@ TEST(WholeTutorial, AFirstStartPlaysThroughToTheMenusAndTheNextStartGoesThere) {
     ASSERT_TRUE(tutorial.WaitForPopup("TUTORIAL FINISHED", 5));
     tutorial.Run(0.5f);
     picture("10-finished");
-    tutorial.Confirm();
+    tutorial.Confirm(hands.get());
     ASSERT_TRUE(tutorial.RunUntilMainMenu());
     hands.reset();
 

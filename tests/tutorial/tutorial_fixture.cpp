@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "driver/virtual_hands.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/controls.h"
@@ -46,8 +47,8 @@ void TutorialFixture::Open() {
     // As the first scene does before it leads here.
     Communicator::LoadTutorial();
     Scenes::Load("Tutorial");
-    EXPECT_TRUE(sandbox.RunUntil([] { return FindComponent<TutorialManager>() != nullptr; },
-                                 kLongestLoad));
+    EXPECT_TRUE(
+        sandbox.RunUntil([] { return FindComponent<TutorialManager>() != nullptr; }, kLongestLoad));
 }
 
 TutorialManager& TutorialFixture::Manager() const {
@@ -73,22 +74,27 @@ std::optional<float> TutorialFixture::WaitForPopup(std::string_view title, float
     return (frames - 1) * Time::kFrame;
 }
 
-void TutorialFixture::Confirm() {
+void TutorialFixture::Confirm(driver::VirtualHands* hands) {
     const Handle<ui::Popup> popup = Popup();
     ASSERT_TRUE(popup);
     // As a person would: once it has come up.
     const Handle<ui::Button> button = popup->buttons.at(0);
     ASSERT_TRUE(sandbox.RunUntil([&] { return button && button->IsReachable(); }, kLongestBuild));
-    button->Click();
+    if (hands) {
+        hands->Tap(PadControl::Action1);
+        sandbox.Step(2);
+    } else {
+        button->Click();
+    }
 }
 
-void TutorialFixture::StartDrill(std::string_view title) {
-    ASSERT_TRUE(WaitForPopup(title)) << "no pop-up \"" << title << "\", but \"" << PopupTitle()
-                                     << "\"";
+void TutorialFixture::StartDrill(std::string_view title, driver::VirtualHands* hands) {
+    ASSERT_TRUE(WaitForPopup(title))
+        << "no pop-up \"" << title << "\", but \"" << PopupTitle() << "\"";
     TutorialManager::playersTutorial.clear();
-    Confirm();
-    ASSERT_TRUE(sandbox.RunUntil([] { return TutorialManager::Pupil() != nullptr; },
-                                 kLongestBuild));
+    Confirm(hands);
+    ASSERT_TRUE(
+        sandbox.RunUntil([] { return TutorialManager::Pupil() != nullptr; }, kLongestBuild));
 }
 
 std::optional<TutorialProgress> TutorialFixture::Saved() {

@@ -12,6 +12,9 @@
 namespace engine::ui {
 class Popup;
 }
+namespace driver {
+class VirtualHands;
+}
 
 namespace game {
 
@@ -32,10 +35,10 @@ public:
     static std::string PopupTitle();
     // Seconds until a pop-up with this title is up; nothing if it does not come in `seconds`.
     std::optional<float> WaitForPopup(std::string_view title, float seconds = 10);
-    // Presses its first button.
-    void Confirm();
+    // Presses its first button: with `hands`, as a person would, with the first action button.
+    void Confirm(driver::VirtualHands* hands = nullptr);
     // Waits for the pop-up of a drill, confirms it, and waits until the pupil's man is there.
-    void StartDrill(std::string_view title);
+    void StartDrill(std::string_view title, driver::VirtualHands* hands = nullptr);
 
     // What the progress file holds.
     static std::optional<TutorialProgress> Saved();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "driver/virtual_hands.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/tween.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/element.h"
 #include "engine/ui/popup.h"
 #include "foundations/communicator.h"
 #include "tutorial/tutorial_fixture.h"
@@ -89,6 +91,40 @@ TEST(TutorialFlow, SkippingKeepsTheStepAndEndsTheTutorial) {
     EXPECT_EQ(saved->currentStep, TUTORIAL_STEP::SHOOTING_BALL);
 }
 
+// Escape asks at any step, whenever no pop-up is up; the answer ends the tutorial there.
+TEST(TutorialFlow, EscapeSkipsAtEveryStep) {
+    for (const TUTORIAL_STEP step :
+         {TUTORIAL_STEP::START, TUTORIAL_STEP::MOVE_PLAYER, TUTORIAL_STEP::PASSING_BALL,
+          TUTORIAL_STEP::SHOOTING_BALL, TUTORIAL_STEP::FINISH}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        TutorialFixture tutorial(step);
+        tutorial.Open();
+        ASSERT_TRUE(tutorial.sandbox.RunUntil(
+            [] { return FindComponent<TutorialManager>()->fade->Object().IsActiveSelf() == false; },
+            5));
+        if (ui::Popup::AnyVisible()) tutorial.StartDrill(TutorialFixture::PopupTitle());
+        driver::TapKey(Key::Escape);
+        tutorial.Step(3);
+        ASSERT_EQ(TutorialFixture::PopupTitle(), "SKIP TUTORIAL");
+        tutorial.Confirm();
+        ASSERT_TRUE(tutorial.RunUntilMainMenu());
+        ASSERT_TRUE(TutorialFixture::Saved());
+        EXPECT_FALSE(TutorialFixture::Saved()->isTutorial);
+        EXPECT_EQ(TutorialFixture::Saved()->currentStep, step);
+    }
+}
+
+TEST(TutorialFlow, AFingerOnTheSkipButtonAsksToo) {
+    TutorialFixture tutorial(TUTORIAL_STEP::MOVE_PLAYER);
+    tutorial.Open();
+    tutorial.StartDrill("LEARN TO MOVE PLAYERS");
+    const SceneObject* skip = FindObject("TutorialCanvas/Skip");
+    ASSERT_TRUE(skip);
+    driver::TouchAt(ui::ScreenBoxOf(*skip).Centre());
+    tutorial.Step(3);
+    EXPECT_EQ(TutorialFixture::PopupTitle(), "SKIP TUTORIAL");
+}
+
 TEST(TutorialFlow, QuittingDuringADrillSavesItsStepAndTheTimeSpent) {
     TutorialFixture tutorial(TUTORIAL_STEP::PASSING_BALL);
     tutorial.Open();
@@ -129,7 +165,8 @@ TEST(TutorialFlow, FeedbackShowsOneThumbAndRecoloursEveryItem) {
     const struct {
         bool success;
         bool up, down;
-    } cases[] = {{true, true, false}, {true, true, false}, {false, false, true}, {true, true, false}};
+    } cases[] = {
+        {true, true, false}, {true, true, false}, {false, false, true}, {true, true, false}};
     for (const auto& [success, up, down] : cases) {
         manager.ShowFeedBack({0.2f, 0.4f, 0.6f, 0.5f}, success);
         EXPECT_EQ(shown("handup"), up);

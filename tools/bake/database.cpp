@@ -33,8 +33,8 @@ constexpr float Player_Specs::*kStats[] = {
     &Player_Specs::Pass,  &Player_Specs::Shoot,   &Player_Specs::Air,
 };
 
-constexpr int kLowestStat = 45;
-constexpr int kHighestStat = 97;
+constexpr int kLowestStat = 50;
+constexpr int kHighestStat = 95;
 constexpr int kTalent = 4;  // a player is up to this much better or worse in everything
 constexpr int kLuck = 3;    // and this much in each stat
 constexpr int kStarterBonus = 1;

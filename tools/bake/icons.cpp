@@ -46,7 +46,8 @@ void DoubleArrow(Pen pen, float direction) {
 void Ball(Pen pen) {
     const auto pentagon = [](Vec2 centre, float radius, float turn) {
         Shape::Contour corners;
-        for (int i = 0; i < 5; ++i) corners.push_back(centre + Polar(radius, turn + i * 72) - kMiddle);
+        for (int i = 0; i < 5; ++i)
+            corners.push_back(centre + Polar(radius, turn + i * 72) - kMiddle);
         return Shape::Polygon(corners);
     };
     pen.Fill(Shape::Circle(kMiddle, 46));
@@ -60,7 +61,10 @@ void Ball(Pen pen) {
 }
 
 void Trophy(Pen pen) {
-    pen.Fill(Shape().MoveTo({25, 8}).LineTo({75, 8}).CurveTo({77, 44}, {66, 58}, {50, 62})
+    pen.Fill(Shape()
+                 .MoveTo({25, 8})
+                 .LineTo({75, 8})
+                 .CurveTo({77, 44}, {66, 58}, {50, 62})
                  .CurveTo({34, 58}, {23, 44}, {25, 8}));
     const Shape handle = Shape::Line({{26, 18}, {10, 18}, {11, 30}, {18, 41}, {32, 47}}, 6);
     pen.Fill(handle);
@@ -92,8 +96,16 @@ void Chat(Pen pen) {
 }
 
 void Shirt(Pen pen) {
-    pen.Polygon({{32, 13}, {68, 13}, {94, 30}, {84, 48}, {73, 42}, {73, 88}, {27, 88}, {27, 42},
-                 {16, 48}, {6, 30}});
+    pen.Polygon({{32, 13},
+                 {68, 13},
+                 {94, 30},
+                 {84, 48},
+                 {73, 42},
+                 {73, 88},
+                 {27, 88},
+                 {27, 42},
+                 {16, 48},
+                 {6, 30}});
     pen.Erase(Shape::Circle({50, 9}, 14));
 }
 

@@ -41,7 +41,8 @@ Image Frame(const Image& logo, float time) {
             const Vec2 offset = Vec2(x, y) - kMiddle;
             const float across = x + kSlant * offset.y;
             // Black at the rim, so that the film melts into a screen of any shape.
-            Color color = Lerp(kBlack, kGlow, light * Square(Clamp01(1 - LengthSquared(offset / kMiddle))));
+            Color color =
+                Lerp(kBlack, kGlow, light * Square(Clamp01(1 - LengthSquared(offset / kMiddle))));
 
             const Vec2 onLogo = offset / size;
             if (across < slash && std::abs(onLogo.x) < 0.5f && std::abs(onLogo.y) < 0.5f) {

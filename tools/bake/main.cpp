@@ -27,17 +27,8 @@ namespace {
 
 const std::vector<void (*)(const Oven&)> kSteps = {
     // One step a line.
-    BakeFormations,
-    BakeDatabase,
-    BakeIcons,
-    BakeShields,
-    BakeMenuArt,
-    BakeCompetitionCovers,
-    BakeIntro,
-    BakeSounds,
-    BakeCrowdSounds,
-    BakeKits,
-    CopyClips,
+    BakeFormations, BakeDatabase, BakeIcons,       BakeShields, BakeMenuArt, BakeCompetitionCovers,
+    BakeIntro,      BakeSounds,   BakeCrowdSounds, BakeKits,    CopyClips,
 };
 
 }  // namespace

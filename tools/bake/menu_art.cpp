@@ -1,6 +1,6 @@
 // The pictures of the menus: backdrop, logo and line-up pitch; and the texts that go with them.
-#include "bake/bake.h"
 #include "bake/menu_art.h"
+#include "bake/bake.h"
 #include "engine/core/random.h"
 #include "engine/render/painter.h"
 

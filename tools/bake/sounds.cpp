@@ -55,19 +55,21 @@ void RecordBall(Studio& studio) {
     studio.Save("goal_kick", 0, studio.Thump(74, 0.9f).Stadium(0.4f).Once(0.7f));
     studio.Save("control", 0, studio.Thump(130, 0.15f).Once(0.2f));
     studio.Save("header", 0, studio.Thump(150, 0.3f).Once(0.42f));
-    studio.Save("net", 0,
-                studio.New(0.7f)
-                    .Tone(0, 120, 70, 0.06f, 0.5f)
-                    .Wash({{0, 3200}, {0.6f, 1300}}, {{0, 0}, {0.03f, 0.7f}, {0.2f, 0.2f}, {0.7f, 0}})
-                    .Once(0.6f));
+    studio.Save(
+        "net", 0,
+        studio.New(0.7f)
+            .Tone(0, 120, 70, 0.06f, 0.5f)
+            .Wash({{0, 3200}, {0.6f, 1300}}, {{0, 0}, {0.03f, 0.7f}, {0.2f, 0.2f}, {0.7f, 0}})
+            .Once(0.6f));
 }
 
 void RecordPlayers(Studio& studio) {
-    studio.Save("skid", 0,
-                studio.New(0.7f)
-                    .Hit(0, 200, 0.05f, 0.9f)
-                    .Wash({{0, 2100}, {0.7f, 600}}, {{0, 0}, {0.06f, 0.6f}, {0.3f, 0.35f}, {0.7f, 0}})
-                    .Once(0.32f));
+    studio.Save(
+        "skid", 0,
+        studio.New(0.7f)
+            .Hit(0, 200, 0.05f, 0.9f)
+            .Wash({{0, 2100}, {0.7f, 600}}, {{0, 0}, {0.06f, 0.6f}, {0.3f, 0.35f}, {0.7f, 0}})
+            .Once(0.32f));
     studio.Save("keeper_landing", 0,
                 studio.New(0.45f)
                     .Tone(0, 110, 55, 0.07f, 1)
@@ -105,13 +107,16 @@ void RecordWhistles(Studio& studio) {
 
 void RecordMenus(Studio& studio) {
     const auto tick = [&](float pitch) {
-        return studio.New(0.12f).Tone(0, 1.2f * pitch, pitch, 0.016f, 1).Hit(0, 3000, 0.003f, 0.15f);
+        return studio.New(0.12f)
+            .Tone(0, 1.2f * pitch, pitch, 0.016f, 1)
+            .Hit(0, 3000, 0.003f, 0.15f);
     };
     studio.SaveNamed("TRW_Clicks/Navigate", tick(kG5).Once(0.22f));
     studio.SaveNamed("TRW_Clicks/Navigate_02", tick(kE5).Once(0.22f));
     studio.SaveNamed("TRW_Clicks/Element Hover", tick(kC6).Once(0.14f));
-    studio.SaveNamed("TRW_Clicks/Element Click - Var 2",
-                     studio.New(0.3f).Bell(0, kG5, 0.03f, 1).Bell(0.055f, kC6, 0.05f, 1).Once(0.28f));
+    studio.SaveNamed(
+        "TRW_Clicks/Element Click - Var 2",
+        studio.New(0.3f).Bell(0, kG5, 0.03f, 1).Bell(0.055f, kC6, 0.05f, 1).Once(0.28f));
     studio.Save("wipe", 0,
                 studio.New(0.9f)
                     .Wash({{0, 250}, {0.4f, 2200}, {0.9f, 500}}, {{0, 0}, {0.4f, 1}, {0.9f, 0}})
@@ -148,7 +153,8 @@ Crowd Chant(Vowel vowel, std::initializer_list<float> notes, float beat) {
         chant.loudness.keys.insert(
             chant.loudness.keys.end(),
             {{at, 0}, {at + 0.15f * beat, force}, {at + 0.8f * beat, 0.8f * force}});
-        if (note > 0) chant.pitch.keys.insert(chant.pitch.keys.end(), {{at, note}, {at + beat, note}});
+        if (note > 0)
+            chant.pitch.keys.insert(chant.pitch.keys.end(), {{at, note}, {at + beat, note}});
         at += beat;
     }
     chant.loudness.keys.push_back({at, 0});

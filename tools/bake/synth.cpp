@@ -60,8 +60,9 @@ Track& Track::Tone(float at, float fromPitch, float toPitch, float decay, float 
 
 Track& Track::Hit(float at, float pitch, float decay, float gain) {
     BandPass filter;
-    Layer(at, decay * kDecaysHeard,
-          [&](float time) { return filter(Noise(), pitch, 1.2f) * Struck(time, decay) * gain * 3; });
+    Layer(at, decay * kDecaysHeard, [&](float time) {
+        return filter(Noise(), pitch, 1.2f) * Struck(time, decay) * gain * 3;
+    });
     return *this;
 }
 
@@ -158,7 +159,8 @@ Track& Track::Stadium(float amount) {
 
 std::string Track::Once(float peak) {
     const size_t tail = samples.size() / 8;
-    for (size_t i = 0; i < tail; ++i) samples[samples.size() - 1 - i] *= static_cast<float>(i) / tail;
+    for (size_t i = 0; i < tail; ++i)
+        samples[samples.size() - 1 - i] *= static_cast<float>(i) / tail;
     return Encode(peak);
 }
 

@@ -7,9 +7,11 @@
 #include "foundations/communicator.h"
 #include "frontend/view_choose_side.h"
 #include "match/in_game_state.h"
+#include "match/penalties_array.h"
 #include "players/player.h"
 #include "presentation/camera_manager.h"
 #include "presentation/camera_rigs.h"
+#include "team/goal_keeper.h"
 #include "team/sphere.h"
 #include "team/team.h"
 
@@ -25,20 +27,30 @@ constexpr PadControl kPass = PadControl::Action1;
 constexpr PadControl kShoot = PadControl::Action2;
 
 // The bot shoots from this near, and passes now and then or when somebody is in its way.
-constexpr float kShootingRange = 24.0f;
+constexpr float kShootingRange = 20.0f;
 constexpr float kCrowdedAhead = 4.0f;
-constexpr float kPassEveryFewSeconds = 0.6f;  // the chance of a pass in each second on the ball
-constexpr float kShotCharge = 0.25f;
+constexpr float kPassEveryFewSeconds = 0.2f;  // the chance of a pass in each second on the ball
+constexpr float kShotCharge = 0.3f;
+constexpr float kInsidePost = 2.5f;  // metres from the middle of the goal
 constexpr float kPassCharge = 0.2f;
 constexpr float kStealReach = 1.6f;
+constexpr float kSprintWhileStaminaAbove = 0.3f;
 constexpr float kRestartPatience = 1.2f;  // seconds before a set piece is taken
 constexpr float kRestartRepeat = 1.5f;
 
 constexpr float kMonkeyShortestWhim = 0.1f;
 constexpr float kMonkeyLongestWhim = 0.7f;
-constexpr float kMonkeyPauseChance = 0.02f;  // of each whim
+constexpr float kMonkeyPauseChance = 0.02f;     // of each whim
 constexpr float kMonkeyMenuPressChance = 0.3f;  // of each whim in the pause menu
-constexpr const char* kLeaveButton = "Leave";
+constexpr float kMonkeyLongestPause = 3.0f;     // before it heads back to the match
+constexpr std::string_view kLeaveButton = "Leave";
+constexpr std::string_view kResumeButton = "Proceed";
+
+// A kick of the shoot-out is on; between the kicks, its result screen waits for a submit.
+bool IsShootOutKick(const InGameState_Script& match) {
+    const PenaltiesArray* shootOut = match.penaltiesArray.Get();
+    return shootOut && (shootOut->IsState("Home Kick") || shootOut->IsState("Away Kick"));
+}
 
 // A held button, let go of after a while.
 struct Press {
@@ -105,13 +117,21 @@ private:
     void Play(const InGameState_Script& match, const Team& side) override {
         const Player_Script* controlled = side.InputPlayer;
         const Sphere& ball = *match.sphere;
+        // Somebody else paused the game: the menu is his.
+        if (InGameState_Script::isInPause) {
+            hands->Lean({0, 0});
+            Sprint(false);
+            return;
+        }
         if (!match.IsState("Playing")) {
             hands->Lean({0, 0});
+            Sprint(false);
             TakeRestart(match);
             return;
         }
         secondsStopped = 0;
         if (!controlled) return;
+        Sprint(controlled->stamina > kSprintWhileStaminaAbove);
         if (ball.Owner() == controlled) {
             Carry(match, side, *controlled);
         } else {
@@ -126,12 +146,20 @@ private:
 
     void Carry(const InGameState_Script& match, const Team& side, const Player_Script& carrier) {
         if (!side.goalTarget) return;
-        const Vec3 toGoal = side.goalTarget->Position() - carrier.Position();
-        hands->Lean(StickToward(toGoal));
+        const Vec3 goal = side.goalTarget->Position();
+        const Vec3 toGoal = goal - carrier.Position();
         if (Length(Flat(toGoal)) < kShootingRange) {
+            // At the post away from the keeper, or the one on the shooter's own side.
+            const Vec3 across = Normalized(Cross(kUp, Flat(toGoal)));
+            const Player_Script* keeper =
+                side.rivalTeam ? side.rivalTeam->myGoalKeeper.Get() : nullptr;
+            const float keeperSide = keeper ? Dot(keeper->Position() - goal, across) : 0;
+            const float postSide = keeperSide != 0 ? -Sign(keeperSide) : 1;
+            hands->Lean(StickToward(goal + across * postSide * kInsidePost - carrier.Position()));
             PressFor(kShoot, kShotCharge);
             return;
         }
+        hands->Lean(StickToward(toGoal));
         const bool isCrowded =
             std::ranges::any_of(match.allPlayers, [&](const Player_Script* other) {
                 if (!other || other->IsTeamMateOf(carrier) || !other->Object().IsActive())
@@ -150,11 +178,19 @@ private:
         if (secondsStopped < kRestartPatience) return;
         secondsStopped -= kRestartRepeat;
         // The pass button also leaves the intro, the replay and the break screens.
-        const bool isPenalty = InGameState_Script::isInPenalty || match.IsState("Go To Penalties");
-        PressFor(isPenalty ? kShoot : kPass, kPassCharge);
+        const bool isKick = PenaltiesArray::IsInPenaltyArray ? IsShootOutKick(match)
+                                                             : InGameState_Script::isInPenalty;
+        PressFor(isKick ? kShoot : kPass, kPassCharge);
+    }
+
+    void Sprint(bool sprinting) {
+        if (sprinting == isSprinting) return;
+        isSprinting = sprinting;
+        hands->Set(PadControl::RightBumper, sprinting);
     }
 
     float secondsStopped = 0;
+    bool isSprinting = false;
 };
 
 // Leans and presses at random, and now and then pauses the game and comes back to it. In the pause
@@ -173,6 +209,7 @@ private:
         if (secondsToWhim > 0) return;
         secondsToWhim = random.Range(kMonkeyShortestWhim, kMonkeyLongestWhim);
         if (InGameState_Script::isInPause) return PlayWithThePauseMenu();
+        secondsPaused = 0;
         if (random.Chance(kMonkeyPauseChance)) {
             hands->LetGo();
             hands->Tap(PadControl::Command);
@@ -183,18 +220,25 @@ private:
     }
 
     // Walks about the menu and changes what it finds, but never presses the way out of the match.
+    // After a while it heads for the resume button, at the bottom right.
     void PlayWithThePauseMenu() {
+        secondsPaused += secondsToWhim;
         hands->Lean({0, 0});
         const ui::Selectable* chosen = ui::Selection::Current();
-        const bool onLeave = chosen && chosen->Object().name == kLeaveButton;
-        if (!onLeave && random.Chance(kMonkeyMenuPressChance)) {
+        const std::string_view name = chosen ? std::string_view(chosen->Object().name) : "";
+        const bool isBored = secondsPaused > kMonkeyLongestPause;
+        const bool mayPress = isBored ? name == kResumeButton : name != kLeaveButton;
+        if (mayPress && (isBored || random.Chance(kMonkeyMenuPressChance))) {
             PressFor(PadControl::Action1, Time::kFrame);
+            if (isBored) secondsPaused = 0;
             return;
         }
         static constexpr engine::Vec2 kWays[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
-        hands->Lean(random.Pick(kWays));
+        static constexpr engine::Vec2 kTowardResume[] = {{0, -1}, {1, 0}};
+        hands->Lean(isBored ? random.Pick(kTowardResume) : random.Pick(kWays));
     }
 
+    float secondsPaused = 0;
     float secondsToWhim = 0;
 };
 

@@ -76,6 +76,8 @@ SoakMatch::SoakMatch(const MatchPlan& plan)
     report.away = plan.away.empty() ? drawnAway : plan.away;
 
     Communicator::Reset();
+    // A match from the menus comes after the tutorial, whose variants would otherwise run.
+    Communicator::tutorial.isTutorial = false;
     RemoteConfigGame::ApplyRemoteSettings(std::nullopt);
     InformationMatch& match = Communicator::match;
     EnterClub(report.home, match.localTeamCompetition, match.localTeam);

@@ -3,13 +3,14 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
-#include "engine/physics/physics.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/immediate_gui.h"
 #include "engine/ui/ui.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ Runtime::~Runtime() {
     routines::Clear();
     Tweens::Clear();
     Audio::Close();
+    gui::Shutdown();
 }
 
 void Runtime::Step() {
@@ -46,6 +48,9 @@ void Runtime::Step() {
 
     Animator::UpdateAll();
     World::LateUpdate();
+    gui::BeginFrame();
+    World::GUI();
+    gui::EndFrame();
 
     World::DestroyPending();
     Scenes::FinishLoads();

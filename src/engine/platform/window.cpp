@@ -7,6 +7,7 @@
 
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
+#include "engine/ui/immediate_gui.h"
 #include "engine/ui/ui.h"
 
 namespace engine {
@@ -34,6 +35,14 @@ void StartVideo(bool offscreen) {
         SDL_setenv("EGL_PLATFORM", "surfaceless", 0);
     }
     const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    // Probing for Wayland with nowhere to look prints a line of its own before ours.
+    if (!driverWasChosen && !SDL_getenv("WAYLAND_DISPLAY")) {
+        if (!SDL_getenv("DISPLAY")) {
+            SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
+            Fail("There is no display to open a window on");
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
 
     // With no display SDL falls back on a driver that shows nothing.
@@ -83,6 +92,7 @@ void Window::Open(const WindowSettings& settings) {
     FollowWindowSize();
     Graphics::Start();
     Graphics::SetOverlay(Graphics::Overlay::Interface, ui::Draw);
+    Graphics::SetOverlay(Graphics::Overlay::Debug, gui::Draw);
 }
 
 void Window::Close() {

@@ -12,14 +12,15 @@ namespace {
 // The film holds brightness for every pixel, and two colour differences for every four.
 constexpr int kPlanes = 3;
 constexpr Vec3 kPlaneOffset{16, 128, 128};
-const glm::mat3 kRgbToPlanes{{0.257f, -0.148f, 0.439f},
-                             {0.504f, -0.291f, -0.368f},
-                             {0.098f, 0.439f, -0.071f}};
+const glm::mat3 kRgbToPlanes{
+    {0.257f, -0.148f, 0.439f}, {0.504f, -0.291f, -0.368f}, {0.098f, 0.439f, -0.071f}};
 const glm::mat3 kPlanesToRgb = glm::inverse(kRgbToPlanes);
 
 uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp(value + 0.5f, 0, 255)); }
 
-unsigned char& At(const th_img_plane& plane, int x, int y) { return plane.data[y * plane.stride + x]; }
+unsigned char& At(const th_img_plane& plane, int x, int y) {
+    return plane.data[y * plane.stride + x];
+}
 
 void SplitIntoPlanes(const Image& picture, th_ycbcr_buffer planes) {
     for (int y = 0; y < picture.Height(); ++y) {
@@ -66,7 +67,8 @@ public:
 
         th_comment comment;
         th_comment_init(&comment);
-        for (ogg_packet packet; th_encode_flushheader(context, &comment, &packet) > 0;) Write(packet);
+        for (ogg_packet packet; th_encode_flushheader(context, &comment, &packet) > 0;)
+            Write(packet);
         th_comment_clear(&comment);
 
         for (int i = 0; i < kPlanes; ++i) {

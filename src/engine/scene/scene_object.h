@@ -50,6 +50,8 @@ public:
     virtual void OnUpdate() {}
     // After the animation pass.
     virtual void OnLateUpdate() {}
+    // After the late updates: describes its developer overlay, in engine/ui/immediate_gui.h.
+    virtual void OnGUI() {}
     virtual void OnDisable() {}
     // Only after OnCreate. Handles to the objects that die with this one still work here.
     virtual void OnDestroy() {}

@@ -107,6 +107,8 @@ void World::Update() { CallStarted(&Component::OnUpdate); }
 
 void World::LateUpdate() { CallStarted(&Component::OnLateUpdate); }
 
+void World::GUI() { CallStarted(&Component::OnGUI); }
+
 void World::Retire(Component& component) {
     if (std::exchange(component.destroyed, true)) return;
     RunOwedHooks(component);

@@ -14,6 +14,7 @@ public:
     static void PhysicsStep();
     static void Update();
     static void LateUpdate();
+    static void GUI();
     static void DestroyPending();
 
     // New root objects go to this scene.

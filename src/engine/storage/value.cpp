@@ -74,8 +74,8 @@ Value Value::Parse(std::string_view json) {
     return JsonCodec::Decode(parsed, 0);
 }
 
-std::string Value::ToJson() const {
-    return JsonCodec::Encode(*this).dump(-1, ' ', false, Json::error_handler_t::replace);
+std::string Value::ToJson(int indent) const {
+    return JsonCodec::Encode(*this).dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
 bool Value::AsBool() const { return Expect<bool>(data, "true or false"); }

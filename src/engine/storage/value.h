@@ -39,7 +39,8 @@ public:
 
     // Throws StorageError unless `json` is well formed.
     static Value Parse(std::string_view json);
-    std::string ToJson() const;
+    // On one line, or with each member on a line of its own, so many spaces in a level.
+    std::string ToJson(int indent = -1) const;
 
     bool IsNull() const { return data.index() == 0; }
 

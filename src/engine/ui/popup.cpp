@@ -16,7 +16,9 @@ std::vector<Handle<Popup>> queue;
 
 }  // namespace
 
-void Popup::Define(std::string name, Builder build) { builders[std::move(name)] = std::move(build); }
+void Popup::Define(std::string name, Builder build) {
+    builders[std::move(name)] = std::move(build);
+}
 
 Popup& Popup::Get(std::string_view name) {
     const auto builder = builders.find(name);

@@ -151,7 +151,8 @@ Selectable* SelectableAt(Vec2 pixel) {
         if (!GrownForFingers(box).Contains(pixel)) continue;
         if (!control->IsReachable() || IsClippedAt(control->Object(), pixel)) continue;
         // A small control inside a large one is meant even when the finger just misses it.
-        const bool counts = box.Contains(pixel) || (hit && control->Object().IsInside(hit->Object()));
+        const bool counts =
+            box.Contains(pixel) || (hit && control->Object().IsInside(hit->Object()));
         (counts ? hit : nearMiss) = control;
     }
     return hit ? hit : nearMiss;
@@ -234,7 +235,8 @@ void InputModule::BeginPress(int pointer, Vec2 pixel) {
 
 void InputModule::ContinuePress(Press& press, Vec2 pixel, Vec2 delta) {
     Selectable* control = press.control;
-    if (!press.scrolls && control && control->IsReachable() && control->OnPointerDrag(pixel)) return;
+    if (!press.scrolls && control && control->IsReachable() && control->OnPointerDrag(pixel))
+        return;
     if (!press.list) return;
     press.scrolls |= std::abs(pixel.y - press.origin.y) > Screen::Height() * kDragToScroll;
     if (press.scrolls) press.list->ScrollBy(delta.y);

@@ -30,7 +30,8 @@ void DrawTree(const SceneObject& object, const Placement& place, Brush brush) {
     const bool clips = element && element->clipsChildren;
     if (clips) brush.list.PushClip(place.size * -0.5f, place.size * 0.5f);
     for (const SceneObject* child : object.Children()) {
-        if (child->IsActive() && !child->Get<Canvas>()) DrawTree(*child, place.OfChild(*child), brush);
+        if (child->IsActive() && !child->Get<Canvas>())
+            DrawTree(*child, place.OfChild(*child), brush);
     }
     if (clips) brush.list.PopClip();
 }

@@ -192,6 +192,48 @@ TEST(Destruction, EndsRoutinesTweensAndSubscriptions) {
     EXPECT_FALSE(worker || tween);
 }
 
+// The sanitizers' build is the one that finds a fault here: each callback outlives its object.
+TEST(Destruction, InMidTweenOrMidEventLeavesNothingBehind) {
+    Sandbox sandbox;
+    Handle<Worker> mover = &NewWorker();
+    Handle<Worker> shaken = &NewWorker();
+    float progress = 0;
+    const Handle<Tween> tween = &TweenBetween(*mover, 0.0f, 1.0f, 1, [&](float value) {
+        progress = value;
+        if (value > 0.5f) Destroy(&mover->Object());
+    });
+    const Handle<Tween> shake = &ShakeRotation(shaken->Object(), 1, Vec3(10));
+    const Handle<Tween> sequence =
+        &NewSequence(*shaken)
+             .Append(TweenScale(shaken->Object(), kZero, 0.2f).OnComplete([&] {
+                 Destroy(&shaken->Object());
+             }))
+             .AppendInterval(1);
+
+    Event<int> whistle;
+    std::vector<Handle<Worker>> listeners;
+    for (int i = 0; i < 4; ++i) {
+        listeners.push_back(&NewWorker());
+        whistle.Subscribe(listeners.back(), [&, i](int times) {
+            ++listeners[i]->count;
+            for (Handle<Worker>& other : listeners) {
+                if (other) Destroy(&other->Object());
+            }
+            if (times > 0) whistle.Raise(times - 1);
+        });
+    }
+    whistle.Raise(2);
+    sandbox.Run(1.2f);
+
+    EXPECT_GT(progress, 0.5f);
+    EXPECT_LT(progress, 1.0f);
+    EXPECT_FALSE(mover || shaken || tween || shake || sequence);
+    EXPECT_TRUE(
+        std::ranges::none_of(listeners, [](const Handle<Worker>& worker) { return worker; }));
+    whistle.Raise(0);
+    sandbox.Run(1);
+}
+
 TEST(Events, CallTheHandlersThatTheRaiseBeganWith) {
     Sandbox sandbox;
     Event<> bell;
