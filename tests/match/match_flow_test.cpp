@@ -5,7 +5,9 @@
 #include "engine/ui/graphic.h"
 #include "foundations/event_manager_in_game.h"
 #include "foundations/globals.h"
+#include "match/arrow_selector.h"
 #include "match/in_game_state.h"
+#include "match/penalties_array.h"
 #include "match/scorer_manager.h"
 #include "match/scorer_time_hud.h"
 #include "players/player.h"
@@ -33,6 +35,50 @@ struct Touch {
 
 Player_Script& PlayerOf(MatchFixture& match, Touch touch) {
     return touch.home ? match.Home(touch.index) : match.Away(touch.index);
+}
+
+// A new match
+
+TEST(NewMatch, StartsWithNothingLeftOverFromTheMatchBefore) {
+    // A match left in the middle of a restart, with a ball in flight and the arrow up.
+    for (bool* phase : {&InGameState_Script::isInKickOff, &InGameState_Script::isInCornerStates,
+                        &InGameState_Script::isInSaqueBandaStates,
+                        &InGameState_Script::isInSaquePuertaStates, &InGameState_Script::isInFault,
+                        &InGameState_Script::isInFreeKick, &InGameState_Script::isInPenalty,
+                        &InGameState_Script::isInPass, &InGameState_Script::isInShoot,
+                        &InGameState_Script::isInAmonestacion, &InGameState_Script::isInGoal,
+                        &InGameState_Script::isInPause, &InGameState_Script::IsVisitantTurnThrow,
+                        &ArrowSelector::IsEnabled, &PenaltiesArray::IsInPenaltyArray}) {
+        *phase = true;
+    }
+    InGameState_Script::isInIntro = false;
+    InGameState_Script::TimeTouchBallInTackle = 1;
+    Sphere::resultsPredict.assign(3, {});
+
+    MatchFixture match;
+    EXPECT_TRUE(InGameState_Script::isInIntro);
+    EXPECT_FALSE(InGameState_Script::isInKickOff);
+    EXPECT_FALSE(InGameState_Script::isInCornerStates);
+    EXPECT_FALSE(InGameState_Script::isInSaqueBandaStates);
+    EXPECT_FALSE(InGameState_Script::isInSaquePuertaStates);
+    EXPECT_FALSE(InGameState_Script::isInFault);
+    EXPECT_FALSE(InGameState_Script::isInFreeKick);
+    EXPECT_FALSE(InGameState_Script::isInPenalty);
+    EXPECT_FALSE(InGameState_Script::isInPass);
+    EXPECT_FALSE(InGameState_Script::isInShoot);
+    EXPECT_FALSE(InGameState_Script::isInAmonestacion);
+    EXPECT_FALSE(InGameState_Script::isInGoal);
+    EXPECT_FALSE(InGameState_Script::isInPause);
+    EXPECT_FALSE(InGameState_Script::IsVisitantTurnThrow);
+    EXPECT_FALSE(ArrowSelector::IsEnabled);
+    EXPECT_FALSE(PenaltiesArray::IsInPenaltyArray);
+    EXPECT_EQ(InGameState_Script::TimeTouchBallInTackle, 0);
+    EXPECT_TRUE(Sphere::resultsPredict.empty());
+    EXPECT_FALSE(match.Match().isInExtraTime);
+
+    // And the match goes on to its kick-off as any other.
+    match.KickOff();
+    EXPECT_EQ(match.State(), "Playing");
 }
 
 // Goals
