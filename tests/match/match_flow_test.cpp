@@ -81,6 +81,22 @@ TEST(NewMatch, StartsWithNothingLeftOverFromTheMatchBefore) {
     EXPECT_EQ(match.State(), "Playing");
 }
 
+TEST(NewMatch, HearsNothingFromAFoulOfTheMatchBefore) {
+    {
+        // Left from the pause menu while the fouled player waited to take his free kick.
+        MatchFixture earlier;
+        earlier.KickOff();
+        earlier.Home(7).AwaitKickFromFault();
+    }
+    MatchFixture match;
+    match.KickOff();
+    // The earlier player is gone: the sanitizers' build fails here if his handler is still called.
+    EventManagerInGame::InvokePassFinish();
+    EventManagerInGame::InvokeShootFinish();
+    match.Run(1);
+    EXPECT_EQ(match.State(), "Playing");
+}
+
 // Goals
 
 TEST(Goals, CountForTheScorersAndAreCreditedToTheirLastManOnTheBall) {
