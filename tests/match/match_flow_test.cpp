@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/virtual_hands.h"
+#include "engine/audio/audio.h"
 #include "engine/statemachine/state_machine.h"
 #include "engine/ui/graphic.h"
 #include "foundations/event_manager_in_game.h"
@@ -11,6 +12,8 @@
 #include "match/scorer_manager.h"
 #include "match/scorer_time_hud.h"
 #include "players/player.h"
+#include "presentation/camera_manager.h"
+#include "presentation/camera_rigs.h"
 #include "support/match_fixture.h"
 #include "team/goal_keeper.h"
 #include "team/sphere.h"
@@ -52,7 +55,7 @@ TEST(NewMatch, StartsWithNothingLeftOverFromTheMatchBefore) {
         *phase = true;
     }
     InGameState_Script::isInIntro = false;
-    InGameState_Script::TimeTouchBallInTackle = 1;
+    InGameState_Script::TimeTouchBallInTackle = InGameState_Script::TimeTouchPlayerTackle = 1;
     Sphere::resultsPredict.assign(3, {});
 
     MatchFixture match;
@@ -73,6 +76,7 @@ TEST(NewMatch, StartsWithNothingLeftOverFromTheMatchBefore) {
     EXPECT_FALSE(ArrowSelector::IsEnabled);
     EXPECT_FALSE(PenaltiesArray::IsInPenaltyArray);
     EXPECT_EQ(InGameState_Script::TimeTouchBallInTackle, 0);
+    EXPECT_EQ(InGameState_Script::TimeTouchPlayerTackle, 0);
     EXPECT_TRUE(Sphere::resultsPredict.empty());
     EXPECT_FALSE(match.Match().isInExtraTime);
 
@@ -201,6 +205,42 @@ TEST(Lines, AnUntouchedBallThatWentOutWhilePlayStoodStillIsCalledOutWhenPlayResu
         match.Run(1);
         EXPECT_TRUE(match.HasEntered(restart)) << testing::PrintToString(match.StatesEntered());
         EXPECT_TRUE(match.RunUntilState("Playing", kLongestBreak)) << "the restart was never taken";
+    }
+}
+
+// Open play
+
+TEST(KickOff, WhistlesOnlyInTheHalvesAndStartsTheMatchATenthOfASecondLater) {
+    MatchFixture match;
+    match.KickOff();
+    InGameState_Script& inGame = match.Match();
+    ASSERT_FALSE(inGame.refereeClips.empty());
+    const Handle<TRWCamera> rig = CameraManager::Instance().currentCamera;
+    ASSERT_TRUE(rig && rig->audioSource);
+    int starts = 0;
+    EventManagerInGame::OnStartMatch.Subscribe(&inGame, [&starts] { ++starts; });
+
+    const struct {
+        MatchTime period;
+        bool whistles;
+    } cases[] = {
+        {MatchTime::NONE, false},  // the first kick-off of the match
+        {MatchTime::FIRST_HALF, true},
+        {MatchTime::SECOND_HALF, true},
+        {MatchTime::EXTRA_TIME_FIRST_HALF, false},
+        {MatchTime::EXTRA_TIME_SECOND_HALF, false},
+    };
+    for (const auto& [period, whistles] : cases) {
+        SCOPED_TRACE(static_cast<int>(period));
+        rig->audioSource->clip = {};
+        starts = 0;
+        inGame.matchTime = period;
+        inGame.StartTask(inGame.KICK_OFF());
+        match.Step(2);
+        EXPECT_EQ(rig->audioSource->clip == *inGame.refereeClips.front(), whistles);
+        EXPECT_EQ(starts, 0) << "the match starts a moment after the kick-off";
+        match.Run(0.1f);
+        EXPECT_EQ(starts, 1);
     }
 }
 
@@ -381,6 +421,38 @@ TEST(Periods, ExtraTimeFollowsALevelMatchWhenItsKindAllowsIt) {
 }
 
 // Possession and touches
+
+TEST(Possession, GoesWithTheBallsLastOwnerAndEndangersTheGoalHisSideAttacks) {
+    MatchFixture match;
+    match.KickOff();
+    InGameState_Script& inGame = match.Match();
+    Team& home = match.Home();
+    Team& away = match.Away();
+    Sphere& ball = match.Ball();
+    // Twelve metres out from the goal that the home side attacks.
+    const Vec3 goal = home.goalTarget->Position();
+    const float towardsCentre = goal.z > 0 ? -1.0f : 1.0f;
+    const Vec3 nearGoal{goal.x, kBallRadius, goal.z + towardsCentre * 12};
+
+    ball.SetOwner(&match.Home(9));
+    ball.SetOwner(nullptr);  // loose now, last played by the home side
+    ball.SetPosition(nearGoal);
+    match.Step();
+    EXPECT_EQ(inGame.TeamToHasPosession(), &home);
+    EXPECT_GT(away.danger, 0.85f);
+    EXPECT_EQ(home.danger, 0);
+
+    ball.SetOwner(&match.Away(9));
+    ball.SetOwner(nullptr);
+    ball.SetPosition(nearGoal);
+    match.Step();
+    EXPECT_EQ(inGame.TeamToHasPosession(), &away);
+    EXPECT_EQ(inGame.LastTeamToOwnBall.Get(), &home) << "one frame behind";
+    EXPECT_EQ(away.danger, 0);
+    EXPECT_LT(home.danger, 0.2f) << "the ball is at the far end from the home goal";
+    match.Step();
+    EXPECT_EQ(inGame.LastTeamToOwnBall.Get(), &away);
+}
 
 TEST(Touches, KeepEveryPlayerOnceInARowAndFindTheLastOfASide) {
     // Straight after loading, before anybody has played the ball.
