@@ -58,6 +58,8 @@ TEST(MatchLoader, AnnouncesTheSidesThenTheBallThenTheStadiumForEveryKindOfMatch)
         const std::vector<std::string> expected{"teams", "ball", "stadium", "all loaded"};
         EXPECT_EQ(listener.heard, expected);
         EXPECT_EQ(listener.hadVisitor, visitor);
+        EXPECT_EQ(FindComponents<Team>().size(), visitor ? 2u : 1u);
+        EXPECT_EQ(FindComponents<Player_Script>(true).size(), visitor ? 36u : 18u);
         EXPECT_EQ(Communicator::match.extraTimeAllow, extraTime);
         EXPECT_TRUE(Scenes::IsOpen(stadium));
         EXPECT_EQ(InGameState_Script::no_match_intro, kind == Kind::FREEGAME);
