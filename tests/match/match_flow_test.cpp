@@ -9,6 +9,7 @@
 #include "match/arrow_selector.h"
 #include "match/in_game_state.h"
 #include "match/penalties_array.h"
+#include "match/pitch_triggers.h"
 #include "match/scorer_manager.h"
 #include "match/scorer_time_hud.h"
 #include "players/player.h"
@@ -209,6 +210,40 @@ TEST(Lines, AnUntouchedBallThatWentOutWhilePlayStoodStillIsCalledOutWhenPlayResu
 }
 
 // Open play
+
+TEST(Lines, TheGoalLineGivesTheSpotsOnTheSideWhereTheBallWentOut) {
+    const struct {
+        const char* where;
+        float x, z;
+    } cases[] = {
+        {"home end, +x side", 20, -1},
+        {"home end, -x side", -20, -1},
+        {"away end, +x side", 20, 1},
+        {"away end, -x side", -20, 1},
+    };
+    for (const auto& [where, x, end] : cases) {
+        SCOPED_TRACE(where);
+        MatchFixture match;
+        match.KickOff();
+        Sphere& ball = match.Ball();
+        ball.SetOwner(nullptr);
+        ball.SetPosition({x, kBallRadius, end * (Globals::HEIGHT_FIELD / 2 + 2)});
+        match.Step(2);
+        ASSERT_TRUE(match.HasEntered("End Line")) << testing::PrintToString(match.StatesEntered());
+        const InGameState_Script& inGame = match.Match();
+        ASSERT_TRUE(inGame.cornerTrigger && inGame.cornerSource && inGame.saque_porteria);
+        const auto* line = inGame.cornerTrigger->Get<Corner_Script>();
+        ASSERT_NE(line, nullptr);
+        EXPECT_GT(inGame.cornerSource->Position().x * x, 0) << "the corner spot on the other side";
+        EXPECT_GT(inGame.cornerSource->Position().z * end, 0) << "a corner spot of the other end";
+        EXPECT_GT(inGame.saque_porteria->Position().x * x, 0)
+            << "the goal-kick spot on the other side";
+        EXPECT_EQ(inGame.saque_porteria == line->punto_saque_puerta_up,
+                  inGame.cornerSource == line->upPosition)
+            << "the goal-kick spot does not pair with the corner spot";
+        EXPECT_EQ(inGame.areaCorner, line->area);
+    }
+}
 
 TEST(KickOff, WhistlesOnlyInTheHalvesAndStartsTheMatchATenthOfASecondLater) {
     MatchFixture match;
