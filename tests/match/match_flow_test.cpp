@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/statemachine/state_machine.h"
 #include "engine/ui/graphic.h"
+#include "foundations/communicator.h"
 #include "foundations/event_manager_in_game.h"
 #include "foundations/globals.h"
 #include "match/arrow_selector.h"
@@ -131,6 +132,33 @@ TEST(Goals, CountForTheScorersAndAreCreditedToTheirLastManOnTheBall) {
         EXPECT_EQ(InGameState_Script::IsVisitantTurnThrow, intoAwayGoal);
         ASSERT_TRUE(match.RunUntilState("Playing", kLongestBreak)) << match.State();
         EXPECT_EQ(match.Score().score_local + match.Score().score_visiting, 1);
+    }
+}
+
+// The celebration's slow motion stretches the goal's waits, which count the game's time.
+TEST(Goals, HandOverToTheReplayAfterTwoSecondsOrSkipItWithinThree) {
+    constexpr float kFrameSlack = 0.05f;
+    for (const bool replays : {true, false}) {
+        SCOPED_TRACE(replays ? "replays on" : "replays off");
+        MatchFixture match;
+        Communicator::gameOptions.replay = replays;
+        match.KickOff();
+        match.PutBallInGoalOf(match.Away());
+        ASSERT_TRUE(match.RunUntilState("Goal", kLongestGoal));
+        float gameSeconds = 0;
+        float realSeconds = 0;
+        while (match.State() == "Goal" && realSeconds < kLongestGoal) {
+            match.Step();
+            gameSeconds += Time::Delta();
+            realSeconds += Time::UnscaledDelta();
+        }
+        if (replays) {
+            EXPECT_EQ(match.State(), "Replay Wipe");
+            EXPECT_NEAR(gameSeconds, 2, kFrameSlack);
+        } else {
+            EXPECT_EQ(match.State(), "Wipe");
+            EXPECT_LE(realSeconds, 3 + kFrameSlack);
+        }
     }
 }
 
