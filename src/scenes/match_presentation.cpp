@@ -304,6 +304,7 @@ void DressAimingArrow(ArrowSelector& selector) {
     AddMesh(selector.Object().CreateChild("Arrow"), arrow.Build(), ground);
 
     selector.linePrefab = [](SceneObject& object) {
+        object.name = "AimArc";
         LineRenderer& line = object.Add<LineRenderer>();
         line.width = Curve{{0, 0.12f}};
         line.color = Gradient{{0, WithAlpha(kWhite, 0.35f)},
