@@ -83,6 +83,25 @@ void VIEW_Pause::OnClickResume() {
     SetMatchPaused(false);
 }
 
+void VIEW_Pause::OnUpdate() {
+    // Only once the screen is up: the release of Escape that opened it must not close it.
+    if (!IsVisible() || resumeAsked || pressedGoToMainMenu || ui::Popup::AnyVisible()) return;
+    const InputDevice& device = Input::ActiveDevice();
+    const bool asked = Input::KeyState(Key::Escape).WasReleased() ||
+                       device.Command().WasPressed() ||
+                       (!device.IsKeyboard() && device.Action2().WasPressed());
+    if (!asked) return;
+    resumeAsked = true;
+    StartTask(ResumeAfterThisFrame());
+}
+
+// The match asks for a pause on the same keys, so it resumes only once their frame is over.
+Routine VIEW_Pause::ResumeAfterThisFrame() {
+    co_await NextFrame();
+    resumeAsked = false;
+    if (IsVisible() && !pressedGoToMainMenu) OnClickResume();
+}
+
 void VIEW_Pause::OnClickGotoMainMenu() {
     if (pressedGoToMainMenu) return;
     OptionsManager::Instance().SaveOptions();

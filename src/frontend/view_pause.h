@@ -43,12 +43,16 @@ public:
 
 private:
     void OnStartView() override;
+    // The key that paused, or B on a pad, resumes as the button does.
+    void OnUpdate() override;
+    Routine ResumeAfterThisFrame();
 
     void StepQuality(int step);
     void WarnOfForfeit();
     void FadeToBlack();
 
     bool pressedGoToMainMenu = false;
+    bool resumeAsked = false;
 };
 
 }  // namespace game

@@ -139,7 +139,8 @@ void VIEW_PreField::ShowPlayerAt(IconBase& token, int place) {
     const std::string& playerFile = teamData.players.at(indicesModifiedTactic.indices.at(place));
     const KnownPlayer& player = PlayerOf(playerFile, place);
     token.specs = player.specs;
-    if (token.name) token.name->text = Helper::ResolvePlayerName(playerFile);
+    // The file's name has lost its accents; the record's is the one the match and the details show.
+    if (token.name) token.name->text = Helper::ResolvePlayerName(player.specs.Name);
     if (token.picture) token.picture->sprite = Sprite{player.portrait};
 }
 

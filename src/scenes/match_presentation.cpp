@@ -403,9 +403,11 @@ Screen& BuildBreak(SceneObject& canvas, ui::NavigationGraph& graph, CANVAS_InGam
 
 void BuildPause(SceneObject& canvas, ui::NavigationGraph& graph, InGameState_Script& inGame,
                 ui::Image& fade) {
-    const widgets::ScreenFrame frame = widgets::Frame(
-        canvas, "Pause", "PAUSE",
-        {{widgets::Keys::UpDown, "Choose"}, {widgets::Keys::Submit, "Change"}}, "InGame");
+    const widgets::ScreenFrame frame = widgets::Frame(canvas, "Pause", "PAUSE",
+                                                      {{widgets::Keys::Move, "Choose"},
+                                                       {widgets::Keys::Submit, "Change"},
+                                                       {widgets::Keys::Cancel, "Resume"}},
+                                                      "InGame");
     VIEW_Pause& pause = frame.object.Add<VIEW_Pause>();
     pause.inGame = &inGame;
     pause.fade = &fade;

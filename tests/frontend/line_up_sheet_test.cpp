@@ -82,11 +82,12 @@ TEST_F(LineUpSheet, SavesTheSwapOfTheClubItShowsAndNoOther) {
     const std::vector<int>& indices = sheet->indicesModifiedTactic.indices;
     EXPECT_EQ(indices[3], 14);
     EXPECT_EQ(indices[14], 3);
-    // Every formation shows the line-up that will be saved.
+    // Every formation shows the line-up that will be saved, under the name the match shows: the
+    // record's, accents and all, and not the file's.
+    const std::string swappedIn =
+        Helper::ResolvePlayerName(Helper::LoadPlayerSpecs(sheet->teamData.players[14]).Name);
     for (TacticFieldMENU* layout : sheet->tactics) {
-        EXPECT_EQ(layout->listIcons[3]->name->text,
-                  Helper::ResolvePlayerName(sheet->teamData.players[14]))
-            << layout->name;
+        EXPECT_EQ(layout->listIcons[3]->name->text, swappedIn) << layout->name;
     }
 
     Press(Key::Escape);

@@ -436,6 +436,15 @@ const Play kPlays[] = {
          match.Step(2);
          EXPECT_EQ(Time::Scale(), 1);
 
+         // The key that paused resumes once the screen is up, and the match stays resumed.
+         human.hands->Tap(kPause);
+         match.Run(0.5f);
+         ASSERT_TRUE(InGameState_Script::isInPause);
+         human.hands->Tap(kPause);
+         match.Run(0.5f);
+         EXPECT_FALSE(InGameState_Script::isInPause);
+         EXPECT_EQ(Time::Scale(), 1);
+
          human.hands->Tap(kPause);
          match.Run(0.5f);
          ASSERT_TRUE(InGameState_Script::isInPause);
