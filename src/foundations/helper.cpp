@@ -47,6 +47,19 @@ void SwapVowels(char& first, char& second) {
     if (first == second) first = Helper::ChangeVowel(first);
 }
 
+// "REPUBLIC of ireland" becomes "Republic Of Ireland". The shipped data is found whatever the
+// letter case, so this only tidies the name.
+std::string Capitalised(const std::string& name) {
+    std::vector<std::string> words = Split(ToLower(name), ' ');
+    std::string joined;
+    for (std::string& word : words) {
+        if (!word.empty()) word.front() = ToUpper(std::string_view(word).substr(0, 1)).front();
+        if (&word != &words.front()) joined += ' ';
+        joined += word;
+    }
+    return joined;
+}
+
 float SumOfStats(const Player_Specs& player) {
     return player.Air + player.Speed + player.Force + player.Control + player.Stamina +
            player.Pass + player.Shoot;
@@ -82,12 +95,12 @@ Player_Specs Helper::LoadPlayerSpecs(const std::string& storedName) {
 }
 
 Sprite Helper::LoadShield(const std::string& folder, const std::string& club) {
-    return Sprite::Load(Database::ShieldPath(folder, club));
+    return Sprite::Load(Database::ShieldPath(folder, Capitalised(club)));
 }
 
 Sprite Helper::LoadShieldDirectPath(const std::string& path) {
     const std::vector<std::string> parts = Split(path, '/');
-    return LoadShield(parts.at(parts.size() - 2), parts.back());
+    return Sprite::Load(Database::ShieldPath(parts.at(parts.size() - 2), parts.back()));
 }
 
 Sprite Helper::LoadPlayerPicture(const std::string& storedName) {

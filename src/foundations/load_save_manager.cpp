@@ -2,12 +2,15 @@
 
 namespace game {
 
-void LoadSaveManager::FetchPackaged(const std::string& filePath) {
+LoadSaveManager::CachedCopy LoadSaveManager::FetchPackaged(const std::string& filePath) {
     if (textToShow) textToShow("Downloading: " + filePath);
-    if (FileExists(filePath, Location::Shipped)) return;
-
-    LogError("SAVETAG: Error loading asset bundle {}", filePath);
-    throw StorageError("the database has no " + filePath);
+    const std::optional<std::string> bytes = Storage::ReadBytes(filePath, Location::Shipped);
+    if (!bytes) {
+        LogError("SAVETAG: Error loading asset bundle {}", filePath);
+        throw StorageError("the database has no " + filePath);
+    }
+    Storage::WriteBytes(filePath, *bytes, Location::Cache);
+    return {filePath};
 }
 
 bool AssetBundleManager::IsAssetBundleLoaded(const std::string& name) {

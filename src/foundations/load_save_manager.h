@@ -20,8 +20,9 @@ public:
     template <class T>
     T Load(std::string_view key, const std::string& filePath, Location location,
            bool assetBundle = false) {
-        if (assetBundle) FetchPackaged(filePath);
-        return Storage::Load<T>(key, filePath, assetBundle ? Location::Shipped : location);
+        if (!assetBundle) return Storage::Load<T>(key, filePath, location);
+        const CachedCopy copy = FetchPackaged(filePath);
+        return Storage::Load<T>(key, filePath, Location::Cache);
     }
 
     // For a save of the player's, which may be missing or damaged.
@@ -42,7 +43,12 @@ public:
     }
 
 private:
-    void FetchPackaged(const std::string& filePath);
+    // A database file is read from a copy in memory, which goes as soon as it has been read.
+    struct CachedCopy {
+        std::string filePath;
+        ~CachedCopy() { Storage::Delete(filePath, Location::Cache); }
+    };
+    CachedCopy FetchPackaged(const std::string& filePath);
 };
 
 // Keeps track of the downloadable content packs that are loaded. The game ships none.

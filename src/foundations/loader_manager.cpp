@@ -27,9 +27,11 @@ bool IsFreeTraining() {
 // Free training skips the choice of sides.
 void GiveHomeSideToPlayer() {
     using Type = SideController::TypeController;
-    const bool hasOnlyKeyboard = Input::Devices().size() == 1;
+    const bool hasPad = std::ranges::any_of(Input::Devices(), [](const InputDevice* device) {
+        return !device->IsKeyboard() && device->Class() == DeviceClass::Controller;
+    });
     const SideController device{.side = SideController::Side::LEFT,
-                                .type = hasOnlyKeyboard ? Type::KEYBOARD : Type::GAMEPAD};
+                                .type = hasPad ? Type::GAMEPAD : Type::KEYBOARD};
     Communicator::match.indexInputDeviceLocal = {std::make_shared<SideController>(device), nullptr};
     Communicator::match.isLocalCPU = false;
 }

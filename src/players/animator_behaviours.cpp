@@ -1,12 +1,12 @@
 #include "players/animator_behaviours.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/random.h"
 #include "engine/physics/cloth.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object_pool.h"
 #include "foundations/communicator.h"
 #include "foundations/globals.h"
-#include "foundations/my_random.h"
 #include "match/in_game_state.h"
 #include "match/referee.h"
 #include "players/player.h"
@@ -405,7 +405,8 @@ void AnimatorRandomTime::OnDisable() {
 }
 
 Routine AnimatorRandomTime::StartLate() {
-    const float delay = MyRandom::Range(0.0f, kLongestStartDelay);
+    // Dressing: the rules' random numbers must not depend on how many flags wave.
+    const float delay = DressingRandom().Range(0.0f, kLongestStartDelay);
     co_await Seconds(delay);
     if (Animator* animator = Object().Get<Animator>()) animator->SetEnabled(true);
     if (Cloth* cloth = Object().GetInChildren<Cloth>(true)) cloth->SetEnabled(true);

@@ -7,6 +7,7 @@
 #include "match/in_game_state.h"
 #include "players/player.h"
 #include "presentation/camera_manager.h"
+#include "presentation/rotate_selector.h"
 #include "team/sphere.h"
 #include "team/team.h"
 
@@ -51,6 +52,27 @@ void LabelHeadManager::OnLateUpdate() {
     if (!inGame) return;
     ProcessLabel(localTeams);
     ProcessLabel(visitTeams);
+    if (!forceShowLabels) LeaveNamesToMarkers();
+}
+
+// A marked player already wears his name under his marker's triangle; a head label right below it
+// would write the same name twice, one over the other.
+void LabelHeadManager::LeaveNamesToMarkers() const {
+    for (const auto* markers : {&inGame->localSelectors, &inGame->visitSelectors}) {
+        for (const Handle<RotateSelector>& marker : *markers) {
+            if (!marker || !marker->Object().IsActive() || !marker->player) continue;
+            if (WorldText* label = LabelOf(*marker->player)) Hide(*label);
+        }
+    }
+}
+
+WorldText* LabelHeadManager::LabelOf(const Player_Script& player) const {
+    for (const auto* labels : {&localTeams, &visitTeams}) {
+        for (const auto& [owner, label] : *labels) {
+            if (owner.Get() == &player) return label.Get();
+        }
+    }
+    return nullptr;
 }
 
 void LabelHeadManager::ProcessLabel(const Labels& labels) const {

@@ -29,6 +29,8 @@ private:
     void OnDisable() override;
 
     void OnStartMatch() { forceShowLabels = false; }
+    void LeaveNamesToMarkers() const;
+    WorldText* LabelOf(const Player_Script& player) const;
 };
 
 }  // namespace game

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/renderer.h"
+#include "match/in_game_state.h"
 #include "players/player.h"
+#include "presentation/rotate_selector.h"
 #include "support/match_fixture.h"
 #include "team/sphere.h"
 
@@ -35,6 +37,39 @@ TEST(HeadLabels, NamesShowNearTheBallAndFadeWithTheDistance) {
         }
     }
     EXPECT_GT(shown, 0) << "somebody is always near the ball";
+}
+
+// The controlled player is named by his marker; his head label, right under it, would say the
+// same name again.
+TEST(HeadLabels, AMarkedPlayerIsNamedOnlyByHisMarker) {
+    MatchFixture match;
+    match.KickOff();
+    const LabelHeadManager& labels = LabelHeadManager::Instance();
+    const auto labelOf = [&](const Player_Script* player) -> const WorldText* {
+        for (const auto* list : {&labels.localTeams, &labels.visitTeams}) {
+            for (const auto& [owner, label] : *list) {
+                if (owner.Get() == player) return label.Get();
+            }
+        }
+        return nullptr;
+    };
+
+    int markedNearTheBall = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        match.Step();
+        for (const auto* markers : {&match.Match().localSelectors, &match.Match().visitSelectors}) {
+            for (const auto& marker : *markers) {
+                if (!marker || !marker->Object().IsActive() || !marker->player) continue;
+                const WorldText* label = labelOf(marker->player.Get());
+                ASSERT_NE(label, nullptr) << marker->player->Object().name;
+                EXPECT_FALSE(label->Object().IsActiveSelf()) << marker->player->Object().name;
+                if (LengthSquared(label->Position() - Sphere::sphere_flat) < kReach * kReach) {
+                    ++markedNearTheBall;
+                }
+            }
+        }
+    }
+    EXPECT_GT(markedNearTheBall, 0) << "the controlled players were never near the ball";
 }
 
 TEST(HeadLabels, ForcedOnTheyAllShowSmallerAndCloseOverTheHead) {

@@ -132,7 +132,9 @@ TEST_F(MarkedMatch, TheArrowOfARestartShowsItsArc) {
     match.Run(1);
     hands->Lean({0, 0});
     const ArrowSelector& arrow = *match.Match().ArrowSelector;
-    const auto* arc = FindComponent<LineRenderer>();
+    const SceneObject* arcObject = FindObject("AimArc");
+    ASSERT_NE(arcObject, nullptr);
+    const auto* arc = arcObject->Get<LineRenderer>();
     ASSERT_NE(arc, nullptr);
     EXPECT_EQ(arc->points.size(), 50u);
     EXPECT_FLOAT_EQ(arc->widthMultiplier, 1) << "grown";

@@ -53,6 +53,7 @@ MatchFixture::MatchFixture(Setup setup) : sandbox(setup.seed) {
     // Replays would only slow the tests down.
     Communicator::gameOptions.replay = false;
 
+    if (setup.beforeLoad) setup.beforeLoad();
     Scenes::Load("Match");
     const bool started = sandbox.RunUntil(
         [] {

@@ -8,6 +8,7 @@
 //     EXPECT_TRUE(match.RunUntilState("Goal"));
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,8 @@ public:
         uint64_t seed = 1;
         bool homeIsHuman = false;  // played through the input devices
         bool awayIsHuman = false;
+        // Runs in the fixture's save folder before the scene loads, to leave saves there.
+        std::function<void()> beforeLoad;
     };
 
     // Loads the match; the test fails unless its graph starts within a few seconds.
