@@ -139,9 +139,8 @@ TEST(Snapshots, BringBackTheBallThePlayersWithTheirStatesAndPosesTheScoreAndTheC
     }
 }
 
-// A throw-in that comes after a load can stay in its aim: the computer thrower's simulated press
-// stops part of the way through. Enable this once that is found.
-TEST(Snapshots, DISABLED_TheMatchPlaysOnToItsEndFromALoadedSnapshot) {
+// A throw-in under way when the snapshot was taken is taken again once it is loaded.
+TEST(Snapshots, TheMatchPlaysOnToItsEndFromALoadedSnapshot) {
     for (const SnapshotCase& snapshot : kCases) {
         SCOPED_TRACE(snapshot.folder);
         MatchFixture match({.kind = TypeSubCompetition::LEAGUE});
