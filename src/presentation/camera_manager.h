@@ -36,7 +36,7 @@ private:
     void OnDisable() override;
 
     Routine SwitchInNextFrame(STYLE style);
-    void SwitchTo(TRWCamera& rig);
+    void SwitchTo(STYLE style, TRWCamera& rig);
     void SwitchToDebugRig();
 };
 
