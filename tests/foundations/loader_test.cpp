@@ -49,6 +49,10 @@ TEST(MatchLoader, AnnouncesTheSidesThenTheBallThenTheStadiumForEveryKindOfMatch)
         {Kind::FRIENDLY, false, true, true, "Stadium_1"},
         {Kind::LEAGUE, false, false, true, "Stadium_1"},
         {Kind::CUP, true, true, true, "Stadium_1"},
+        // Only a friendly is changed: every other kind keeps what the menus set.
+        {Kind::LEAGUE, true, true, true, "Stadium_1"},
+        {Kind::CUP, false, false, true, "Stadium_1"},
+        {Kind::PENALTIES, false, false, true, "Stadium_1"},
         {Kind::FREEGAME, false, false, false, "Stadium_Train"},
     };
     for (const auto& [kind, allowedByMenus, extraTime, visitor, stadium] : cases) {
