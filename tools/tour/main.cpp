@@ -33,6 +33,8 @@ constexpr float kLongestScreenChange = 5;
 constexpr float kLongestLoad = 20;
 constexpr float kLongestMatch = 40 * 60;  // simulated seconds, breaks and extra time included
 constexpr int kMostArrowSteps = 16;
+constexpr int kClubChoices = 2;     // home, then away
+constexpr int kFramesToLeave = 30;  // for a screen to start hiding
 constexpr uint64_t kMatchSeed = 1;
 
 struct Options {
@@ -65,11 +67,15 @@ public:
         Until([] { return Scenes::IsOpen("MainMenu"); }, kLongestLoad, "the menus to open");
         for (const char* node : {"Title", "Main", "F.Side", "F.Clubs"}) {
             ReachNode(node);
+            // Fingers choose their side themselves; keys and pads have joined the home side.
+            if (std::string_view(node) == "F.Side" && IsTouch()) Tap("TouchHome");
             if (std::string_view(node) != "F.Clubs") Submit();
         }
         // The first submit passes to the away club, the second goes on with both.
-        Submit();
-        Submit();
+        for (int press = 0; press < kClubChoices && ActiveNode() == "F.Clubs"; ++press) {
+            Submit();
+            Step(kFramesToLeave);
+        }
         ReachNode("F.Lineup");
         ReachProceed();
         Submit();
@@ -108,7 +114,34 @@ private:
             kLongestMatch, "the match to end");
     }
 
+    bool IsTouch() const { return hands->Device() == HandsOn::Touch; }
+
+    static const SceneObject* FindVisible(const char* name) {
+        for (const ui::View* view : FindComponents<ui::View>()) {
+            if (!view->IsVisible()) continue;
+            if (const SceneObject* control = view->Object().FindDescendant(name)) return control;
+        }
+        return nullptr;
+    }
+
+    // A finger on the control of that name on the screen shown.
+    void Tap(const char* name) {
+        const SceneObject* control = FindVisible(name);
+        if (!control) throw Stuck(fmt::format("no {} to touch on {}", name, ActiveNode()));
+        driver::TouchAt(ui::ScreenBoxOf(*control).Centre());
+        Step(3);
+    }
+
+    // Fingers touch the screen's way on where it has one, else the chosen control.
     void Submit() {
+        if (IsTouch()) {
+            if (FindVisible("Proceed")) return Tap("Proceed");
+            const ui::Selectable* chosen = ui::Selection::Current();
+            if (!chosen) throw Stuck("nothing to touch on " + ActiveNode());
+            driver::TouchAt(ui::ScreenBoxOf(chosen->Object()).Centre());
+            Step(3);
+            return;
+        }
         if (hands->Device() == HandsOn::Keyboard) {
             driver::TapKey(Key::Enter);
         } else {
@@ -126,6 +159,7 @@ private:
 
     // The line-up sheet's way on lies down and right of everything.
     void ReachProceed() {
+        if (IsTouch()) return;  // a finger goes straight to it
         const auto proceedIsSelected = [] {
             const ui::Selectable* current = ui::Selection::Current();
             return current && current->Object().name == "Proceed";
@@ -183,10 +217,6 @@ int Run(const Options& options) {
         fmt::print(stderr, "The tour knows only the route \"friendly\" so far.\n");
         return 2;
     }
-    if (options.input == "touch") {
-        fmt::print(stderr, "The tour goes through the menus with the keyboard or a pad only.\n");
-        return 2;
-    }
     const std::string saves =
         options.saveDir.empty()
             ? (std::filesystem::temp_directory_path() / fmt::format("football-tour-{}", getpid()))
@@ -224,7 +254,7 @@ int main(int argc, char** argv) {
     tour::Options options;
     CLI::App app{"Goes through Vantor Football as a person would, by SDL's events alone."};
     app.add_option("--route", options.route, "friendly");
-    app.add_option("--input", options.input, "keyboard or pad")
+    app.add_option("--input", options.input, "In the menus: keyboard, pad or touch")
         ->check(CLI::IsMember({"keyboard", "pad", "touch"}));
     app.add_option("--save-dir", options.saveDir, "A folder for the saves; a fresh one if none");
     app.add_option("--seed", options.seed, "Of the game's random numbers");
