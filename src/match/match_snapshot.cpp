@@ -173,7 +173,8 @@ void InGameState_Script::LoadSnapshot(const std::string& folder) {
     const std::string file = InFolder(folder, kControllerFile);
     ControllerState state{this};
     LoadInto(kControllerKey, state, file);
-    // The waits of the situation that is left behind have nothing more to do.
+    // The waits of the situation left behind have nothing more to do, and what held back its
+    // restart holds nothing now.
     StopAllRoutines();
     restartHolds = 0;
     LoadAndParsePlayerAndTeam(kTakerKey, file, candidateTosaque, *this);
