@@ -4,6 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "foundations/event_manager_in_game.h"
 #include "match/in_game_state.h"
+#include "match/laws_pictures.h"
 #include "match/pitch_triggers.h"
 #include "match/set_piece.h"
 #include "players/player.h"
@@ -21,7 +22,8 @@ constexpr float kLongestBreak = 30;
 constexpr float kBallOut = 2;          // seconds for a ball rolled at a line to cross it
 constexpr float kLongestRestart = 20;  // from the ball going out to open play
 constexpr float kRollSpeed = 10;
-constexpr float kInsideLine = 1;  // the ball starts this far inside the line it crosses
+constexpr float kCameraSettles = 0.8f;  // on the restart, for its picture
+constexpr float kInsideLine = 1;        // the ball starts this far inside the line it crosses
 constexpr float kTouchLine = 40, kGoalLine = 60;
 constexpr float kAlongTouchLine = 10;  // where a throw-in's ball goes out
 constexpr float kWideOfGoal = 20;      // where a goal-line ball goes out
@@ -79,7 +81,7 @@ std::string LastToucher(const InGameState_Script& inGame) {
     return last ? last->Object().name + " of " + last->MyTeam->nameTeam : "nobody";
 }
 
-void CheckRestart(MatchFixture& match, const Restart& restart) {
+void CheckRestart(MatchFixture& match, const Restart& restart, const std::string& picture) {
     InGameState_Script& inGame = match.Match();
     PlayOut(match, restart);
 
@@ -111,6 +113,8 @@ void CheckRestart(MatchFixture& match, const Restart& restart) {
         EXPECT_EQ(Sign(match.Ball().Position().z), EndOf(defenders)) << "from his own area";
     }
 
+    match.Run(kCameraSettles);
+    LawsPicture(picture);
     ASSERT_TRUE(match.RunUntilState("Playing", kLongestRestart)) << "stuck in " << match.State();
     EXPECT_EQ(match.Ball().ballIsInHandsPlayer(), nullptr);
     EXPECT_FALSE(InGameState_Script::isInSaqueBandaStates || InGameState_Script::isInCornerStates);
@@ -134,7 +138,9 @@ TEST(Restarts, GoToTheRightSideAtTheRightSpotAndBackToOpenPlay) {
             // Whatever the last restart led to has to be over first.
             ASSERT_TRUE(match.RunUntilState("Playing", kLongestRestart)) << match.State();
             match.SetClock(clock);
-            CheckRestart(match, restart);
+            CheckRestart(
+                match, restart,
+                fmt::format("{} ({} half)", restart.story, secondHalf ? "second" : "first"));
         }
     }
 }
