@@ -183,5 +183,33 @@ TEST(Restarts, LeaveSentOffPlayersWhereTheyAre) {
     EXPECT_FALSE(sentOff.Object().IsActive());
 }
 
+TEST(Restarts, GoOnWhenASideIsDownToItsKeeper) {
+    MatchFixture match;
+    match.KickOff();
+    Team& away = match.Away();
+    for (Player_Script* player : away.arrayPlayers) {
+        if (!player->IsKeeper()) player->Object().SetActive(false);
+    }
+    // Every restart, the lone keeper's side taking some of them, and on in open play.
+    for (const Restart& restart : kRestarts) {
+        SCOPED_TRACE(restart.story);
+        ASSERT_TRUE(match.RunUntilState("Playing", kLongestRestart)) << match.State();
+        PlayOut(match, restart);
+        ASSERT_TRUE(
+            match.sandbox.RunUntil([&] { return !match.Match().IsState("Playing"); }, kBallOut))
+            << "the ball was not called out";
+        ASSERT_TRUE(match.RunUntilState("Playing", kLongestRestart))
+            << "stuck in " << match.State();
+        const Player_Script* taker = InGameState_Script::candidateTosaque.Get();
+        ASSERT_TRUE(taker);
+        EXPECT_TRUE(taker->Object().IsActive()) << taker->Object().name;
+    }
+    match.Run(kEarlyInTheHalf);
+    for (Player_Script* player : away.arrayPlayers) {
+        EXPECT_EQ(player->Object().IsActive(), player->IsKeeper()) << player->Object().name;
+    }
+    EXPECT_TRUE(match.sandbox.TakeErrors().empty());
+}
+
 }  // namespace
 }  // namespace game
