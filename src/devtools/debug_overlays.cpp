@@ -221,14 +221,18 @@ std::string FPSDisplay::Text(int width, int height) const {
                        height);
 }
 
+gui::Rect FPSDisplay::LabelRect(int width, int height) {
+    const int band = height * kLabelHeightInHundredths / kHundred;
+    return {0, float(height - height * kLabelRiseInHundredths / kHundred), float(width),
+            float(band)};
+}
+
 void FPSDisplay::OnGUI() {
     const int width = Screen::Width();
     const int height = Screen::Height();
-    const int band = height * kLabelHeightInHundredths / kHundred;
-    const gui::Rect rect{0, float(height - height * kLabelRiseInHundredths / kHundred),
-                         float(width), float(band)};
+    const gui::Rect rect = LabelRect(width, height);
     gui::Label(rect, Text(width, height),
-               {.fontSize = float(band),
+               {.fontSize = rect.height,
                 .align = gui::Align::LowerRight,
                 .hasColor = true,
                 .color = kFrameTimeColor});

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/fwd.h"
+#include "engine/ui/immediate_gui.h"
 #include "foundations/fwd.h"
 #include "match/fwd.h"
 
@@ -52,6 +53,8 @@ public:
     // Takes one frame's length into the smoothed time.
     void Sample(float frameSeconds);
     std::string Text(int width, int height) const;
+    // A band along the bottom of the screen, in whole pixels.
+    static gui::Rect LabelRect(int width, int height);
 
 private:
     void OnUpdate() override;

@@ -61,7 +61,9 @@ const std::vector<DevelopmentScene> kScenes{
     {"ShootOutTest",
      "a match taken to 119:00 of extra time, so that a level score goes to the "
      "shoot-out a minute later"},
-    {"KeeperPractice", "the away keeper faces the same shot every 8 seconds"},
+    {"KeeperPractice",
+     "the away keeper, alone on the pitch with the other keeper, faces the same "
+     "shot every 8 seconds"},
     {"MovementTest",
      "a match in which the away side has only its keeper and one home player is "
      "always in a hurry"},
@@ -73,6 +75,15 @@ const std::vector<DevelopmentScene> kScenes{
 // Both sides play themselves, between the match loader's default clubs unless others are set.
 void FillMatchRecord() {
     InformationMatch& match = Communicator::match;
+    // The match loader's own default clubs, named so that the tools can show them.
+    if (match.localTeam.empty()) {
+        match.localTeamCompetition = "International";
+        match.localTeam = "Argentina";
+    }
+    if (match.visitTeam.empty()) {
+        match.visitTeamCompetition = "International";
+        match.visitTeam = "France";
+    }
     match.isLocalCPU = true;
     match.isVisitCPU = true;
     match.typeSubCompetition = TypeSubCompetition::FRIENDLY;
@@ -129,7 +140,13 @@ void BuildKeeperPractice() {
         practice.ballPos = &ballSpot;
         return practice;
     });
-    SceneObject::Create("Development").Add<DevelopmentMatch>();
+    // Only the keepers stay on the pitch, so that nobody takes the ball off its spot.
+    SceneObject::Create("Development").Add<DevelopmentMatch>().onReady =
+        [](InGameState_Script& inGame) {
+            for (const Handle<Team>& side : inGame.teams) {
+                if (side) side->Object().Add<tempDisableTeam>();
+            }
+        };
 }
 
 void BuildMovementTest() {

@@ -1,7 +1,9 @@
 #include "devtools/game_simulation.h"
 
+#include <fmt/ranges.h>
 #include <cmath>
 #include <initializer_list>
+#include <span>
 
 #include "engine/core/log.h"
 #include "engine/ui/controls.h"
@@ -27,6 +29,18 @@ constexpr float kCompetitionPause = 0.5f;
 constexpr float kIntroWatch = 30;
 constexpr float kIntroGlance = 1;
 
+// The side screen's own proceed button answers only a side chosen by touch; a person at a pad
+// presses submit instead, and this button, which the autoplay adds to the screen, stands for that.
+Handle<ui::Button> SideScreenProceed(VIEW_ChooseSide* screen) {
+    if (!screen) return nullptr;
+    constexpr std::string_view kName = "AutoplayProceed";
+    if (SceneObject* made = screen->Object().FindChild(kName)) return made->Get<ui::Button>();
+    ui::Button& button = screen->Object().CreateChild(std::string(kName)).Add<ui::Button>();
+    button.takesSelection = false;
+    button.onClick.Subscribe(screen, [screen] { screen->OnSelect(); });
+    return &button;
+}
+
 // A person's tap: a pointer click on the object, which a control that does not answer pointers
 // ignores.
 void Tap(SceneObject* object) {
@@ -48,25 +62,30 @@ void Select(const Handle<ui::Button>& button) {
     if (button) ui::Selection::Set(button.Get());
 }
 
-// The object at the end of a chain of names, each found at any depth below the one before it,
-// inactive objects included.
-SceneObject* FindInMenus(std::initializer_list<std::string_view> names) {
-    for (SceneObject* root : RootObjects()) {
-        SceneObject* found = root;
-        for (std::string_view name : names) {
-            if (!found) break;
-            found = found->name == name ? found : found->FindDescendant(name);
-        }
-        if (found) return found;
+// The first object, depth first, whose chain of names, each at any depth below the one before,
+// ends in a `T`; inactive objects included. Names repeat across screens, so every object of a name
+// is tried.
+template <class T>
+T* FindInMenus(SceneObject& object, std::span<const std::string_view> names) {
+    if (names.empty()) return object.Get<T>();
+    const bool matches = object.name == names.front();
+    if (matches) {
+        if (T* found = FindInMenus<T>(object, names.subspan(1))) return found;
+    }
+    for (SceneObject* child : object.Children()) {
+        if (T* found = FindInMenus<T>(*child, names)) return found;
     }
     return nullptr;
 }
 
 template <class T>
 Handle<T> Control(std::initializer_list<std::string_view> names) {
-    SceneObject* object = FindInMenus(names);
-    T* control = object ? object->Get<T>() : nullptr;
-    if (!control) LogWarning("The autoplay finds no {} in the menus", *std::prev(names.end()));
+    T* control = nullptr;
+    for (SceneObject* root : RootObjects()) {
+        control = FindInMenus<T>(*root, std::span(names.begin(), names.size()));
+        if (control) break;
+    }
+    if (!control) LogWarning("The autoplay finds no {} in the menus", fmt::join(names, "/"));
     return control;
 }
 
@@ -264,6 +283,8 @@ void AutoplayDriver::OnSceneLoaded(const LoadedScene& scene, LoadMode) {
 // The menu's screens are built by the time its scene has loaded, but they take a frame to start.
 void AutoplayDriver::OnUpdate() {
     if (std::exchange(menusPending, false)) StartRoutine(BeginWhenReady());
+    // The loading screen waits for a press once the match is ready.
+    if (kickOff && kickOff->Object().IsActive() && kickOff->IsReachable()) kickOff->Click();
 
     // The intro waits for a key; the driver presses one after a glance, as a person would.
     auto* inGame = FindComponent<InGameState_Script>();
@@ -297,7 +318,7 @@ void AutoplayDriver::BindMenu() {
     s.quickMatch = Control<ui::Button>({"Main", "Friendly"});
     s.competition = Control<ui::Button>({"Main", "Competition"});
     s.chooseSideView = Control<VIEW_ChooseSide>({"ChooseSide"});
-    s.proceed_SideScreen = Control<ui::Button>({"ChooseSide", "Proceed"});
+    s.proceed_SideScreen = SideScreenProceed(s.chooseSideView.Get());
     s.sideCompLocal = Control<SideSelectorCompetition>({"ChooseTeam", "Home", "Competition"});
     s.sideCompVisit = Control<SideSelectorCompetition>({"ChooseTeam", "Away", "Competition"});
     s.sideTeamLocal = Control<SideSelectorTeams>({"ChooseTeam", "Home", "Club"});
@@ -314,6 +335,7 @@ void AutoplayDriver::BindMenu() {
     s.sideTeamCompetition = Control<SideSelectorTeams>({"Club", "Club"});
     s.proceedSelectTeamCompetition = Control<ui::Button>({"Club", "Proceed"});
     s.nextMatch = Control<ui::Button>({"Hub", "Play"});
+    kickOff = Control<ui::Button>({"Loading", "KickOff"});
 }
 
 }  // namespace game

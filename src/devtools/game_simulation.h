@@ -94,6 +94,7 @@ private:
     Routine BeginWhenReady();
 
     Handle<GameSimulation> simulation;
+    Handle<ui::Button> kickOff;  // of the loading screen, once the match is ready
     Handle<InGameState_Script> introSkippedFor;
     int menusOpened = 0;
     bool menusPending = false;

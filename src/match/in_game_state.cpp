@@ -79,6 +79,7 @@ void InGameState_Script::ResetPhase() {
     PointOfPossibleFault = {};
     distanceOfFault = 0;
     TimeTouchBallInTackle = 0;
+    TimeTouchPlayerTackle = 0;
     // What the ball and the aiming arrow keep between matches would show in this one too.
     Sphere::resultsPredict.clear();
     Sphere::isGoingDown = false;

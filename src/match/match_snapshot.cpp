@@ -24,6 +24,9 @@ constexpr std::string_view kTargetKey = "candidateToSaqueTarget";
 constexpr std::string_view kLastTouchedKey = "whoLastTouched";
 constexpr std::string_view kOffenderKey = "WhoCommitPossibleFault";
 constexpr std::string_view kScorerKey = "LastTeamPLayerTouched";
+constexpr std::string_view kFouledKey = "Aggreded";
+constexpr std::string_view kKeeperKey = "goalKeeper";
+constexpr std::string_view kPlacesKey = "RestartPlaces";
 
 // What of the controller a situation needs to go on as it was: the period, the restart under way
 // and the phase of the match.
@@ -46,8 +49,39 @@ struct ControllerState {
         fields("PointOfPossibleFault", c.PointOfPossibleFault);
         fields("distanceOfFault", c.distanceOfFault);
         fields("timeSincePlayingStateResumed", c.timeSincePlayingStateResumed);
+        fields("gkSaqueBandaKicked", c.gkSaqueBandaKicked)("timeToSaqueOponent",
+                                                           c.timeToSaqueOponent);
+        fields("timeToShowYellowCard", c.timeToShowYellowCard)("timeToBeExpulsing",
+                                                               c.timeToBeExpulsing);
     }
 };
+
+// The spots and triggers of the restart under way, by their place in the scene.
+struct RestartPlaces {
+    std::string areaCorner, cornerSource, cornerTrigger, saque_porteria;
+
+    void Describe(Fields& fields) {
+        fields("areaCorner", areaCorner)("cornerSource", cornerSource);
+        fields("cornerTrigger", cornerTrigger)("saque_porteria", saque_porteria);
+    }
+};
+
+std::string PathOf(const SceneObject* object) {
+    if (!object) return {};
+    std::string path = object->name;
+    for (const SceneObject* above = object->Parent(); above; above = above->Parent()) {
+        path = above->name + "/" + path;
+    }
+    return path;
+}
+
+// An empty path stands for no object.
+Handle<SceneObject> ObjectAt(const std::string& path) {
+    if (path.empty()) return nullptr;
+    SceneObject* found = FindObject(path);
+    if (!found) throw StorageError("there is no " + path + " in this match");
+    return found;
+}
 
 struct ArrowState {
     Vec3 position;
@@ -111,6 +145,12 @@ void InGameState_Script::SaveSnapshot(const std::string& folder) {
     SavePlayerAndTeam(kLastTouchedKey, file, whoLastTouched);
     SavePlayerAndTeam(kOffenderKey, file, WhoCommitPossibleFault);
     SavePlayerAndTeam(kScorerKey, file, LastTeamPLayerTouched);
+    SavePlayerAndTeam(kFouledKey, file, Aggreded);
+    SavePlayerAndTeam(kKeeperKey, file, goalKeeper ? goalKeeper->Get<Player_Script>() : nullptr);
+    Storage::Save(kPlacesKey,
+                  RestartPlaces{PathOf(areaCorner), PathOf(cornerSource), PathOf(cornerTrigger),
+                                PathOf(saque_porteria)},
+                  file);
 
     for (const StateMachine* machine : Object().GetAll<StateMachine>()) {
         const std::string name = std::string(kMachinePrefix) + machine->Name();
@@ -133,11 +173,36 @@ void InGameState_Script::LoadSnapshot(const std::string& folder) {
     const std::string file = InFolder(folder, kControllerFile);
     ControllerState state{this};
     LoadInto(kControllerKey, state, file);
+    // The waits of the situation that is left behind have nothing more to do.
+    StopAllRoutines();
+    restartHolds = 0;
     LoadAndParsePlayerAndTeam(kTakerKey, file, candidateTosaque, *this);
     LoadAndParsePlayerAndTeam(kTargetKey, file, candidateToSaqueTarget, *this);
     LoadAndParsePlayerAndTeam(kLastTouchedKey, file, whoLastTouched, *this);
     LoadAndParsePlayerAndTeam(kOffenderKey, file, WhoCommitPossibleFault, *this);
     LoadAndParsePlayerAndTeam(kScorerKey, file, LastTeamPLayerTouched, *this);
+    LoadAndParsePlayerAndTeam(kFouledKey, file, Aggreded, *this);
+    Handle<Player_Script> keeper;
+    LoadAndParsePlayerAndTeam(kKeeperKey, file, keeper, *this);
+    if (keeper) goalKeeper = &keeper->Object();
+    if (const auto places = Storage::TryLoad<RestartPlaces>(kPlacesKey, file)) {
+        areaCorner = ObjectAt(places->areaCorner);
+        cornerSource = ObjectAt(places->cornerSource);
+        cornerTrigger = ObjectAt(places->cornerTrigger);
+        saque_porteria = ObjectAt(places->saque_porteria);
+    }
+
+    // What held the restart back were routines, which no snapshot keeps: the whistle is blown
+    // again.
+    if (!UntilAudioIsFinished) {
+        if (isInSaquePuertaStates) {
+            StartRoutine(PlaySaquePuertaSound());
+        } else if (isInSaqueBandaStates) {
+            StartRoutine(PlaySaqueBandaSound());
+        } else {
+            UntilAudioIsFinished = true;
+        }
+    }
 
     for (StateMachine* machine : Object().GetAll<StateMachine>()) {
         const std::string name = std::string(kMachinePrefix) + machine->Name();

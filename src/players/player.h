@@ -97,6 +97,9 @@ public:
     void OnResume() override;
     void LoadSnapshot(const std::string& folder) override;
     void SaveSnapshot(const std::string& folder) override;
+    // The animator's state, time and parameters, in one snapshot file; the keeper's use it too.
+    void SaveAnimatorSnapshot(const std::string& file) const;
+    void LoadAnimatorSnapshot(const std::string& file);
     void Describe(Fields& fields);
     // Seats a substitute; does nothing for a starter.
     void SetBanquillo();

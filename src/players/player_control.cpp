@@ -357,8 +357,8 @@ void Player_Script::InputDropKick() {
 // The computer's presses
 
 // Holds the button for half the bar in seconds, then lets go. An open-play press is abandoned as
-// soon as play stops, or the ball that it was meant for has gone, leaving `released` false: a
-// pass or shot asked for without the ball would send him chasing it with his kick wound up.
+// soon as play stops, leaving `released` false. A ball that has merely run a step ahead meanwhile
+// is still kicked: the kick walks him onto it, and calls itself off if a rival has taken it.
 Routine Player_Script::HoldButton(const KickButton& button, float barForce, bool needsOpenPlay,
                                   bool& released) {
     released = false;
@@ -372,7 +372,6 @@ Routine Player_Script::HoldButton(const KickButton& button, float barForce, bool
         co_await NextFrame();
         if (!side) co_return;
     }
-    if (needsOpenPlay && !OwnsBall()) co_return;
     (side.Get()->*button.setFinalTime)(side.Get()->*button.charge);
     side.Get()->*button.charge = 0;
     released = true;

@@ -8,6 +8,7 @@
 #include "foundations/my_random.h"
 #include "foundations/snapshot_files.h"
 #include "match/in_game_state.h"
+#include "players/animators.h"
 #include "players/player.h"
 #include "players/player_locomotion.h"
 #include "team/team.h"
@@ -106,10 +107,14 @@ void Player_Script::SaveSnapshot(const std::string& folder) {
     SavePose(kPlayerKey, Object(), SnapshotFile(folder, "transform_", *this));
     Storage::Save("Fsm", std::string(GetState()), SnapshotFile(folder, "Fsm_", *this));
 
-    Animator* own = Object().Get<Animator>();
+    SaveAnimatorSnapshot(SnapshotFile(folder, "Animator_", *this));
+}
+
+void Player_Script::SaveAnimatorSnapshot(const std::string& file) const {
+    const Animator* own = Object().Get<Animator>();
     if (!own || !own->controller()) return;
-    const std::string file = SnapshotFile(folder, "Animator_", *this);
     const AnimatorStateInfo now = own->currentState();
+    Storage::Save("Controller", own->controller()->Name(), file);
     Storage::Save("Animator", AnimatorRecord{now.hash, now.normalizedTime, own->applyRootMotion},
                   file);
     Storage::Save("CurrentStateAnimator", now.hash, file);
@@ -146,10 +151,19 @@ void Player_Script::LoadSnapshot(const std::string& folder) {
         fsm->SetEnabled(true);
     }
 
+    LoadAnimatorSnapshot(SnapshotFile(folder, "Animator_", *this));
+}
+
+void Player_Script::LoadAnimatorSnapshot(const std::string& file) {
     Animator* own = Object().Get<Animator>();
-    const std::string file = SnapshotFile(folder, "Animator_", *this);
     if (!own || !own->controller() || !Storage::HasKey("Animator", file)) return;
     const auto record = Storage::Load<AnimatorRecord>("Animator", file);
+    // A keeper may have been playing outfield actions, on the outfield controller.
+    if (const auto controller = Storage::TryLoad<std::string>("Controller", file)) {
+        if (*controller != own->controller()->Name()) {
+            own->SetController(LoadAnimatorController(*controller));
+        }
+    }
     own->applyRootMotion = record.rootMotion;
     for (const AnimatorParameter& parameter : own->controller()->Parameters()) {
         const std::string key = "AnimatorParam_" + parameter.name;
@@ -171,6 +185,8 @@ void Player_Script::LoadSnapshot(const std::string& folder) {
         }
     }
     own->Play(AnimatorId(record.state), record.normalizedTime);
+    // At once: a request left for the pass would give way to any Play of the state he was in.
+    own->PoseNow();
 }
 
 void Player_Script::SetBanquillo() {

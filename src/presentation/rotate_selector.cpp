@@ -126,9 +126,9 @@ void RotateSelector::PointAtEdge(const Camera& camera) {
     const Vec2 outwards = (edge - 0.5f) * canvasSize;
 
     SceneObject& indicator = canvasimage->Object();
-    // Wholly on the screen, however near the corner.
+    // Wholly on the screen, however near the corner and however it is turned.
     const auto* element = indicator.Get<ui::Element>();
-    const Vec2 half = element ? element->size / 2.0f : Vec2{0};
+    const Vec2 half{element ? Length(element->size) / 2 : 0};
     indicator.SetLocalPosition(Vec3(glm::clamp(edge * canvasSize, half, canvasSize - half), 0));
     indicator.SetLocalRotation(Euler(0, 0, std::atan2(outwards.y, outwards.x) * kRadToDeg));
 }

@@ -40,8 +40,8 @@ using widgets::kMargin;
 
 // The rigs, as the match has them framed.
 constexpr float kNearPlane = 0.1f;
-constexpr float kNormalYaw = 270, kNormalPitch = 39;
-constexpr float kNormalView = 40;
+constexpr float kRigYaw = 270, kRigPitch = 39;  // along the pitch, looking down on it
+constexpr float kDebugView = 40;
 constexpr Vec3 kTvPlace{60, 28, 0};
 constexpr float kTvView = 20;
 constexpr Vec3 kIdlePlace{22, 3, 0};
@@ -64,7 +64,7 @@ template <class Rig>
 Rig& AddRig(SceneObject& parent, const char* name, Vec3 at, float view, InGameState_Script* inGame,
             bool recorded) {
     SceneObject& object = parent.CreateChild(name, at);
-    object.SetRotation(Euler(kNormalPitch, kNormalYaw, 0));
+    object.SetRotation(Euler(kRigPitch, kRigYaw, 0));
     Camera& camera = object.Add<Camera>();
     camera.fieldOfView = view;
     camera.nearPlane = kNearPlane;
@@ -77,20 +77,29 @@ Rig& AddRig(SceneObject& parent, const char* name, Vec3 at, float view, InGameSt
     return rig;
 }
 
-// How a following rig frames the play: its offset from the target (which counts twice), its
-// height when zoomed and the box that it keeps inside.
+// How a following rig frames the play: its offset from the target, its height in play, how far it
+// looks down, its view angle and the box that it keeps inside. The normal rig counts its offset
+// twice and the zoom rig once; either way the rig looks down the line to its target, so that the
+// play stays in the middle of the picture, clear of the scoreboard and the players' panels at its
+// top. The normal rig stands about 26 m from play, where a player is a tenth of the picture's
+// height, and looks down low enough that most team-mates around the ball stay in view; the zoom
+// rig stands closer, about 14 m. The boxes hold the normal rig's view a few metres inside the
+// lines, where the play is, and let the zoom rig follow the ball nearer them.
 struct Framing {
     Vec3 offset;
     float height;
+    float pitch;
+    float view;
     float xFrom, xTo, zFrom, zTo;
 };
-constexpr Framing kNormalFraming{{11, 9, 0}, 18, -14, 56, -52, 52};
-constexpr Framing kZoomFraming{{15, 12, 0}, 12, -22, 52, -55, 55};
+constexpr Framing kNormalFraming{{11.4f, 6.05f, 0}, 12.1f, 28, 37, -11, 57, -52, 52};
+constexpr Framing kZoomFraming{{12, 7.8f, 0}, 7.8f, 33, 37, -24, 48, -55, 55};
 
 template <class Rig>
 Rig& AddFollowRig(SceneObject& parent, const char* name, const Framing& framing,
                   InGameState_Script* inGame) {
-    Rig& rig = AddRig<Rig>(parent, name, framing.offset * 2.0f, kNormalView, inGame, true);
+    Rig& rig = AddRig<Rig>(parent, name, framing.offset * 2.0f, framing.view, inGame, true);
+    rig.Object().SetRotation(Euler(framing.pitch, kRigYaw, 0));
     rig.targetOffsetPos = framing.offset;
     rig.altura_zoom = framing.height;
     rig.limitsXnegative = framing.xFrom;
@@ -295,6 +304,7 @@ void DressAimingArrow(ArrowSelector& selector) {
     AddMesh(selector.Object().CreateChild("Arrow"), arrow.Build(), ground);
 
     selector.linePrefab = [](SceneObject& object) {
+        object.name = "AimArc";
         LineRenderer& line = object.Add<LineRenderer>();
         line.width = Curve{{0, 0.12f}};
         line.color = Gradient{{0, WithAlpha(kWhite, 0.35f)},
@@ -547,7 +557,7 @@ CameraManager& AddCameras(InGameState_Script* inGame) {
     cameras.cameraPenalty =
         &AddRig<PenaltyCamera>(object, "CameraPenalty", kIdlePlace, kPenaltyView, inGame, true);
     cameras.cameraDebug =
-        &AddRig<NOVUCameraDebug>(object, "CameraDebug", kTvPlace, kNormalView, inGame, false);
+        &AddRig<NOVUCameraDebug>(object, "CameraDebug", kTvPlace, kDebugView, inGame, false);
     return cameras;
 }
 

@@ -61,10 +61,22 @@ constexpr float kNearMissWidth = 4;
 constexpr float kNearMissHeight = 4;
 constexpr float kNearMissDepth = 1;
 
+// The penalty area is where its paint says: 16.5 m out from the goal line and 20.16 m either side
+// of the middle, to the outer edge of its line, since a foul on the line is a foul in the area. Its
+// box also runs a metre behind the goal line, where a diving keeper lands, and from under the
+// ground to well over the players' heads.
 constexpr Vec3 kAreaCentre{0, 0, 51};
-constexpr Vec3 kAreaSize{44, 10, 19};
-constexpr float kAreaBoxLift = 4;      // its box runs from 1 m under the ground to 9 m up
-constexpr float kAreaBoxShift = 0.5f;  // and from z 42 to z 61
+constexpr float kAreaDepth = 16.5f;
+constexpr float kAreaHalfWidth = 20.16f;
+constexpr float kPaintedLineHalfWidth = 0.06f;
+constexpr float kAreaBehindGoalLine = 1;
+constexpr float kAreaTop = 9;
+constexpr float kAreaFrom = kGoalLine - kAreaDepth - kPaintedLineHalfWidth;
+constexpr float kAreaTo = kGoalLine + kAreaBehindGoalLine;
+constexpr Vec3 kAreaSize{2 * (kAreaHalfWidth + kPaintedLineHalfWidth), kAreaTop + kBelowGround,
+                         kAreaTo - kAreaFrom};
+constexpr Vec3 kAreaBoxCentre{0, (kAreaTop - kBelowGround) / 2,
+                              (kAreaFrom + kAreaTo) / 2 - kAreaCentre.z};
 constexpr Vec3 kPenaltySpot{0, 0.2f, 49};
 constexpr Vec3 kPenaltyCameraFromArea{0, 2, -12};  // behind the taker, looking at the goal
 constexpr Vec3 kCornerSpot{39.5f, 0, 59.5f};
@@ -162,7 +174,7 @@ EndTriggers BuildEndTriggers(SceneObject& end, const std::string& tag, const std
     area.tag = tag;
     // The penalty spot must come first among the area's children.
     area.CreateChild("Penalty", kPenaltySpot - kAreaCentre);
-    area.Add<BoxCollider>(kAreaSize, Vec3(0, kAreaBoxLift, kAreaBoxShift)).isTrigger = true;
+    area.Add<BoxCollider>(kAreaSize, kAreaBoxCentre).isTrigger = true;
     Area_Script& areaScript = area.Add<Area_Script>();
     SceneObject& penaltyCamera = area.CreateChild("PenaltyCam", kPenaltyCameraFromArea);
     areaScript.penaltyCam = &penaltyCamera.Add<Camera>();

@@ -16,9 +16,13 @@ GameOptions& Options() { return Communicator::gameOptions; }
 
 int ValidQuality(int level) { return std::clamp(level, 0, Quality::kLevelCount - 1); }
 
+// Whether a cinematic plays is the running game's to say: a file saved during one must not leave
+// every later match thinking it is in one.
 void Adopt(const GameOptions& loaded) {
+    const bool isInCinematic = Options().IsInCinematic;
     Options() = loaded;
     Options().qualitySettings = ValidQuality(loaded.qualitySettings);
+    Options().IsInCinematic = isInCinematic;
 }
 
 }  // namespace

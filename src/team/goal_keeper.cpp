@@ -318,6 +318,7 @@ void GoalKeeper_Script::SaveSnapshot(const std::string& folder) {
     Storage::Save(kSnapshotKey, *locomotion, SnapshotFile(folder, "Locomotion_"));
     SavePose(kSnapshotKey, Object(), SnapshotFile(folder, "transform_"));
     Storage::Save("Fsm", std::string(GetState()), SnapshotFile(folder, "Fsm_"));
+    SaveAnimatorSnapshot(SnapshotFile(folder, "Animator_"));
 }
 
 void GoalKeeper_Script::LoadSnapshot(const std::string& folder) {
@@ -328,6 +329,8 @@ void GoalKeeper_Script::LoadSnapshot(const std::string& folder) {
     LoadPose(kSnapshotKey, Object(), SnapshotFile(folder, "transform_"));
     SetPosition(Position());
     fsm->ForceState(Storage::Load<std::string>("Fsm", SnapshotFile(folder, "Fsm_")));
+    // His clips time his kicks and saves, so a situation needs his pose too.
+    LoadAnimatorSnapshot(SnapshotFile(folder, "Animator_"));
 }
 
 }  // namespace game

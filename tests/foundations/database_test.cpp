@@ -37,6 +37,11 @@ constexpr int kTilesInFormation = Globals::TILES_X * Globals::TILES_Z;
 // Two shirts this far apart in colour can be told apart on the pitch.
 constexpr float kContrastingShirts = 0.3f;
 constexpr int kReserveKeeper = kStarters;
+// Formation tables, in the pitch's metres divided by the tactic scale.
+constexpr float kTile = Globals::SIZE_TACTICS_TILE;
+constexpr float kClearOfKickOff = 8.5f;
+constexpr Vec3 kKeeperAtPenalty{0, 0, -39.6f};
+constexpr float kEdgeOfArea = -24;
 
 float ColourDistance(Color a, Color b) {
     return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
@@ -174,9 +179,22 @@ TEST(Database, EveryClubPlayerShieldAndFormationLoadsAndKeepsTheRules) {
         const Tactic tactic = Storage::Load<Tactic>(
             Database::kTacticKey, Database::TacticPath(formation), Location::Shipped);
         ASSERT_EQ(tactic.positions.size(), size_t{kTilesInFormation});
-        for (const TeamPositions& tile : tactic.positions) {
-            EXPECT_EQ(tile.AttackPositions.size(), size_t{kPlayersPerSide});
-            EXPECT_EQ(tile.DefendPositions.size(), size_t{kPlayersPerSide});
+        for (int tile = 0; tile < kTilesInFormation; ++tile) {
+            const TeamPositions& positions = tactic.positions[tile];
+            EXPECT_EQ(positions.AttackPositions.size(), size_t{kPlayersPerSide});
+            EXPECT_EQ(positions.DefendPositions.size(), size_t{kPlayersPerSide});
+            const int column = tile % Globals::TILES_X, row = tile / Globals::TILES_X;
+            EXPECT_EQ(positions.centerTile, Vec3(column - 1, 0, row - 2) * kTile) << tile;
+        }
+        // At the kick-off the defending side stands in its own half, clear of the centre circle.
+        for (const Vec3& place : tactic.kickOffDefend) {
+            EXPECT_LT(place.z, 0);
+            EXPECT_GE(Length(place), kClearOfKickOff);
+        }
+        // At a penalty everybody but the keepers stands outside the area.
+        EXPECT_NEAR(Distance(tactic.penaltyDefend.at(0), kKeeperAtPenalty), 0, 0.05f);
+        for (const Tactic::Table* table : {&tactic.penaltyAttack, &tactic.penaltyDefend}) {
+            for (size_t i = 1; i < table->size(); ++i) EXPECT_GT((*table)[i].z, kEdgeOfArea) << i;
         }
         for (const Tactic::Table* table :
              {&tactic.cornerLeftAttack, &tactic.cornerLeftDefend, &tactic.cornerRightAttack,
@@ -204,6 +222,13 @@ TEST(Database, TheTutorialsPlayersTheDefaultClubsAndTheDefaultOptionsAreThere) {
                                          Helper::ConvertStringToTeam(defaults.localTeamDefault)));
     EXPECT_NO_THROW(Helper::LoadTeamData(defaults.visitCompetitionDefault,
                                          Helper::ConvertStringToTeam(defaults.visitTeamDefault)));
+
+    // A club chosen by its identifier, as the loader's defaults are, may have a blank or a hyphen.
+    for (const auto& [folder, club] : {std::pair("France", TeamsEnum::Saint__Etienne),
+                                       std::pair("International", TeamsEnum::Costa_Rica)}) {
+        EXPECT_EQ(Helper::LoadTeamData(folder, Helper::ConvertStringToTeam(club)).TeamName,
+                  Database::WithoutExtension(Helper::ConvertStringToTeam(club)));
+    }
 
     const auto options = Storage::Load<GameOptions>(
         Database::kOptionsKey, Database::kDefaultOptionsPath, Location::Shipped);

@@ -49,6 +49,10 @@ TEST(MatchLoader, AnnouncesTheSidesThenTheBallThenTheStadiumForEveryKindOfMatch)
         {Kind::FRIENDLY, false, true, true, "Stadium_1"},
         {Kind::LEAGUE, false, false, true, "Stadium_1"},
         {Kind::CUP, true, true, true, "Stadium_1"},
+        // Only a friendly is changed: every other kind keeps what the menus set.
+        {Kind::LEAGUE, true, true, true, "Stadium_1"},
+        {Kind::CUP, false, false, true, "Stadium_1"},
+        {Kind::PENALTIES, false, false, true, "Stadium_1"},
         {Kind::FREEGAME, false, false, false, "Stadium_Train"},
     };
     for (const auto& [kind, allowedByMenus, extraTime, visitor, stadium] : cases) {
@@ -58,6 +62,8 @@ TEST(MatchLoader, AnnouncesTheSidesThenTheBallThenTheStadiumForEveryKindOfMatch)
         const std::vector<std::string> expected{"teams", "ball", "stadium", "all loaded"};
         EXPECT_EQ(listener.heard, expected);
         EXPECT_EQ(listener.hadVisitor, visitor);
+        EXPECT_EQ(FindComponents<Team>().size(), visitor ? 2u : 1u);
+        EXPECT_EQ(FindComponents<Player_Script>(true).size(), visitor ? 36u : 18u);
         EXPECT_EQ(Communicator::match.extraTimeAllow, extraTime);
         EXPECT_TRUE(Scenes::IsOpen(stadium));
         EXPECT_EQ(InGameState_Script::no_match_intro, kind == Kind::FREEGAME);

@@ -120,13 +120,13 @@ TEST(Bodies, TheTwelveDifferInShapeAndShowTheirHairAndKits) {
     EXPECT_EQ(shapes.size(), size_t{kBodies}) << "two bodies have the same shape";
 
     if (!PictureFolder()) return;
-    Window::Open({.width = 1600, .height = 600, .offscreen = true});
+    Window::Open({.width = 2400, .height = 640, .offscreen = true});
     SceneObject& sun = SceneObject::Create("Sun");
     sun.SetForward(Vec3(0.4f, -0.8f, -0.5f));
     sun.Add<Light>();
     SceneObject& eye = SceneObject::Create("Eye");
     Camera& camera = eye.Add<Camera>();
-    camera.fieldOfView = 22;
+    camera.fieldOfView = 11;
     pitch.Run(0.5f);
     for (const auto& [name, side] : {std::pair("front", 1.0f), std::pair("back", -1.0f)}) {
         eye.SetPosition({0, 1.1f, 21 * side});

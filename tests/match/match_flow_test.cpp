@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "driver/virtual_hands.h"
+#include "engine/audio/audio.h"
 #include "engine/statemachine/state_machine.h"
 #include "engine/ui/graphic.h"
+#include "foundations/communicator.h"
 #include "foundations/event_manager_in_game.h"
 #include "foundations/globals.h"
+#include "match/arrow_selector.h"
 #include "match/in_game_state.h"
+#include "match/penalties_array.h"
+#include "match/pitch_triggers.h"
 #include "match/scorer_manager.h"
 #include "match/scorer_time_hud.h"
 #include "players/player.h"
+#include "presentation/camera_manager.h"
+#include "presentation/camera_rigs.h"
 #include "support/match_fixture.h"
 #include "team/goal_keeper.h"
 #include "team/sphere.h"
@@ -33,6 +40,67 @@ struct Touch {
 
 Player_Script& PlayerOf(MatchFixture& match, Touch touch) {
     return touch.home ? match.Home(touch.index) : match.Away(touch.index);
+}
+
+// A new match
+
+TEST(NewMatch, StartsWithNothingLeftOverFromTheMatchBefore) {
+    // A match left in the middle of a restart, with a ball in flight and the arrow up.
+    for (bool* phase : {&InGameState_Script::isInKickOff, &InGameState_Script::isInCornerStates,
+                        &InGameState_Script::isInSaqueBandaStates,
+                        &InGameState_Script::isInSaquePuertaStates, &InGameState_Script::isInFault,
+                        &InGameState_Script::isInFreeKick, &InGameState_Script::isInPenalty,
+                        &InGameState_Script::isInPass, &InGameState_Script::isInShoot,
+                        &InGameState_Script::isInAmonestacion, &InGameState_Script::isInGoal,
+                        &InGameState_Script::isInPause, &InGameState_Script::IsVisitantTurnThrow,
+                        &ArrowSelector::IsEnabled, &PenaltiesArray::IsInPenaltyArray}) {
+        *phase = true;
+    }
+    InGameState_Script::isInIntro = false;
+    InGameState_Script::TimeTouchBallInTackle = InGameState_Script::TimeTouchPlayerTackle = 1;
+    Sphere::resultsPredict.assign(3, {});
+
+    MatchFixture match;
+    EXPECT_TRUE(InGameState_Script::isInIntro);
+    EXPECT_FALSE(InGameState_Script::isInKickOff);
+    EXPECT_FALSE(InGameState_Script::isInCornerStates);
+    EXPECT_FALSE(InGameState_Script::isInSaqueBandaStates);
+    EXPECT_FALSE(InGameState_Script::isInSaquePuertaStates);
+    EXPECT_FALSE(InGameState_Script::isInFault);
+    EXPECT_FALSE(InGameState_Script::isInFreeKick);
+    EXPECT_FALSE(InGameState_Script::isInPenalty);
+    EXPECT_FALSE(InGameState_Script::isInPass);
+    EXPECT_FALSE(InGameState_Script::isInShoot);
+    EXPECT_FALSE(InGameState_Script::isInAmonestacion);
+    EXPECT_FALSE(InGameState_Script::isInGoal);
+    EXPECT_FALSE(InGameState_Script::isInPause);
+    EXPECT_FALSE(InGameState_Script::IsVisitantTurnThrow);
+    EXPECT_FALSE(ArrowSelector::IsEnabled);
+    EXPECT_FALSE(PenaltiesArray::IsInPenaltyArray);
+    EXPECT_EQ(InGameState_Script::TimeTouchBallInTackle, 0);
+    EXPECT_EQ(InGameState_Script::TimeTouchPlayerTackle, 0);
+    EXPECT_TRUE(Sphere::resultsPredict.empty());
+    EXPECT_FALSE(match.Match().isInExtraTime);
+
+    // And the match goes on to its kick-off as any other.
+    match.KickOff();
+    EXPECT_EQ(match.State(), "Playing");
+}
+
+TEST(NewMatch, HearsNothingFromAFoulOfTheMatchBefore) {
+    {
+        // Left from the pause menu while the fouled player waited to take his free kick.
+        MatchFixture earlier;
+        earlier.KickOff();
+        earlier.Home(7).AwaitKickFromFault();
+    }
+    MatchFixture match;
+    match.KickOff();
+    // The earlier player is gone: the sanitizers' build fails here if his handler is still called.
+    EventManagerInGame::InvokePassFinish();
+    EventManagerInGame::InvokeShootFinish();
+    match.Run(1);
+    EXPECT_EQ(match.State(), "Playing");
 }
 
 // Goals
@@ -64,6 +132,33 @@ TEST(Goals, CountForTheScorersAndAreCreditedToTheirLastManOnTheBall) {
         EXPECT_EQ(InGameState_Script::IsVisitantTurnThrow, intoAwayGoal);
         ASSERT_TRUE(match.RunUntilState("Playing", kLongestBreak)) << match.State();
         EXPECT_EQ(match.Score().score_local + match.Score().score_visiting, 1);
+    }
+}
+
+// The celebration's slow motion stretches the goal's waits, which count the game's time.
+TEST(Goals, HandOverToTheReplayAfterTwoSecondsOrSkipItWithinThree) {
+    constexpr float kFrameSlack = 0.05f;
+    for (const bool replays : {true, false}) {
+        SCOPED_TRACE(replays ? "replays on" : "replays off");
+        MatchFixture match;
+        Communicator::gameOptions.replay = replays;
+        match.KickOff();
+        match.PutBallInGoalOf(match.Away());
+        ASSERT_TRUE(match.RunUntilState("Goal", kLongestGoal));
+        float gameSeconds = 0;
+        float realSeconds = 0;
+        while (match.State() == "Goal" && realSeconds < kLongestGoal) {
+            match.Step();
+            gameSeconds += Time::Delta();
+            realSeconds += Time::UnscaledDelta();
+        }
+        if (replays) {
+            EXPECT_EQ(match.State(), "Replay Wipe");
+            EXPECT_NEAR(gameSeconds, 2, kFrameSlack);
+        } else {
+            EXPECT_EQ(match.State(), "Wipe");
+            EXPECT_LE(realSeconds, 3 + kFrameSlack);
+        }
     }
 }
 
@@ -139,6 +234,76 @@ TEST(Lines, AnUntouchedBallThatWentOutWhilePlayStoodStillIsCalledOutWhenPlayResu
         match.Run(1);
         EXPECT_TRUE(match.HasEntered(restart)) << testing::PrintToString(match.StatesEntered());
         EXPECT_TRUE(match.RunUntilState("Playing", kLongestBreak)) << "the restart was never taken";
+    }
+}
+
+// Open play
+
+TEST(Lines, TheGoalLineGivesTheSpotsOnTheSideWhereTheBallWentOut) {
+    const struct {
+        const char* where;
+        float x, z;
+    } cases[] = {
+        {"home end, +x side", 20, -1},
+        {"home end, -x side", -20, -1},
+        {"away end, +x side", 20, 1},
+        {"away end, -x side", -20, 1},
+    };
+    for (const auto& [where, x, end] : cases) {
+        SCOPED_TRACE(where);
+        MatchFixture match;
+        match.KickOff();
+        Sphere& ball = match.Ball();
+        ball.SetOwner(nullptr);
+        ball.SetPosition({x, kBallRadius, end * (Globals::HEIGHT_FIELD / 2 + 2)});
+        match.Step(2);
+        ASSERT_TRUE(match.HasEntered("End Line")) << testing::PrintToString(match.StatesEntered());
+        const InGameState_Script& inGame = match.Match();
+        ASSERT_TRUE(inGame.cornerTrigger && inGame.cornerSource && inGame.saque_porteria);
+        const auto* line = inGame.cornerTrigger->Get<Corner_Script>();
+        ASSERT_NE(line, nullptr);
+        EXPECT_GT(inGame.cornerSource->Position().x * x, 0) << "the corner spot on the other side";
+        EXPECT_GT(inGame.cornerSource->Position().z * end, 0) << "a corner spot of the other end";
+        EXPECT_GT(inGame.saque_porteria->Position().x * x, 0)
+            << "the goal-kick spot on the other side";
+        EXPECT_EQ(inGame.saque_porteria == line->punto_saque_puerta_up,
+                  inGame.cornerSource == line->upPosition)
+            << "the goal-kick spot does not pair with the corner spot";
+        EXPECT_EQ(inGame.areaCorner, line->area);
+    }
+}
+
+TEST(KickOff, WhistlesOnlyInTheHalvesAndStartsTheMatchATenthOfASecondLater) {
+    MatchFixture match;
+    match.KickOff();
+    InGameState_Script& inGame = match.Match();
+    ASSERT_FALSE(inGame.refereeClips.empty());
+    const Handle<TRWCamera> rig = CameraManager::Instance().currentCamera;
+    ASSERT_TRUE(rig && rig->audioSource);
+    int starts = 0;
+    EventManagerInGame::OnStartMatch.Subscribe(&inGame, [&starts] { ++starts; });
+
+    const struct {
+        MatchTime period;
+        bool whistles;
+    } cases[] = {
+        {MatchTime::NONE, false},  // the first kick-off of the match
+        {MatchTime::FIRST_HALF, true},
+        {MatchTime::SECOND_HALF, true},
+        {MatchTime::EXTRA_TIME_FIRST_HALF, false},
+        {MatchTime::EXTRA_TIME_SECOND_HALF, false},
+    };
+    for (const auto& [period, whistles] : cases) {
+        SCOPED_TRACE(static_cast<int>(period));
+        rig->audioSource->clip = {};
+        starts = 0;
+        inGame.matchTime = period;
+        inGame.StartTask(inGame.KICK_OFF());
+        match.Step(2);
+        EXPECT_EQ(rig->audioSource->clip == *inGame.refereeClips.front(), whistles);
+        EXPECT_EQ(starts, 0) << "the match starts a moment after the kick-off";
+        match.Run(0.1f);
+        EXPECT_EQ(starts, 1);
     }
 }
 
@@ -319,6 +484,38 @@ TEST(Periods, ExtraTimeFollowsALevelMatchWhenItsKindAllowsIt) {
 }
 
 // Possession and touches
+
+TEST(Possession, GoesWithTheBallsLastOwnerAndEndangersTheGoalHisSideAttacks) {
+    MatchFixture match;
+    match.KickOff();
+    InGameState_Script& inGame = match.Match();
+    Team& home = match.Home();
+    Team& away = match.Away();
+    Sphere& ball = match.Ball();
+    // Twelve metres out from the goal that the home side attacks.
+    const Vec3 goal = home.goalTarget->Position();
+    const float towardsCentre = goal.z > 0 ? -1.0f : 1.0f;
+    const Vec3 nearGoal{goal.x, kBallRadius, goal.z + towardsCentre * 12};
+
+    ball.SetOwner(&match.Home(9));
+    ball.SetOwner(nullptr);  // loose now, last played by the home side
+    ball.SetPosition(nearGoal);
+    match.Step();
+    EXPECT_EQ(inGame.TeamToHasPosession(), &home);
+    EXPECT_GT(away.danger, 0.85f);
+    EXPECT_EQ(home.danger, 0);
+
+    ball.SetOwner(&match.Away(9));
+    ball.SetOwner(nullptr);
+    ball.SetPosition(nearGoal);
+    match.Step();
+    EXPECT_EQ(inGame.TeamToHasPosession(), &away);
+    EXPECT_EQ(inGame.LastTeamToOwnBall.Get(), &home) << "one frame behind";
+    EXPECT_EQ(away.danger, 0);
+    EXPECT_LT(home.danger, 0.2f) << "the ball is at the far end from the home goal";
+    match.Step();
+    EXPECT_EQ(inGame.LastTeamToOwnBall.Get(), &away);
+}
 
 TEST(Touches, KeepEveryPlayerOnceInARowAndFindTheLastOfASide) {
     // Straight after loading, before anybody has played the ball.

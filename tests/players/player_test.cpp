@@ -240,18 +240,37 @@ TEST(SimulatedInput, AComputerPressHoldsHalfItsBarAndItsChargeDoesNotDrain) {
     EXPECT_TRUE(play.RunUntil([&] { return !passer.CPUisGoingToPass; }, 1));
 }
 
-TEST(SimulatedInput, APressWhoseBallIsLostMeanwhileIsDropped) {
-    OpenPlay play;
-    Player_Script& shooter = *play.away->arrayPlayers.at(9);
-    play.ClearPitchBut({&shooter});
-    play.GiveBall(shooter, {0, 0, 0}, kForward);
-    play.match.Step();
-    shooter.CPUisGoingToShoot = true;
-    shooter.StartRoutine(shooter.SimulateShootInput(1, "Shoot", kForward));
-    play.inGame->sphere->SetPosition({20, 0, 20});
-    EventManagerInGame::InvokeChangeOwner(nullptr, 0);
-    EXPECT_TRUE(play.RunUntil([&] { return !shooter.CPUisGoingToShoot; }, 1));
-    EXPECT_FALSE(shooter.IsState("Preparing_Shoot"));
+// The press is let go whatever happened to the ball meanwhile; the kick then sorts it out: a ball
+// that ran a step ahead is still struck, one that a rival took calls the kick off.
+TEST(SimulatedInput, APressOutlastsALooseBallButNotARivalsOne) {
+    for (const bool rivalTakesIt : {false, true}) {
+        OpenPlay play;
+        Player_Script& shooter = *play.away->arrayPlayers.at(9);
+        Player_Script& rival = *play.home->arrayPlayers.at(4);
+        play.ClearPitchBut({&shooter, &rival});
+        play.Place(rival, {10, 0, 10}, kForward);
+        play.GiveBall(shooter, {0, 0, 0}, kForward);
+        play.match.Step();
+        ShotWatch watch;
+        shooter.CPUisGoingToShoot = true;
+        shooter.StartRoutine(shooter.SimulateShootInput(1, "Shoot", kForward));
+        Sphere& ball = *play.inGame->sphere;
+        if (rivalTakesIt) {
+            ball.SetPosition(rival.Position() + kForward * 0.4f);
+            EventManagerInGame::InvokeChangeOwner(&rival, 0);
+        } else {
+            // A touch has sent it on, and for a moment nobody may have it.
+            ball.SetPosition(shooter.Position() + shooter.Forward() * 0.9f);
+            ball.rb->velocity = kZero;
+            EventManagerInGame::InvokeChangeOwner(nullptr, 0);
+            ball.timeDisabledOwner = -1;
+        }
+        play.RunUntil([&] { return watch.seen.has_value(); }, 2);
+        EXPECT_EQ(watch.seen.has_value(), !rivalTakesIt)
+            << (rivalTakesIt ? "a rival's ball" : "a loose ball");
+        EXPECT_TRUE(play.RunUntil([&] { return !shooter.CPUisGoingToShoot; }, 1));
+        EXPECT_FALSE(shooter.IsState("Preparing_Shoot"));
+    }
 }
 
 TEST(HumanControl, HoldingPassChargesItAndLettingGoAsksForThePass) {

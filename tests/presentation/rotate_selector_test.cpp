@@ -132,11 +132,9 @@ TEST_F(MarkedMatch, TheArrowOfARestartShowsItsArc) {
     match.Run(1);
     hands->Lean({0, 0});
     const ArrowSelector& arrow = *match.Match().ArrowSelector;
-    // The ball's trail is a line too.
-    const LineRenderer* arc = nullptr;
-    for (const LineRenderer* line : FindComponents<LineRenderer>()) {
-        if (!dynamic_cast<const TrailRenderer*>(line)) arc = line;
-    }
+    const SceneObject* arcObject = FindObject("AimArc");
+    ASSERT_NE(arcObject, nullptr);
+    const auto* arc = arcObject->Get<LineRenderer>();
     ASSERT_NE(arc, nullptr);
     EXPECT_EQ(arc->points.size(), 50u);
     EXPECT_FLOAT_EQ(arc->widthMultiplier, 1) << "grown";

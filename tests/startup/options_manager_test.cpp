@@ -59,6 +59,20 @@ TEST(Options, SavedOptionsComeBackAndAQualityOutOfRangeIsClamped) {
     }
 }
 
+TEST(Options, ALoadLeavesTheCinematicAsItStands) {
+    for (const bool playing : {false, true}) {
+        Sandbox sandbox;
+        GameOptions saved;
+        saved.IsInCinematic = !playing;
+        ASSERT_TRUE(Storage::Save(Database::kOptionsKey, saved, "options"));
+        Communicator::gameOptions = {};
+        Communicator::gameOptions.IsInCinematic = playing;
+        OptionsManager::Instance().LoadOrDefault();
+        EXPECT_EQ(Communicator::gameOptions.IsInCinematic, playing);
+    }
+    Communicator::gameOptions = {};
+}
+
 TEST(Options, TheSettingsScreenSavesWhatTheTogglesChanged) {
     Sandbox sandbox;
     OptionsManager& manager = OptionsManager::Instance();

@@ -129,12 +129,12 @@ public:
     std::vector<std::string> TrainSquad(const Club& club) {
         Random random = RandomFor(club.folder + club.name);
         std::vector<std::string> squad;
-        std::set<std::string> surnames;
+        std::set<std::string> surnames, firstNames;
         for (Role role : kSquad) {
             const bool isForeign = !club.IsNation() && random.Chance(kForeignShare);
             const Flavour& flavour = flavours.at(isForeign ? random.Pick(kAbroad) : club.flavour);
             const int bonus = std::ssize(squad) < game::kStarters ? kStarterBonus : kBenchBonus;
-            const std::string name = InventName(flavour, surnames, random);
+            const std::string name = InventName(flavour, surnames, firstNames, random);
             squad.push_back(Train(name, role, club.rating + bonus, flavour, random));
         }
         return squad;
@@ -146,16 +146,21 @@ private:
     static constexpr const char* kAbroad[] = {"latin",  "lusophone", "african", "french", "dutch",
                                               "nordic", "balkan",    "slavic",  "spanish"};
 
+    // A squad shares no surname, and a first name only once its flavour has run out of others.
     std::string InventName(const Flavour& flavour, std::set<std::string>& surnames,
-                           Random& random) {
+                           std::set<std::string>& firstNames, Random& random) {
         constexpr int kAttempts = 10'000;
+        constexpr int kAttemptsAtNewFirstNames = 200;
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            const std::string& first = random.Pick(flavour.at("first"));
+            if (attempt < kAttemptsAtNewFirstNames && firstNames.contains(first)) continue;
             std::string surname = random.Pick(flavour.at("stem"));
             surname += random.Pick(flavour.at("ending"));
-            const auto stored = StoredFormOf(random.Pick(flavour.at("first")) + " " + surname);
+            const auto stored = StoredFormOf(first + " " + surname);
             if (!stored || surnames.contains(surname)) continue;
             if (!takenNames.insert(ToLower(RemoveAccents(*stored))).second) continue;
             surnames.insert(surname);
+            firstNames.insert(first);
             return *stored;
         }
         throw std::runtime_error("a flavour of names.txt has run out of names");

@@ -28,10 +28,13 @@ constexpr PadControl kShoot = PadControl::Action2;
 
 // The bot shoots from this near, and passes now and then or when somebody is in its way.
 constexpr float kShootingRange = 20.0f;
+constexpr float kCloseRange = 12.0f;
+constexpr float kShootingAngle = 40.0f;  // degrees off the way to goal that he may face  // where
+                                         // it shoots even with nobody in its way
 constexpr float kCrowdedAhead = 4.0f;
 constexpr float kPassEveryFewSeconds = 0.2f;  // the chance of a pass in each second on the ball
-constexpr float kShotCharge = 0.3f;
-constexpr float kInsidePost = 2.5f;  // metres from the middle of the goal
+constexpr float kShotCharge = 0.4f;
+constexpr float kInsidePost = 3.0f;  // metres from the middle of the goal
 constexpr float kPassCharge = 0.2f;
 constexpr float kStealReach = 1.6f;
 constexpr float kSprintWhileStaminaAbove = 0.3f;
@@ -148,28 +151,37 @@ private:
         if (!side.goalTarget) return;
         const Vec3 goal = side.goalTarget->Position();
         const Vec3 toGoal = goal - carrier.Position();
-        if (Length(Flat(toGoal)) < kShootingRange) {
-            // At the post away from the keeper, or the one on the shooter's own side.
-            const Vec3 across = Normalized(Cross(kUp, Flat(toGoal)));
-            const Player_Script* keeper =
-                side.rivalTeam ? side.rivalTeam->myGoalKeeper.Get() : nullptr;
-            const float keeperSide = keeper ? Dot(keeper->Position() - goal, across) : 0;
-            const float postSide = keeperSide != 0 ? -Sign(keeperSide) : 1;
-            hands->Lean(StickToward(goal + across * postSide * kInsidePost - carrier.Position()));
-            PressFor(kShoot, kShotCharge);
+        const float distance = Length(Flat(toGoal));
+        const bool isCrowded = IsCrowded(match, carrier);
+        // In range it goes on toward the keeper while nobody is in the way.
+        const bool facesGoal = Angle(Flat(carrier.Forward()), Flat(toGoal)) < kShootingAngle;
+        if (facesGoal && (distance < kCloseRange || (distance < kShootingRange && isCrowded))) {
+            Shoot(side, carrier, goal);
             return;
         }
         hands->Lean(StickToward(toGoal));
-        const bool isCrowded =
-            std::ranges::any_of(match.allPlayers, [&](const Player_Script* other) {
-                if (!other || other->IsTeamMateOf(carrier) || !other->Object().IsActive())
-                    return false;
-                const Vec3 seen = carrier.Object().ToLocalPoint(other->Position());
-                return seen.z > 0 && Length(seen) < kCrowdedAhead;
-            });
-        if (isCrowded || random.Chance(kPassEveryFewSeconds * Time::kFrame)) {
+        if (distance >= kShootingRange &&
+            (isCrowded || random.Chance(kPassEveryFewSeconds * Time::kFrame))) {
             PressFor(kPass, kPassCharge);
         }
+    }
+
+    bool IsCrowded(const InGameState_Script& match, const Player_Script& carrier) const {
+        return std::ranges::any_of(match.allPlayers, [&](const Player_Script* other) {
+            if (!other || other->IsTeamMateOf(carrier) || !other->Object().IsActive()) return false;
+            const Vec3 seen = carrier.Object().ToLocalPoint(other->Position());
+            return seen.z > 0 && Length(seen) < kCrowdedAhead;
+        });
+    }
+
+    // At the post away from the keeper, or the one on the shooter's own side.
+    void Shoot(const Team& side, const Player_Script& shooter, Vec3 goal) {
+        const Vec3 across = Normalized(Cross(kUp, Flat(goal - shooter.Position())));
+        const Player_Script* keeper = side.rivalTeam ? side.rivalTeam->myGoalKeeper.Get() : nullptr;
+        const float keeperSide = keeper ? Dot(keeper->Position() - goal, across) : 0;
+        const float postSide = keeperSide != 0 ? -Sign(keeperSide) : 1;
+        hands->Lean(StickToward(goal + across * postSide * kInsidePost - shooter.Position()));
+        PressFor(kShoot, kShotCharge);
     }
 
     // A person's set pieces wait for his press.

@@ -84,6 +84,8 @@ SoakMatch::SoakMatch(const MatchPlan& plan)
     EnterClub(report.away, match.visitTeamCompetition, match.visitTeam);
     match.visitWearAlternative = true;
     match.typeSubCompetition = plan.kind;
+    // As the competition hub sets it: a cup match allows extra time, a league match does not. A
+    // friendly needs nothing here, since the match loader allows it in every friendly.
     match.extraTimeAllow = plan.kind == TypeSubCompetition::CUP;
     drivers.push_back(EnterSide(plan.homeInput, true, plan.seed));
     drivers.push_back(EnterSide(plan.awayInput, false, plan.seed));

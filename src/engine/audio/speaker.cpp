@@ -6,6 +6,9 @@
 #include <AL/alext.h>
 
 #include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <utility>
 
 #include "engine/audio/wave.h"
@@ -46,6 +49,25 @@ bool Open(ALCdevice* device, std::vector<ALCint> attributes) {
     for (Voice& voice : output->voices) alGenSources(1, &voice.id);
     alListenerf(AL_GAIN, kHeadroom * masterGain);
     return true;
+}
+
+// Probing a machine with no sound at all fills the terminal with the sound libraries' complaints,
+// so the device is opened only where a sound server or a playback device is to be found.
+bool MayHaveSound() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (std::getenv("PULSE_SERVER")) return true;
+    if (const char* folder = std::getenv("XDG_RUNTIME_DIR")) {
+        const fs::path runtime(folder);
+        if (fs::exists(runtime / "pulse/native", error) ||
+            fs::exists(runtime / "pipewire-0", error))
+            return true;
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator("/dev/snd", error)) {
+        const std::string name = entry.path().filename();
+        if (name.starts_with("pcmC") && name.ends_with("p")) return true;
+    }
+    return false;
 }
 
 Voice* VoiceOf(const AudioSource* source) {
@@ -107,6 +129,9 @@ void Audio::SetMasterDecibels(float decibels) {
 
 bool Audio::OpenDevice() {
     Close();
+    if (!MayHaveSound()) return false;
+    // What goes wrong is told once, by the caller; the library's own errors only repeat it.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
     return Open(alcOpenDevice(nullptr), {});
 }
 

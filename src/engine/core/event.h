@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,8 +12,12 @@
 
 namespace engine {
 
+// Logs a handler's failure; defined with the log, so that this header needs none of it.
+void LogFailedHandler(const std::exception& error);
+
 // A subscription ends with its owner. A raise calls the handlers that were there when it began,
-// so handlers are free to subscribe, unsubscribe and raise.
+// so handlers are free to subscribe, unsubscribe and raise. A handler that throws is logged, and
+// the others are still called.
 template <class... Args>
 class Event {
 public:
@@ -50,7 +55,12 @@ public:
         const std::shared_ptr<const List> list = entries;
         if (!list) return;
         for (const Entry& entry : *list) {
-            if (entry.life.IsAlive()) entry.call(args...);
+            if (!entry.life.IsAlive()) continue;
+            try {
+                entry.call(args...);
+            } catch (const std::exception& error) {
+                LogFailedHandler(error);
+            }
         }
     }
 

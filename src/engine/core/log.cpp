@@ -19,6 +19,10 @@ void WriteLog(LogLevel level, const std::string& text) {
     for (const auto* listener : listeners) (*listener)(level, text);
 }
 
+void LogFailedHandler(const std::exception& error) {
+    LogError("an event's handler: {}", error.what());
+}
+
 void SetPrintedLogLevel(LogLevel level) { printedLevel = level; }
 
 LogListener::LogListener(Callback callback) : callback(std::move(callback)) {

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/audio.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/runtime.h"
 #include "engine/platform/window.h"
@@ -23,6 +25,9 @@ constexpr auto kSlack = kFrame / 4;
 }  // namespace
 
 void RunInRealTime(Runtime& runtime) {
+    // Only a game played in real time is heard; without a sound device it plays on in silence.
+    if (!Audio::OpenDevice()) LogInfo("There is no sound device: the game plays silently");
+
     Clock::time_point due = Clock::now();
     while (!Input::QuitRequested()) {
         std::this_thread::sleep_until(due - kSlack);

@@ -168,8 +168,7 @@ ImU32 BoxColor() {
         ImVec4(tint.x * 0.2f, tint.y * 0.2f, tint.z * 0.2f, kBoxAlpha * tint.w));
 }
 
-void DrawBox(ImVec2 min, ImVec2 max, std::string_view text) {
-    ImDrawList& list = *ImGui::GetWindowDrawList();
+void DrawBox(ImDrawList& list, ImVec2 min, ImVec2 max, std::string_view text) {
     list.AddRectFilled(min, max, BoxColor(), kBoxPadding);
     if (text.empty()) return;
     const char* begin = text.data();
@@ -189,14 +188,16 @@ void Box(std::string_view text) {
     const ImVec2 size = ImGui::CalcTextSize(text.data(), text.data() + text.size());
     const ImVec2 min = ImGui::GetCursorScreenPos();
     const ImVec2 max(min.x + size.x + 2 * kBoxPadding, min.y + size.y + 2 * kBoxPadding);
-    DrawBox(min, max, text);
+    DrawBox(*ImGui::GetWindowDrawList(), min, max, text);
     ImGui::Dummy(ImVec2(max.x - min.x, max.y - min.y));
 }
 
 void Box(Rect rect, std::string_view text) {
     if (!Open()) return;
     Note(text);
-    DrawBox(ImVec2(rect.x, rect.y), ImVec2(rect.x + rect.width, rect.y + rect.height), text);
+    // Behind everything, and not held inside the screen's padding.
+    DrawBox(*ImGui::GetBackgroundDrawList(), ImVec2(rect.x, rect.y),
+            ImVec2(rect.x + rect.width, rect.y + rect.height), text);
 }
 
 void Label(std::string_view text) {
@@ -227,7 +228,7 @@ void Label(Rect rect, std::string_view text, const LabelStyle& style) {
     }
     const ImU32 color = style.hasColor ? Packed(style.color) : state.color;
     const ImVec4 clip(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height);
-    ImGui::GetWindowDrawList()->AddText(font, size, at, color, begin, end, 0, &clip);
+    ImGui::GetForegroundDrawList()->AddText(font, size, at, color, begin, end, 0, &clip);
 }
 
 bool Button(std::string_view caption) {

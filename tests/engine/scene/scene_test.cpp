@@ -178,6 +178,27 @@ TEST(Errors, StayInTheirCallback) {
     EXPECT_EQ(next.updates, 1);
 }
 
+TEST(Errors, InOneHandlerLeaveTheOthersCalled) {
+    Sandbox sandbox;
+    Event<int> goal;
+    Worker& scoreboard = NewWorker();
+    Worker& replay = NewWorker();
+    Worker& crowd = NewWorker();
+    goal.Subscribe(&scoreboard, [&](int) { scoreboard.Count(); });
+    goal.Subscribe(&replay, [](int) { throw std::runtime_error("no camera"); });
+    goal.Subscribe(&crowd, [&](int) { crowd.Count(); });
+    TweenValue(crowd, crowd.count, 0, 0.1f).OnComplete([] { throw std::runtime_error("late"); });
+
+    goal.Raise(1);
+    EXPECT_EQ(scoreboard.count + crowd.count, 2);
+    sandbox.Run(0.2f);
+    const std::vector<std::string> errors = sandbox.TakeErrors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_THAT(errors[0], testing::HasSubstr("no camera"));
+    EXPECT_THAT(errors[1], testing::HasSubstr("late"));
+    EXPECT_GT(crowd.updates, 0) << "the frame stopped";
+}
+
 TEST(Destruction, EndsRoutinesTweensAndSubscriptions) {
     Sandbox sandbox;
     Event<> bell;
