@@ -225,5 +225,28 @@ TEST(FreeKicks, AGoalStruckStraightInCountsBeforeTheTakersKickHasEnded) {
     }
 }
 
+TEST(FreeKicks, AComputersIndirectFreeKickIsOnePassAndNoShot) {
+    MatchFixture match;
+    match.KickOff();
+    InGameState_Script& inGame = match.Match();
+    Player_Script& taker = match.Away(9);
+    const Vec3 goal = taker.MyTeam->goalTarget->Position();
+    int passes = 0, shots = 0;
+    taker.fsm->stateChanged.Subscribe(&inGame, [&](std::string_view, std::string_view to) {
+        passes += to == "Preparing_Pass";
+        shots += to == "Preparing_Shoot";
+    });
+    Stage(match, {.victim = &taker, .offender = &match.Home(4), .spot = {0, 0, goal.z * 0.6f}});
+    ASSERT_TRUE(inGame.IsState("Foul")) << inGame.GetState();
+    ASSERT_TRUE(match.RunUntilState("Playing", kLongestFreeKick)) << match.State();
+    // A call of the restart's frame that comes after it has ended orders nothing.
+    ASSERT_FALSE(taker.CPUisGoingToPass);
+    inGame.StartTask(inGame.FOUL());
+    constexpr float kAfterTheRestart = 2;  // long enough for a second simulated pass
+    match.Run(kAfterTheRestart);
+    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(shots, 0);
+}
+
 }  // namespace
 }  // namespace game
