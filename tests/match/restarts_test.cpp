@@ -7,6 +7,7 @@
 #include "match/laws_pictures.h"
 #include "match/pitch_triggers.h"
 #include "match/set_piece.h"
+#include "match/staged_foul.h"
 #include "players/player.h"
 #include "support/match_fixture.h"
 #include "team/goal_keeper.h"
@@ -203,6 +204,26 @@ TEST(Restarts, GoOnWhenASideIsDownToItsKeeper) {
         const Player_Script* taker = InGameState_Script::candidateTosaque.Get();
         ASSERT_TRUE(taker);
         EXPECT_TRUE(taker->Object().IsActive()) << taker->Object().name;
+    }
+    // Fouls by and on the lone keeper's side.
+    for (const char* kind : {"Foul", "FreeKick"}) {
+        for (const bool onTheKeeper : {false, true}) {
+            SCOPED_TRACE(testing::Message() << kind << (onTheKeeper ? " on" : " by") << " him");
+            ASSERT_TRUE(match.RunUntilState("Playing", kLongestRestart)) << match.State();
+            Player_Script& keeper = *away.myGoalKeeper;
+            Player_Script& other = match.Home(4);
+            other.normalFaults = keeper.normalFaults = 0;  // no booking to wait for
+            Player_Script& victim = onTheKeeper ? keeper : other;
+            Player_Script& offender = onTheKeeper ? other : keeper;
+            const Vec3 goal = victim.MyTeam->goalTarget->Position();
+            Stage(match, {.victim = &victim,
+                          .offender = &offender,
+                          .kind = kind,
+                          .spot = {0, 0, goal.z * 0.5f},
+                          .distanceFromArea = 5});
+            ASSERT_TRUE(match.RunUntilState("Playing", kLongestRestart + kLongestRestart))
+                << "stuck in " << match.State();
+        }
     }
     match.Run(kEarlyInTheHalf);
     for (Player_Script* player : away.arrayPlayers) {
