@@ -6,6 +6,7 @@
 #include "engine/ui/element.h"
 #include "foundations/event_manager_in_game.h"
 #include "match/in_game_state.h"
+#include "presentation/crowd.h"
 #include "presentation/replay_manager.h"
 #include "team/sphere.h"
 
@@ -119,6 +120,20 @@ SceneObject* StopCamerasManager::GetClosestTransform(Vec3 position) {
         return LengthSquared(spot->Position() - position);
     });
     return transforms.front();
+}
+
+void CheckCameraVisible::OnCreate() {
+    if (!pointCache) pointCache = Object().GetInParents<PointCache>();
+}
+
+void CheckCameraVisible::OnBecameVisible() {
+    ++flagsVisibles;
+    if (pointCache) pointCache->SetEnabled(true);
+}
+
+void CheckCameraVisible::OnBecameInvisible() {
+    --flagsVisibles;
+    if (pointCache) pointCache->SetEnabled(false);
 }
 
 void WaitCamera::OnEnable() {
