@@ -83,6 +83,16 @@ Handle<SceneObject> ObjectAt(const std::string& path) {
     return found;
 }
 
+// A computer thrower's simulated throw ran on the controller, and went with its routines: once
+// every object has loaded, he is free to start it again.
+Routine LetComputerThrowAgain(Handle<InGameState_Script> inGame) {
+    co_await NextFrame();
+    if (!inGame || !InGameState_Script::isInSaqueBandaStates) co_return;
+    Player_Script* taker = inGame->candidateTosaque;
+    if (!taker || !taker->MyTeam || taker->MyTeam->isHuman || taker->throwedSaqueBanda) co_return;
+    taker->CPUisGoingSaqueBanda = false;
+}
+
 struct ArrowState {
     Vec3 position;
     Quat rotation;
@@ -173,7 +183,8 @@ void InGameState_Script::LoadSnapshot(const std::string& folder) {
     const std::string file = InFolder(folder, kControllerFile);
     ControllerState state{this};
     LoadInto(kControllerKey, state, file);
-    // The waits of the situation that is left behind have nothing more to do.
+    // The waits of the situation left behind have nothing more to do, and what held back its
+    // restart holds nothing now.
     StopAllRoutines();
     restartHolds = 0;
     LoadAndParsePlayerAndTeam(kTakerKey, file, candidateTosaque, *this);
@@ -203,6 +214,7 @@ void InGameState_Script::LoadSnapshot(const std::string& folder) {
             UntilAudioIsFinished = true;
         }
     }
+    StartRoutine(LetComputerThrowAgain(this));
 
     for (StateMachine* machine : Object().GetAll<StateMachine>()) {
         const std::string name = std::string(kMachinePrefix) + machine->Name();

@@ -79,12 +79,12 @@ Rig& AddRig(SceneObject& parent, const char* name, Vec3 at, float view, InGameSt
 
 // How a following rig frames the play: its offset from the target, its height in play, how far it
 // looks down, its view angle and the box that it keeps inside. The normal rig counts its offset
-// twice and the zoom rig once. The normal rig stands about 26 m from play, where a player is a
-// tenth of the picture's height and most team-mates around the ball stay in view; it looks down a
-// little more steeply than the line to its target, so the target sits above the middle of the
-// picture and more of the near pitch shows below it, where the ground runs out soonest. The zoom
-// rig looks straight at the ball, from closer, about 14 m. The boxes hold the normal rig's view a
-// few metres inside the lines, where the play is, and let the zoom rig follow the ball nearer them.
+// twice and the zoom rig once; either way the rig looks down the line to its target, so that the
+// play stays in the middle of the picture, clear of the scoreboard and the players' panels at its
+// top. The normal rig stands about 26 m from play, where a player is a tenth of the picture's
+// height, and looks down low enough that most team-mates around the ball stay in view; the zoom
+// rig stands closer, about 14 m. The boxes hold the normal rig's view a few metres inside the
+// lines, where the play is, and let the zoom rig follow the ball nearer them.
 struct Framing {
     Vec3 offset;
     float height;
@@ -92,7 +92,7 @@ struct Framing {
     float view;
     float xFrom, xTo, zFrom, zTo;
 };
-constexpr Framing kNormalFraming{{11.4f, 6.05f, 0}, 12.1f, 32, 37, -7, 57, -52, 52};
+constexpr Framing kNormalFraming{{11.4f, 6.05f, 0}, 12.1f, 28, 37, -11, 57, -52, 52};
 constexpr Framing kZoomFraming{{12, 7.8f, 0}, 7.8f, 33, 37, -24, 48, -55, 55};
 
 template <class Rig>

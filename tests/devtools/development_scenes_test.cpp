@@ -136,7 +136,9 @@ TEST_F(SceneTest, TheMovementRigLeavesTheAwaySideOnlyItsKeeper) {
     };
     EXPECT_FALSE(farOff(*away.arrayPlayers[0])) << "the keeper stays";
     for (size_t i = 1; i < away.arrayPlayers.size(); ++i) {
-        if (!away.arrayPlayers[i]->isInBanquillo) EXPECT_TRUE(farOff(*away.arrayPlayers[i])) << i;
+        if (!away.arrayPlayers[i]->isInBanquillo) {
+            EXPECT_TRUE(farOff(*away.arrayPlayers[i])) << i;
+        }
     }
     const auto& home = Match()->local->arrayPlayers;
     EXPECT_EQ(std::ranges::count(home, home[9]), 1) << "the hurried player is in his side once";

@@ -96,40 +96,55 @@ void ExpectTheMatchToFinish(MatchFixture& match) {
     EXPECT_TRUE(match.HasEntered("Leave"));
 }
 
-// Each snapshot is taken, the match goes on and changes, and the snapshot is loaded; then the
-// match is played to its end from there.
-TEST(Snapshots, BringBackASituationInOpenPlayAndAtARestartAndTheMatchGoesOnToItsEnd) {
-    const struct {
-        const char* folder;
-        bool atARestart;
-    } cases[] = {{"Snapshots/open", false}, {"Snapshots/restart", true}};
-    for (const auto& [folder, atARestart] : cases) {
-        SCOPED_TRACE(folder);
+struct SnapshotCase {
+    const char* folder;
+    bool atARestart;
+};
+constexpr SnapshotCase kCases[] = {{"Snapshots/open", false}, {"Snapshots/restart", true}};
+
+// Takes the snapshot, lets the match go on and change, and loads it again.
+Situation SaveRunOnAndLoad(MatchFixture& match, const SnapshotCase& snapshot) {
+    match.KickOff();
+    match.Run(kIntoPlay);
+    if (snapshot.atARestart) {
+        const bool restarts = match.sandbox.RunUntil(
+            [] {
+                return InGameState_Script::isInCornerStates ||
+                       InGameState_Script::isInSaquePuertaStates;
+            },
+            kLongestWaitForARestart);
+        EXPECT_TRUE(restarts) << "no corner or goal kick came";
+    }
+    SetScore(2, 1);
+    const Situation saved = Situation::Of(match);
+    SnapshotManager::Instance().SaveSnapshot(snapshot.folder);
+
+    match.Run(kOnwards);
+    SetScore(0, 3);
+    EXPECT_NE(Situation::Of(match).clock, saved.clock) << "the match has moved on";
+    SnapshotManager::Instance().LoadSnapshot(snapshot.folder);
+    return saved;
+}
+
+TEST(Snapshots, BringBackTheBallThePlayersWithTheirStatesAndPosesTheScoreAndTheClock) {
+    for (const SnapshotCase& snapshot : kCases) {
+        SCOPED_TRACE(snapshot.folder);
         MatchFixture match({.kind = TypeSubCompetition::LEAGUE});
-        match.KickOff();
-        match.Run(kIntoPlay);
-        if (atARestart) {
-            ASSERT_TRUE(match.sandbox.RunUntil(
-                [] {
-                    return InGameState_Script::isInCornerStates ||
-                           InGameState_Script::isInSaquePuertaStates;
-                },
-                kLongestWaitForARestart));
-        }
-        SetScore(2, 1);
-        const Situation saved = Situation::Of(match);
-        SnapshotManager::Instance().SaveSnapshot(folder);
-
-        match.Run(kOnwards);
-        SetScore(0, 3);
-        ASSERT_NE(Situation::Of(match).clock, saved.clock) << "the match has moved on";
-
-        SnapshotManager::Instance().LoadSnapshot(folder);
+        const Situation saved = SaveRunOnAndLoad(match, snapshot);
         Situation::Of(match).ExpectBack(saved);
-        if (atARestart) {
+        if (snapshot.atARestart) {
             EXPECT_NE(saved.matchState, "Playing");
         }
+        EXPECT_TRUE(match.sandbox.TakeErrors().empty());
+    }
+}
 
+// A throw-in under way when the snapshot was taken is taken again once it is loaded.
+TEST(Snapshots, TheMatchPlaysOnToItsEndFromALoadedSnapshot) {
+    for (const SnapshotCase& snapshot : kCases) {
+        SCOPED_TRACE(snapshot.folder);
+        MatchFixture match({.kind = TypeSubCompetition::LEAGUE});
+        SaveRunOnAndLoad(match, snapshot);
         ExpectTheMatchToFinish(match);
         EXPECT_GE(match.Score().score_local, 2) << "the goals of the snapshot count";
         EXPECT_TRUE(match.sandbox.TakeErrors().empty());

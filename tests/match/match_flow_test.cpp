@@ -273,6 +273,30 @@ TEST(Lines, TheGoalLineGivesTheSpotsOnTheSideWhereTheBallWentOut) {
     }
 }
 
+TEST(KickOff, TheLastTwoOfTheSideStandOverTheBallFacingTheirKeeper) {
+    MatchFixture match;
+    ASSERT_TRUE(match.RunUntilState("Intro", 10));
+    match.Send("KeyPressed");
+    ASSERT_TRUE(match.RunUntilState("Wait Kick Off", 30)) << match.State();
+    const InGameState_Script& inGame = match.Match();
+    const Team::Players& home = match.Home().arrayPlayers;
+    ASSERT_EQ(inGame.passerLocal.Get(), home.back().Get());
+    ASSERT_EQ(inGame.passedLocal.Get(), home[home.size() - 2].Get());
+
+    const Player_Script& taker = *inGame.passerLocal;
+    const Player_Script& receiver = *inGame.passedLocal;
+    const Vec3 facing = Normalized(Flat(taker.Forward()));
+    // He turned to his keeper as he was placed; the keeper has walked on a little since.
+    EXPECT_LT(Angle(facing, Flat(match.Home(0).Position() - taker.Position())), 20);
+    const Vec3 toBall = Flat(match.Ball().Position() - taker.Position());
+    EXPECT_NEAR(Dot(toBall, facing), 0.5f, 0.05f) << "the ball just in front of him";
+    EXPECT_NEAR(Length(toBall), 0.5f, 0.05f);
+    const Vec3 toReceiver = Flat(receiver.Position() - taker.Position());
+    EXPECT_NEAR(Dot(toReceiver, facing), 12, 0.1f);
+    EXPECT_NEAR(Length(toReceiver), 12, 0.1f);
+    EXPECT_LT(Angle(Flat(receiver.Forward()), -facing), 1) << "the receiver faces the taker";
+}
+
 TEST(KickOff, WhistlesOnlyInTheHalvesAndStartsTheMatchATenthOfASecondLater) {
     MatchFixture match;
     match.KickOff();
