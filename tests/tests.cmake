@@ -20,3 +20,8 @@ add_test_program(game_tests drivers ${game_test_sources})
 foreach(kind friendly league cup penalties)
   add_test(NAME Soak.${kind} COMMAND soak --matches 2 --seed 1 --kind ${kind})
 endforeach()
+
+# The game as a person goes through it, by each kind of input.
+foreach(input keyboard pad touch)
+  add_test(NAME Tour.friendly.${input} COMMAND tour --route friendly --input ${input})
+endforeach()

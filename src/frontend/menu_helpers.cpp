@@ -8,6 +8,7 @@ namespace {
 constexpr float kBoxDelayPerMetre = 5.0f;
 constexpr float kBoxHalfTurn = 180.0f;
 constexpr float kBoxTurnSeconds = 10.0f;
+constexpr float kUnloadDelaySeconds = 1.0f;
 
 }  // namespace
 
@@ -38,6 +39,11 @@ Routine MenuManager::KeepStadium(LoadedScene scene) {
     root->KeepAcrossScenes();
     co_await NextFrame();
     if (root) root->SetActive(false);
+}
+
+Routine MenuManager::UnloadScene() {
+    co_await Seconds(kUnloadDelaySeconds);
+    Scenes::Unload(kStadiumScene);
 }
 
 void BoxMenu_Script::OnCreate() {

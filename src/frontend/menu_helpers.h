@@ -22,6 +22,8 @@ public:
     // Starts the load with its activation held back, and waits until it is ready.
     Routine LoadStadium();
     void OnStadiumLoaded(const LoadedScene& scene, LoadMode mode);
+    // Lets the stadium go a second from now, once whatever stood in front of it has left.
+    Routine UnloadScene();
 
 private:
     Routine KeepStadium(LoadedScene scene);

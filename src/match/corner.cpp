@@ -165,14 +165,17 @@ void InGameState_Script::CORNER_APUNTANDO() {
     }
 }
 
+// A keeper left alone on his side has no corner clip, whose steps are then taken at once.
 void InGameState_Script::CORNER_SACANDO() {
-    if (candidateTosaque && candidateTosaque->sequence == kWindUp) SendEvent("FINISHED");
+    const Player_Script* taker = candidateTosaque.Get();
+    if (taker && (taker->sequence == kWindUp || taker->IsKeeper())) SendEvent("FINISHED");
 }
 
 void InGameState_Script::CORNER_SACANDO_2() {
     Player_Script* taker = candidateTosaque.Get();
     if (!taker) return;
-    if (taker->sequence == kKick) {
+    const bool clipless = taker->IsKeeper();
+    if (taker->sequence == kKick || clipless) {
         GiveBall(nullptr);
         taker->sequence = kSeen;
 
@@ -210,7 +213,7 @@ void InGameState_Script::CORNER_SACANDO_2() {
         sphere->rb->AddTorque({MyRandom::Range(-kSpin, kSpin), MyRandom::Range(-kSpin, kSpin),
                                MyRandom::Range(-kSpin, kSpin)});
     }
-    if (taker->sequence == kClipEnd) SendEvent("FINISHED");
+    if (taker->sequence == kClipEnd || clipless) SendEvent("FINISHED");
 }
 
 Routine InGameState_Script::CORNER_SACADO() {

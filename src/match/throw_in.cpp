@@ -115,7 +115,8 @@ void InGameState_Script::SAQUE_BANDA_APUNTANDO() {
 
 void InGameState_Script::SAQUE_BANDA_SACANDO() {
     Player_Script* taker = candidateTosaque.Get();
-    if (!taker || !taker->throwedSaqueBanda) return;
+    // A keeper left alone on his side has no throw-in clip to wait for: he lets go at once.
+    if (!taker || !(taker->throwedSaqueBanda || taker->IsKeeper())) return;
     sphere->SetBallIsInHandsPlayer(nullptr);
 
     Team& side = *taker->MyTeam;

@@ -6,6 +6,7 @@
 #include "engine/ui/element.h"
 #include "foundations/event_manager_in_game.h"
 #include "match/in_game_state.h"
+#include "presentation/crowd.h"
 #include "presentation/replay_manager.h"
 #include "team/sphere.h"
 
@@ -48,7 +49,7 @@ Routine CameraManager::SwitchInNextFrame(STYLE style) {
     if (style == STYLE::DEBUG) {
         SwitchToDebugRig();
     } else if (TRWCamera* rig = RigOf(style)) {
-        SwitchTo(*rig);
+        SwitchTo(style, *rig);
     }
     if (uiCanvas && currentCamera) uiCanvas->worldCamera = currentCamera->_camera;
 }
@@ -65,13 +66,33 @@ TRWCamera* CameraManager::RigOf(STYLE style) const {
     return nullptr;
 }
 
-void CameraManager::SwitchTo(TRWCamera& rig) {
-    rig.Object().SetActive(true);
-    currentCamera = &rig;
-    for (TRWCamera* other :
-         {cameraNormal, cameraZoom, cameraDebug, cameraTV, cameraPenalty, cameraIdle}) {
-        if (other != &rig) other->Object().SetActive(false);
+void CameraManager::SwitchTo(STYLE style, TRWCamera& rig) {
+    // Each style puts the others to sleep in its own order; the idle rig wakes only once they
+    // sleep.
+    std::vector<TRWCamera*> others;
+    switch (style) {
+        case STYLE::NORMAL:
+            others = {cameraZoom, cameraDebug, cameraTV, cameraPenalty, cameraIdle};
+            break;
+        case STYLE::ZOOM:
+            others = {cameraNormal, cameraDebug, cameraTV, cameraPenalty, cameraIdle};
+            break;
+        case STYLE::TV:
+            others = {cameraZoom, cameraNormal, cameraDebug, cameraPenalty, cameraIdle};
+            break;
+        case STYLE::PENALTY:
+            others = {cameraZoom, cameraNormal, cameraDebug, cameraTV, cameraIdle};
+            break;
+        case STYLE::IDLE:
+            others = {cameraNormal, cameraZoom, cameraDebug, cameraTV, cameraPenalty};
+            break;
+        case STYLE::DEBUG: break;
     }
+    const bool wakesLast = style == STYLE::IDLE;
+    if (!wakesLast) rig.Object().SetActive(true);
+    for (TRWCamera* other : others) other->Object().SetActive(false);
+    if (wakesLast) rig.Object().SetActive(true);
+    currentCamera = &rig;
 }
 
 // The developer takes off from wherever the view is.
@@ -101,7 +122,23 @@ SceneObject* StopCamerasManager::GetClosestTransform(Vec3 position) {
     return transforms.front();
 }
 
-void WaitCamera::OnEnable() { timeLineStuff->SetActive(true); }
+void CheckCameraVisible::OnCreate() {
+    if (!pointCache) pointCache = Object().GetInParents<PointCache>();
+}
+
+void CheckCameraVisible::OnBecameVisible() {
+    ++flagsVisibles;
+    if (pointCache) pointCache->SetEnabled(true);
+}
+
+void CheckCameraVisible::OnBecameInvisible() {
+    --flagsVisibles;
+    if (pointCache) pointCache->SetEnabled(false);
+}
+
+void WaitCamera::OnEnable() {
+    if (timeLineStuff) timeLineStuff->SetActive(true);
+}
 
 void WaitCamera::OnDisable() {
     if (timeLineStuff) timeLineStuff->SetActive(false);

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/render/camera.h"
 #include "foundations/shared_types.h"
 #include "foundations/singleton.h"
 #include "presentation/camera_rigs.h"
@@ -12,6 +13,8 @@ class Canvas;
 }
 
 namespace game {
+
+class PointCache;
 
 class CameraManager : public Singleton<CameraManager> {
 public:
@@ -36,7 +39,7 @@ private:
     void OnDisable() override;
 
     Routine SwitchInNextFrame(STYLE style);
-    void SwitchTo(TRWCamera& rig);
+    void SwitchTo(STYLE style, TRWCamera& rig);
     void SwitchToDebugRig();
 };
 
@@ -59,6 +62,20 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+};
+
+// On a flag that waves in the stands: its cloth only moves while some camera has it in view.
+class CheckCameraVisible : public VisibilityWatcher {
+public:
+    // How many flags are in view at the moment.
+    static inline int flagsVisibles = 0;
+
+    Handle<PointCache> pointCache;  // the flag's own, found on it or above it when not set
+
+private:
+    void OnCreate() override;
+    void OnBecameVisible() override;
+    void OnBecameInvisible() override;
 };
 
 // Markers without behaviour.

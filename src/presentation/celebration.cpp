@@ -172,10 +172,11 @@ Routine CelebrationSceneManager::StartRandomAnimations() {
     for (size_t index = 0; index < arrayPlayers.size(); ++index) {
         const Handle<Player_Script>& player = arrayPlayers[index];
         if (!player || !player->animator) continue;
-        const float from = DressingRandom().Value();
+        // The lifter's animator stands still until the signal, so his lift starts at its start.
         if (index == kCupLifter) {
-            player->animator->Play("Trophy", from);
+            player->animator->Play("Trophy", 0);
         } else {
+            const float from = DressingRandom().Value();
             player->animator->Play(AnimatorId(DressingRandom().Pick(kCheers)), from);
         }
     }

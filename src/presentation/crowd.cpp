@@ -162,7 +162,10 @@ void PublicSpawner::ShowSpectators() {
     }
 }
 
-void PointCache::Advance(float seconds) { time += seconds; }
+// A flag that no camera sees keeps still.
+void PointCache::Advance(float seconds) {
+    if (IsEnabled()) time += seconds;
+}
 
 void public_flag::OnStart() { StartRoutine(StartOutOfStep()); }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/cloth.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/tween.h"
 #include "foundations/event_manager_in_game.h"
 #include "team/sphere.h"
@@ -21,14 +22,22 @@ constexpr float kLoudestNetSpeed = 30;  // m/s
 constexpr float kHardestSoftTouch = 5;  // m/s: slower touches of the frame make no sound
 constexpr float kShakeSeconds = 1;
 constexpr int kShakesPerSecond = 10;
+constexpr float kIdleNetScale = 0.85f;  // a resting net is shown a little under its modelled size
 
 bool IsBall(const Collider& collider) { return collider.Object().tag == "Ball"; }
 
 }  // namespace
 
-void NetCloth::OnCreate() { cloth = Object().Get<Cloth>(); }
+void NetCloth::OnCreate() {
+    cloth = Object().Get<Cloth>();
+    skinnedMesh = Object().Get<MeshRenderer>();
+}
 
 void NetCloth::OnEnable() {
+    if (idleNetCloth && skinnedMesh) {
+        skinnedMesh->Object().SetLocalScale(kOne * kIdleNetScale);
+        skinnedMesh->mesh = idleNetCloth;
+    }
     EventManagerInGame::OnLoadedBall.Subscribe(this, &NetCloth::OnLoadedBall);
 }
 

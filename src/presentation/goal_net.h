@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/audio/audio.h"
+#include "engine/render/fwd.h"
 #include "foundations/fwd.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ class NetCloth : public Component {
 public:
     Handle<Cloth> cloth;
     Handle<Sphere> sphere;
+    Handle<MeshRenderer> skinnedMesh;  // the net's own renderer, when it has one
+    // A lighter mesh for a net at rest; none keeps the woven one.
+    MeshPtr idleNetCloth;
     // Catches the ball inside the goal; the goal mouth switches it on and off.
     Handle<SceneObject> colliderWhenGoal;
     bool reverseNormals = true;

@@ -130,12 +130,20 @@ void ReplayManager::OnEnable() {
     EventManagerInGame::OnAllLoadActionsFinish.Subscribe(this, &ReplayManager::OnAllLoad);
 }
 
-void ReplayManager::OnStart() { inGame = FindComponent<InGameState_Script>(); }
+void ReplayManager::OnStart() {
+    inGame = FindComponent<InGameState_Script>();
+    StartRoutine(ForgetEarlierReplay());
+}
+
+// A match that was left in mid-replay must not freeze this one.
+Routine ReplayManager::ForgetEarlierReplay() {
+    co_await NextFrame();
+    itIsReplaying = false;
+}
 
 void ReplayManager::OnDisable() {
     EventManagerInGame::OnLoadedBall.Unsubscribe(this);
     EventManagerInGame::OnAllLoadActionsFinish.Unsubscribe(this);
-    // A match that is left in mid-replay must not freeze the next one.
     if (IsPlayingBack()) itIsReplaying = false;
 }
 

@@ -85,6 +85,7 @@ private:
     void OnLoadBall(Sphere* ball);
     void OnAllLoad();
 
+    Routine ForgetEarlierReplay();
     Routine StopRecordingSoon();
     Routine CancelWithoutReplay();
     bool IsTickDue();

@@ -12,7 +12,7 @@ void TipManager::OnStart() {
 }
 
 void InstructionsManager::SelectInstructions() {
-    for (SceneObject* panel : {touchableMobile, switchNintendo, windows}) {
+    for (SceneObject* panel : {classicMobile, touchableMobile, switchNintendo, windows}) {
         if (panel) panel->SetActive(false);
     }
     classicMobile->SetActive(true);

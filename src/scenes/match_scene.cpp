@@ -268,7 +268,7 @@ void BuildSetUpStadium(InGameState_Script& inGame, const MatchClips& clips) {
 void BuildGround() {
     SceneObject& ground = SceneObject::Create("Ground");
     ground.SetLayer("Pitch");
-    ground.Add<BoxCollider>(kGroundSize, Vec3(0, -kGroundSize.y / 2, 0));
+    ground.Add<BoxCollider>(kGroundSize, Vec3(0, -kGroundSize.y / 2, 0)).surface = kTurf;
 
     const struct {
         const char* name;

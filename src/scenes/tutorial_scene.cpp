@@ -138,7 +138,7 @@ void PlaceCone(SceneObject& parent, Vec3 at, const MeshPtr& mesh) {
 void BuildGround() {
     SceneObject& ground = SceneObject::Create("Ground");
     ground.SetLayer("Pitch");
-    ground.Add<BoxCollider>(kGroundSize, Vec3(0, -kGroundSize.y / 2, 0));
+    ground.Add<BoxCollider>(kGroundSize, Vec3(0, -kGroundSize.y / 2, 0)).surface = kTurf;
     const float y = kBallWallHeight / 2;
     const struct {
         Vec3 centre, size;

@@ -58,9 +58,19 @@ TEST(BreakScreens, StayUpWhenAKeepersThrowEndsLate) {
 }
 
 TEST(BreakScreens, TheEndOfNormalTimeGoesOnToExtraTimeOnlyWhereItIsAllowed) {
-    for (const bool allowed : {false, true}) {
-        SCOPED_TRACE(allowed ? "a cup" : "a league");
-        MatchFixture match({.kind = allowed ? Kind::CUP : Kind::LEAGUE, .extraTimeAllow = allowed});
+    const struct {
+        const char* story;
+        Kind kind;
+        bool menusAllow;  // as the menus leave the match record
+        bool allowed;
+    } cases[] = {
+        {"a league", Kind::LEAGUE, false, false},
+        {"a cup", Kind::CUP, true, true},
+        {"a friendly, whatever the menus left", Kind::FRIENDLY, false, true},
+    };
+    for (const auto& [story, kind, menusAllow, allowed] : cases) {
+        SCOPED_TRACE(story);
+        MatchFixture match({.kind = kind, .extraTimeAllow = menusAllow});
         match.KickOff();
         std::vector<std::string> entered;
         match.Match().fsm->stateChanged.Subscribe(

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "match/in_game_state.h"
+#include "match/laws_pictures.h"
+#include "match/scorer_manager.h"
 #include "match/set_piece.h"
 #include "match/staged_foul.h"
 #include "players/player.h"
@@ -18,6 +20,7 @@ enum class Card { None, Yellow, Red };
 constexpr float kLongestBooking = 30;  // the referee's walk and the card
 constexpr float kLongestFreeKick = 40;
 constexpr float kWatchAfterSendingOff = 10;
+constexpr float kCardInHand = 1.5f;  // from the card's state until it is up for all to see
 
 // Stages a foul as the fouled player's graph reports it, and says what card followed once the
 // free kick has been taken.
@@ -32,6 +35,8 @@ Card Foul(MatchFixture& match, Player_Script& offender, FaultAngle angle) {
             [&] { return inGame.IsState("Yellow") || inGame.IsState("Red"); }, kLongestBooking);
         EXPECT_TRUE(shown) << match.State();
         card = inGame.IsState("Red") ? Card::Red : Card::Yellow;
+        match.Run(kCardInHand);
+        LawsPicture(card == Card::Red ? "card-red" : "card-yellow");
     } else {
         EXPECT_TRUE(inGame.IsState("Foul")) << "no card: straight to the free kick";
         EXPECT_FALSE(InGameState_Script::isInAmonestacion) << "cleared by the free kick";
@@ -129,6 +134,118 @@ TEST(FreeKicks, TheWallStandsBetweenTakerAndGoalAndHasItsSize) {
         }
         ASSERT_TRUE(match.RunUntilState("Playing", kLongestFreeKick)) << match.State();
     }
+}
+
+// Plays on to the second half, with its change of ends.
+void ToSecondHalf(MatchFixture& match) {
+    constexpr float kFirstHalfEnds = 46 * 60;
+    constexpr float kLongestBreak = 30;
+    match.SetClock(kFirstHalfEnds - 0.5f);
+    ASSERT_TRUE(match.RunUntilState("Half Screen", kLongestBreak)) << match.State();
+    match.Send("Continue");
+    ASSERT_TRUE(match.RunUntilState("Playing", kLongestBreak)) << match.State();
+}
+
+TEST(FreeKicks, AreTakenByTheFouledSideFromTheSpotTowardTheGoalItAttacksInEitherHalf) {
+    const struct {
+        const char* kind;
+        float behindBall;  // where the taker waits
+    } kinds[] = {{"Foul", 3.0f}, {"FreeKick", 3.3f}};
+    constexpr float kSpotTolerance = 0.3f;
+
+    for (const bool secondHalf : {false, true}) {
+        MatchFixture match;
+        match.KickOff();
+        if (secondHalf) ToSecondHalf(match);
+        InGameState_Script& inGame = match.Match();
+        for (const bool homeFouled : {true, false}) {
+            for (const auto& [kind, behindBall] : kinds) {
+                SCOPED_TRACE(testing::Message()
+                             << (secondHalf ? "second half, " : "first half, ")
+                             << (homeFouled ? "home" : "away") << " fouled, " << kind);
+                ASSERT_TRUE(match.RunUntilState("Playing", kLongestFreeKick)) << match.State();
+                Player_Script& taker = homeFouled ? match.Home(9) : match.Away(9);
+                Player_Script& offender = homeFouled ? match.Away(4) : match.Home(4);
+                offender.normalFaults = 0;  // no booking to wait for
+                const Vec3 goal = taker.MyTeam->goalTarget->Position();
+                // Off the axis, in the half that the taker attacks.
+                const Vec3 spot{8, 0, goal.z * 0.5f};
+                Stage(match, {.victim = &taker,
+                              .offender = &offender,
+                              .kind = kind,
+                              .spot = spot,
+                              .distanceFromArea = 12});
+                ASSERT_TRUE(inGame.IsState(kind)) << inGame.GetState();
+                match.Step(2);
+
+                EXPECT_LT(FlatDistance(match.Ball().Position(), spot), kSpotTolerance);
+                EXPECT_EQ(InGameState_Script::candidateTosaque.Get(), &taker);
+                EXPECT_EQ(inGame.TeamToHasPosession(), taker.MyTeam.Get());
+                EXPECT_EQ(taker.MyTeam->InputPlayer.Get(), &taker);
+                EXPECT_NEAR(FlatDistance(taker.Position(), spot), behindBall, 0.1f);
+                EXPECT_GT(Dot(taker.Forward(), Normalized(Flat(goal - taker.Position()))), 0.99f)
+                    << "facing the goal his side attacks";
+                LawsPicture(fmt::format("{}-{}-{}-half", kind, homeFouled ? "home" : "away",
+                                        secondHalf ? "second" : "first"));
+
+                ASSERT_TRUE(match.RunUntilState("Playing", kLongestFreeKick))
+                    << "stuck in " << match.State();
+                constexpr float kKickLeavesWithin = 3;
+                EXPECT_TRUE(match.sandbox.RunUntil(
+                    [&] { return FlatDistance(match.Ball().Position(), spot) > 1; },
+                    kKickLeavesWithin))
+                    << "the free kick is played on";
+                EXPECT_NE(match.Ball().Owner(), &offender);
+            }
+        }
+    }
+}
+
+TEST(FreeKicks, AGoalStruckStraightInCountsBeforeTheTakersKickHasEnded) {
+    for (const char* kind : {"FreeKick", "Penalty"}) {
+        SCOPED_TRACE(kind);
+        MatchFixture match;
+        match.KickOff();
+        InGameState_Script& inGame = match.Match();
+        Player_Script& taker = match.Home(9);
+        const Vec3 goal = taker.MyTeam->goalTarget->Position();
+        Stage(match, {.victim = &taker,
+                      .offender = &match.Away(4),
+                      .kind = kind,
+                      .spot = {0, 0, goal.z * 0.7f},
+                      .distanceFromArea = 2});
+        ASSERT_TRUE(inGame.IsState(kind)) << inGame.GetState();
+        // The whistle has gone and the kick is on its way while the restart still stands.
+        ASSERT_TRUE(match.sandbox.RunUntil([&] { return inGame.UntilAudioIsFinished; }, 10));
+        ASSERT_TRUE(inGame.IsState(kind)) << inGame.GetState();
+        match.Touch(taker);
+        match.PutBallInGoalOf(match.Away());
+        ASSERT_TRUE(match.RunUntilState("Goal", 3)) << match.State();
+        EXPECT_EQ(match.Score().score_local, 1);
+    }
+}
+
+TEST(FreeKicks, AComputersIndirectFreeKickIsOnePassAndNoShot) {
+    MatchFixture match;
+    match.KickOff();
+    InGameState_Script& inGame = match.Match();
+    Player_Script& taker = match.Away(9);
+    const Vec3 goal = taker.MyTeam->goalTarget->Position();
+    int passes = 0, shots = 0;
+    taker.fsm->stateChanged.Subscribe(&inGame, [&](std::string_view, std::string_view to) {
+        passes += to == "Preparing_Pass";
+        shots += to == "Preparing_Shoot";
+    });
+    Stage(match, {.victim = &taker, .offender = &match.Home(4), .spot = {0, 0, goal.z * 0.6f}});
+    ASSERT_TRUE(inGame.IsState("Foul")) << inGame.GetState();
+    ASSERT_TRUE(match.RunUntilState("Playing", kLongestFreeKick)) << match.State();
+    // A call of the restart's frame that comes after it has ended orders nothing.
+    ASSERT_FALSE(taker.CPUisGoingToPass);
+    inGame.StartTask(inGame.FOUL());
+    constexpr float kAfterTheRestart = 2;  // long enough for a second simulated pass
+    match.Run(kAfterTheRestart);
+    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(shots, 0);
 }
 
 }  // namespace

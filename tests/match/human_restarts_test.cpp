@@ -18,6 +18,7 @@ constexpr float kLongestWhistle = 3;
 constexpr float kLongestThrow = 5;
 constexpr float kLongestHold = 0.5f;
 constexpr float kMetresForALongHold = 30;
+constexpr float kShortestCharge = 0.1f;
 
 // The home side is a person's from now on; the ball goes out off an away player.
 Player_Script& ThrowInForAPerson(MatchFixture& match) {
@@ -78,6 +79,123 @@ TEST(HumanRestarts, AShotLetGoWithAPassAtADirectFreeKickIsAShot) {
     match.Home().SetRequiredShoot(true);
     match.Step();
     EXPECT_TRUE(taker.IsState("Preparing_Shoot") || taker.IsState("Shooting")) << taker.GetState();
+}
+
+enum class Button { Pass, AirPass };
+
+// A restart that the home side, a person's, takes after the ball went out at `from`.
+struct PersonsRestart {
+    const char* story;
+    Vec3 from, velocity;  // the goal lines in units of the end that the home side attacks
+    bool homeLast;        // touched it last
+    const char* aim;      // the state in which the taker aims
+    float metresPerHeldSecond;
+    Button button;
+    float held;
+};
+
+TEST(HumanRestarts, AHoldAimsAlongTheArrowAtTheNearestTeamMateToItsEnd) {
+    constexpr float kThrow = 60, kLongPass = 120;  // metres of aim per second held
+    const PersonsRestart cases[] = {
+        {"a throw-in let go at once",
+         {39, 0.3f, 10},
+         {10, 0, 0},
+         false,
+         "Throw Aim",
+         kThrow,
+         Button::Pass,
+         0},
+        {"a low corner let go at once",
+         {20, 0.3f, 59},
+         {0, 0, 10},
+         false,
+         "Corner Aim",
+         kLongPass,
+         Button::Pass,
+         0},
+        {"a lofted corner after a full hold",
+         {-20, 0.3f, 59},
+         {0, 0, 10},
+         false,
+         "Corner Aim",
+         kLongPass,
+         Button::AirPass,
+         kLongestHold},
+        {"a goal kick let go at once",
+         {20, 0.3f, -59},
+         {0, 0, -10},
+         false,
+         "GK Aim",
+         kLongPass,
+         Button::Pass,
+         0},
+        {"a goal kick after a full hold",
+         {-20, 0.3f, -59},
+         {0, 0, -10},
+         false,
+         "GK Aim",
+         kLongPass,
+         Button::Pass,
+         kLongestHold},
+    };
+    constexpr float kLongestRestart = 10;
+    for (const PersonsRestart& restart : cases) {
+        SCOPED_TRACE(restart.story);
+        MatchFixture match;
+        match.KickOff();
+        Team& side = match.Home();
+        side.isHuman = true;
+        const float attacked = Sign(side.goalTarget->Position().z);
+        const auto toEnd = [&](Vec3 v) { return Vec3{v.x, v.y, v.z * attacked}; };
+        EventManagerInGame::InvokeChangeOwner(nullptr, 0);
+        match.Ball().SetOwner(nullptr);
+        match.Ball().SetPosition(toEnd(restart.from));
+        match.Ball().rb->velocity = toEnd(restart.velocity);
+        match.Touch(restart.homeLast ? match.Home(6) : match.Away(6));
+        ASSERT_TRUE(match.RunUntilState(restart.aim, kBallOut)) << match.State();
+        Player_Script& taker = *InGameState_Script::candidateTosaque;
+        ASSERT_EQ(taker.MyTeam.Get(), &side);
+        // The corner waits for no whistle; the others do.
+        const bool isCorner = std::string_view(restart.aim) == "Corner Aim";
+        ASSERT_TRUE(match.sandbox.RunUntil(
+            [&] { return isCorner || match.Match().UntilAudioIsFinished; }, kLongestWhistle));
+        match.Run(1);  // past the arrow's input lock
+        ASSERT_TRUE(match.Match().IsState(restart.aim)) << match.State();
+
+        if (restart.button == Button::Pass) {
+            side.SetFinalTimePassButtonPressed(restart.held);
+            side.SetRequiredPass(true);
+        } else {
+            side.SetFinalTimeAirPassButtonPressed(restart.held);
+            side.SetRequiredAirPass(true);
+        }
+        // The receiver is chosen as the ball leaves, from where they all stand then.
+        Vec3 aim{};
+        float held = 0;
+        Player_Script* expected = nullptr;
+        const bool given = match.sandbox.RunUntil(
+            [&] {
+                if (side.InputPlayer != &taker) return true;
+                held = restart.button == Button::Pass ? side.finalTimePassButtonPressed()
+                                                      : side.finalTimeAirPassButtonPressed();
+                aim =
+                    taker.Position() + ArrowSelector::NewDir * (held * restart.metresPerHeldSecond);
+                expected = InGameState_Script::SearchNearestPlayer(aim, side.arrayPlayers, &taker);
+                return false;
+            },
+            kLongestRestart);
+        ASSERT_TRUE(given) << match.State() << ", the taker " << taker.GetState();
+        // The side keeps a press of no time at all as its shortest charge.
+        EXPECT_NEAR(held, std::max(restart.held, kShortestCharge), 1e-4f);
+        // Players stand nearly still at a restart, but the nearest by a hair may be another by
+        // the frame in which the ball leaves.
+        constexpr float kTie = 0.5f;
+        ASSERT_TRUE(expected);
+        EXPECT_LT(FlatDistance(side.InputPlayer->Position(), aim),
+                  FlatDistance(expected->Position(), aim) + kTie)
+            << side.InputPlayer->Object().name << " was given the ball, not "
+            << expected->Object().name;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/statemachine/state_machine.h"
 #include "foundations/event_manager_in_game.h"
 #include "match/in_game_state.h"
+#include "match/laws_pictures.h"
 #include "match/penalties_array.h"
 #include "match/pitch_triggers.h"
 #include "match/referee.h"
@@ -119,6 +120,7 @@ struct ShootOut {
     bool everyTakerOnThePitch = true;
     std::string winner;
     int turnAtTheEnd = 0;
+    std::string picture;  // taken once, as the away side steps up in the third turn
 
     void Play(MatchFixture& match) {
         StateMachine* graph = nullptr;
@@ -149,6 +151,18 @@ struct ShootOut {
                 turnAtTheEnd = PenaltiesArray::turn;
             }
         });
+        if (!picture.empty()) {
+            constexpr int kPictureTurn = 3;
+            constexpr float kRunUpSeconds = 2;
+            match.sandbox.RunUntil(
+                [&] {
+                    return !winner.empty() || (PenaltiesArray::turn == kPictureTurn &&
+                                               graph->ActiveState() == "Away Kick");
+                },
+                kLongestShootOut);
+            match.Run(kRunUpSeconds);
+            LawsPicture(picture);
+        }
         ASSERT_TRUE(match.sandbox.RunUntil([&] { return !winner.empty(); }, kLongestShootOut))
             << "stuck in " << graph->ActiveState() << " after " << homeKick << " home kicks";
     }
@@ -184,7 +198,11 @@ TEST(ShootOut, PlaysFiveTurnsThenSuddenDeath) {
         SCOPED_TRACE(story);
         MatchFixture match({.kind = Kind::PENALTIES});
         ShootOut shootOut{home, away};
+        shootOut.picture = fmt::format("shoot-out-{}", story);
         shootOut.Play(match);
+        constexpr float kWipeOpens = 2;  // on the winners' celebration
+        match.Run(kWipeOpens);
+        LawsPicture(fmt::format("shoot-out-{}-end", story));
         EXPECT_EQ(shootOut.winner, winner);
         EXPECT_EQ(shootOut.turnAtTheEnd, PenaltiesArray::kTurns) << "sudden death stays at five";
         EXPECT_EQ(PenaltiesArray::score_local, homeScore);

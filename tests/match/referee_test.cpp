@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
+#include "engine/physics/rigid_body.h"
 #include "match/in_game_state.h"
 #include "match/referee.h"
 #include "match/staged_foul.h"
@@ -47,6 +49,29 @@ TEST(Referee, BacksAwayToTenMetresFromAFoulAndWaitsThere) {
     const Vec3 there = referee.Position();
     match.Run(0.5f);
     EXPECT_LT(FlatDistance(referee.Position(), there), 0.05f) << "he stands once he is there";
+}
+
+TEST(Pause, ASecondPauseChangesNothingAndResumingGivesBackTheMotion) {
+    MatchFixture match;
+    match.KickOff();
+    Referee_Script& referee = *match.Match().referee;
+    Sphere& ball = match.Ball();
+    match.Run(2);
+    ASSERT_GT(referee.animator->speed, 0);
+    const float refereeSpeed = referee.animator->speed;
+    ball.SetOwner(nullptr);
+    const Vec3 kick{3, 2, 5};
+    ball.rb->velocity = kick;
+
+    for (IPause* pausable : std::initializer_list<IPause*>{&referee, &ball}) {
+        pausable->OnPause();
+        pausable->OnPause();
+    }
+    EXPECT_EQ(referee.animator->speed, 0);
+    EXPECT_EQ(ball.rb->velocity, Vec3(0)) << "the ball stands still in the pause";
+    for (IPause* pausable : std::initializer_list<IPause*>{&referee, &ball}) pausable->OnResume();
+    EXPECT_EQ(referee.animator->speed, refereeSpeed);
+    EXPECT_EQ(ball.rb->velocity, kick) << "the second pause kept the first one's motion";
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include "engine/physics/rigid_body.h"
 #include "foundations/event_manager_in_game.h"
 #include "match/in_game_state.h"
+#include "match/laws_pictures.h"
 #include "match/pitch_triggers.h"
 #include "match/set_piece.h"
+#include "match/staged_foul.h"
 #include "players/player.h"
 #include "support/match_fixture.h"
 #include "team/goal_keeper.h"
@@ -21,7 +23,8 @@ constexpr float kLongestBreak = 30;
 constexpr float kBallOut = 2;          // seconds for a ball rolled at a line to cross it
 constexpr float kLongestRestart = 20;  // from the ball going out to open play
 constexpr float kRollSpeed = 10;
-constexpr float kInsideLine = 1;  // the ball starts this far inside the line it crosses
+constexpr float kCameraSettles = 0.8f;  // on the restart, for its picture
+constexpr float kInsideLine = 1;        // the ball starts this far inside the line it crosses
 constexpr float kTouchLine = 40, kGoalLine = 60;
 constexpr float kAlongTouchLine = 10;  // where a throw-in's ball goes out
 constexpr float kWideOfGoal = 20;      // where a goal-line ball goes out
@@ -79,7 +82,7 @@ std::string LastToucher(const InGameState_Script& inGame) {
     return last ? last->Object().name + " of " + last->MyTeam->nameTeam : "nobody";
 }
 
-void CheckRestart(MatchFixture& match, const Restart& restart) {
+void CheckRestart(MatchFixture& match, const Restart& restart, const std::string& picture) {
     InGameState_Script& inGame = match.Match();
     PlayOut(match, restart);
 
@@ -111,6 +114,8 @@ void CheckRestart(MatchFixture& match, const Restart& restart) {
         EXPECT_EQ(Sign(match.Ball().Position().z), EndOf(defenders)) << "from his own area";
     }
 
+    match.Run(kCameraSettles);
+    LawsPicture(picture);
     ASSERT_TRUE(match.RunUntilState("Playing", kLongestRestart)) << "stuck in " << match.State();
     EXPECT_EQ(match.Ball().ballIsInHandsPlayer(), nullptr);
     EXPECT_FALSE(InGameState_Script::isInSaqueBandaStates || InGameState_Script::isInCornerStates);
@@ -134,7 +139,9 @@ TEST(Restarts, GoToTheRightSideAtTheRightSpotAndBackToOpenPlay) {
             // Whatever the last restart led to has to be over first.
             ASSERT_TRUE(match.RunUntilState("Playing", kLongestRestart)) << match.State();
             match.SetClock(clock);
-            CheckRestart(match, restart);
+            CheckRestart(
+                match, restart,
+                fmt::format("{} ({} half)", restart.story, secondHalf ? "second" : "first"));
         }
     }
 }
@@ -175,6 +182,54 @@ TEST(Restarts, LeaveSentOffPlayersWhereTheyAre) {
     EXPECT_LT(FlatDistance(sentOff.Position(), offThePitch), 0.01f) << "not put back in formation";
     ASSERT_TRUE(match.RunUntilState("Playing", kLongestRestart)) << match.State();
     EXPECT_FALSE(sentOff.Object().IsActive());
+}
+
+TEST(Restarts, GoOnWhenASideIsDownToItsKeeper) {
+    MatchFixture match;
+    match.KickOff();
+    Team& away = match.Away();
+    for (Player_Script* player : away.arrayPlayers) {
+        if (!player->IsKeeper()) player->Object().SetActive(false);
+    }
+    // Every restart, the lone keeper's side taking some of them, and on in open play.
+    for (const Restart& restart : kRestarts) {
+        SCOPED_TRACE(restart.story);
+        ASSERT_TRUE(match.RunUntilState("Playing", kLongestRestart)) << match.State();
+        PlayOut(match, restart);
+        ASSERT_TRUE(
+            match.sandbox.RunUntil([&] { return !match.Match().IsState("Playing"); }, kBallOut))
+            << "the ball was not called out";
+        ASSERT_TRUE(match.RunUntilState("Playing", kLongestRestart))
+            << "stuck in " << match.State();
+        const Player_Script* taker = InGameState_Script::candidateTosaque.Get();
+        ASSERT_TRUE(taker);
+        EXPECT_TRUE(taker->Object().IsActive()) << taker->Object().name;
+    }
+    // Fouls by and on the lone keeper's side.
+    for (const char* kind : {"Foul", "FreeKick"}) {
+        for (const bool onTheKeeper : {false, true}) {
+            SCOPED_TRACE(testing::Message() << kind << (onTheKeeper ? " on" : " by") << " him");
+            ASSERT_TRUE(match.RunUntilState("Playing", kLongestRestart)) << match.State();
+            Player_Script& keeper = *away.myGoalKeeper;
+            Player_Script& other = match.Home(4);
+            other.normalFaults = keeper.normalFaults = 0;  // no booking to wait for
+            Player_Script& victim = onTheKeeper ? keeper : other;
+            Player_Script& offender = onTheKeeper ? other : keeper;
+            const Vec3 goal = victim.MyTeam->goalTarget->Position();
+            Stage(match, {.victim = &victim,
+                          .offender = &offender,
+                          .kind = kind,
+                          .spot = {0, 0, goal.z * 0.5f},
+                          .distanceFromArea = 5});
+            ASSERT_TRUE(match.RunUntilState("Playing", kLongestRestart + kLongestRestart))
+                << "stuck in " << match.State();
+        }
+    }
+    match.Run(kEarlyInTheHalf);
+    for (Player_Script* player : away.arrayPlayers) {
+        EXPECT_EQ(player->Object().IsActive(), player->IsKeeper()) << player->Object().name;
+    }
+    EXPECT_TRUE(match.sandbox.TakeErrors().empty());
 }
 
 }  // namespace

@@ -49,13 +49,13 @@ void Trigger(Animator& animator, AnimatorId trigger) { animator.SetTrigger(trigg
 TEST(Clips, EveryKickMeetsTheBallInTheFrameOfItsContactEvent) {
     const Kick kicks[] = {
         {"pass", kOutfieldAnimator, [](Animator& a) { a.SetFloat("PassZ", 1); }, "_eventPass", 1,
-         "RightFoot", 0.15f},
+         "RightFoot", 0.09f},
         {"pass to the left", kOutfieldAnimator, [](Animator& a) { a.SetFloat("PassX", -1); },
-         "_eventPass", 1, "RightFoot", 0.15f},
+         "_eventPass", 1, "RightFoot", 0.09f},
         {"pass to the right", kOutfieldAnimator, [](Animator& a) { a.SetFloat("PassX", 1); },
-         "_eventPass", 1, "LeftFoot", 0.15f},
+         "_eventPass", 1, "LeftFoot", 0.09f},
         {"back heel", kOutfieldAnimator, [](Animator& a) { a.SetFloat("PassZ", -1); }, "_eventPass",
-         1, "RightFoot", 0.15f, true},
+         1, "RightFoot", 0.09f, true},
         {"shot", kOutfieldAnimator, [](Animator& a) { Trigger(a, "tiro_derecha"); }, "_eventShoot",
          1, "RightFoot", 0.2f},
         {"left-footed shot", kOutfieldAnimator, [](Animator& a) { Trigger(a, "tiro_izquierda"); },

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "foundations/communicator.h"
+#include "players/player.h"
+#include "scenes/celebrations.h"
+#include "scenes/figures.h"
 #include "support/match_fixture.h"
+#include "support/sandbox.h"
 
 namespace game {
 namespace {
@@ -36,6 +41,25 @@ TEST(GoalCelebration, LastsFiveSecondsFromWhenItWasFirstShown) {
     EXPECT_TRUE(overlay.IsActiveSelf());
     match.Run(0.2f);
     EXPECT_FALSE(overlay.IsActiveSelf());
+}
+
+// The lift waits on its first frame, the cup still on its plinth, until the time line signals it;
+// the others cheer from wherever their clips happened to be.
+TEST(TrophyScene, TheCaptainHoldsTheStartOfTheLiftUntilItIsSignalled) {
+    engine::Sandbox sandbox;
+    RegisterFigureTemplates();
+    Communicator::currentCompetition.competitionName = "Spain";
+    Communicator::currentCompetition.namePlayerTeam = "Barcelona";
+    BuildTrophyScene();
+    sandbox.Run(1);
+
+    CelebrationSceneManager& scene = *FindComponent<CelebrationSceneManager>();
+    ASSERT_GT(scene.arrayPlayers.size(), size_t(CelebrationSceneManager::kCupLifter));
+    const Animator& lifter = *scene.arrayPlayers[CelebrationSceneManager::kCupLifter]->animator;
+    EXPECT_TRUE(lifter.IsInState("Trophy"));
+    EXPECT_NEAR(lifter.currentState().normalizedTime, 0, 1e-4f);
+    EXPECT_EQ(lifter.speed, 0);
+    Communicator::currentCompetition = {};
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include <set>
 
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "foundations/communicator.h"
 #include "foundations/event_manager_in_game.h"
+#include "presentation/camera_manager.h"
 #include "support/sandbox.h"
 
 namespace game {
@@ -144,6 +146,36 @@ TEST(CrowdSheets, StepAFrameEveryFifthOfASecondAndGoBackWhenTheStadiumCloses) {
     Destroy(&object);
     sandbox.Step();
     EXPECT_EQ(sheet->mainTextureOffset, Vec2(-0.51f, 0.75f));
+}
+
+// Flags out of every camera's view stop waving, and are no longer counted as seen.
+TEST(CrowdFlags, WaveOnlyWhileACameraHasThemInView) {
+    engine::Sandbox sandbox;
+    SceneObject& flag = SceneObject::Create("Flag");
+    PointCache& cloth = flag.Add<PointCache>();
+    SceneObject& banner = flag.CreateChild("Banner");
+    AddMesh(banner, Mesh::Cube(), Material::Unlit());
+    banner.Add<CheckCameraVisible>();
+
+    SceneObject& eye = SceneObject::Create("Camera");
+    eye.SetPosition({0, 0, -10});
+    eye.LookAt(kZero);
+    eye.Add<Camera>();
+
+    const int before = CheckCameraVisible::flagsVisibles;
+    const auto waves = [&cloth] {
+        const float was = cloth.time;
+        cloth.Advance(1);
+        return cloth.time != was;
+    };
+    sandbox.Run(0.5f);
+    EXPECT_EQ(CheckCameraVisible::flagsVisibles, before + 1);
+    EXPECT_TRUE(waves());
+
+    eye.LookAt({0, 0, -20});
+    sandbox.Run(0.5f);
+    EXPECT_EQ(CheckCameraVisible::flagsVisibles, before);
+    EXPECT_FALSE(waves());
 }
 
 }  // namespace

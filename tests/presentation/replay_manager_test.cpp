@@ -82,5 +82,14 @@ TEST(GoalReplay, DeclinesAGoalScoredBeforeAnythingWasRecorded) {
     Communicator::gameOptions.replay = false;
 }
 
+// A match torn down in mid-replay leaves the flag up; the next one must not start frozen.
+TEST(GoalReplay, ANewMatchStartsWithNoReplayLeftOverFromTheLastOne) {
+    ReplayManager::itIsReplaying = true;
+    MatchFixture match;
+    match.KickOff();
+    EXPECT_FALSE(ReplayManager::itIsReplaying);
+    ReplayManager::itIsReplaying = false;
+}
+
 }  // namespace
 }  // namespace game

@@ -51,11 +51,11 @@ void MatchReport::AddError(const std::string& error) {
 std::string MatchReport::ToJsonLine() const {
     return fmt::format(
         R"({{"seed": {}, "home": {}, "away": {}, "finished": {}, "score": {}, )"
-        R"("goals_by_period": {}, "shootout": {}, "seconds": {:.1f}, "cpu_seconds": {:.2f}, )"
+        R"("goals_by_period": {}, "shootout": {}, "shootout_kicks": {}, "seconds": {:.1f}, "cpu_seconds": {:.2f}, )"
         R"("rss_mb": {:.1f}, "longest_wait": {:.1f}, "hash": "{:08x}", "counts": {}, "errors": {}}})",
         seed, Json(home), Json(away), finished, Json(score), JsonList(goalsByPeriod),
-        shootout ? Json(*shootout) : "null", seconds, cpuSeconds, rssMb, longestWait, hash,
-        Json(counts), JsonList(errors));
+        shootout ? Json(*shootout) : "null", shootout ? Json(shootoutKicks) : "null", seconds,
+        cpuSeconds, rssMb, longestWait, hash, Json(counts), JsonList(errors));
 }
 
 }  // namespace soak

@@ -35,7 +35,8 @@ struct MatchReport {
     Score score{};
     std::array<Score, 4> goalsByPeriod{};
     std::optional<Score> shootout;
-    double seconds = 0;  // simulated, from loading to the final result
+    Score shootoutKicks{};  // taken by each side, sudden death included
+    double seconds = 0;     // simulated, from loading to the final result
     double cpuSeconds = 0;
     double rssMb = 0;
     // The longest stay in one state outside open play and the intro, or the longest that the ball

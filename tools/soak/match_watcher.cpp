@@ -75,6 +75,9 @@ void MatchWatcher::OnStateChanged(std::string_view /*from*/, std::string_view to
     for (const auto& [state, count] : kCountedStates) {
         if (state == to) ++(report.counts.*count);
     }
+    // The shoot-out judges each kick in a state of its own.
+    if (to == "Home Check") ++report.shootoutKicks[0];
+    if (to == "Away Check") ++report.shootoutKicks[1];
 }
 
 void MatchWatcher::OnGoal(Team* scorers) {

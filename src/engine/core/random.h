@@ -29,12 +29,6 @@ public:
     decltype(auto) Pick(List&& list) {
         return list[Range(0, static_cast<int>(std::size(list)))];
     }
-    template <class List>
-    void Shuffle(List& list) {
-        for (int i = static_cast<int>(std::size(list)) - 1; i > 0; --i) {
-            std::swap(list[i], list[Range(0, i + 1)]);
-        }
-    }
 
 private:
     uint64_t state;

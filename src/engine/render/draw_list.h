@@ -17,7 +17,6 @@ namespace engine {
 struct Shade {
     Shade(Color color) : from(color), to(color) {}
     static Shade Vertical(Color top, Color bottom) { return {top, bottom, Vec2(0, 1)}; }
-    static Shade Horizontal(Color left, Color right) { return {left, right, Vec2(1, 0)}; }
 
     Color from, to;
     Vec2 axis{0, 1};

@@ -24,7 +24,6 @@ public:
     float Ascent(float size) const;
     float Descent(float size) const;  // positive
     float CapHeight(float size) const;
-    float LineHeight(float size) const { return Ascent(size) + Descent(size); }
 
     float Advance(char32_t letter, float size) const;
     float Kerning(char32_t left, char32_t right, float size) const;

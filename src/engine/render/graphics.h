@@ -11,8 +11,6 @@ namespace engine {
 class Graphics {
 public:
     static bool IsOn();
-    // Of the last drawn frame.
-    static int DrawCalls();
 
     // Flat drawing, over all cameras. Overlays paint in the order given here.
     enum class Overlay { Interface, Debug };

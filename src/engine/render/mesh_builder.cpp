@@ -23,32 +23,6 @@ void AddProfileArc(std::vector<Vec2>& profile, float height, float radius, float
     }
 }
 
-float Turn(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
-
-// Cuts a clockwise outline into clockwise triangles by clipping ears.
-std::vector<std::array<Vec2, 3>> Triangulate(std::vector<Vec2> outline) {
-    std::vector<std::array<Vec2, 3>> triangles;
-    for (std::size_t i = 0, misses = 0; outline.size() >= 3 && misses < outline.size();) {
-        const std::size_t count = outline.size();
-        i %= count;
-        const Vec2 a = outline[(i + count - 1) % count], b = outline[i],
-                   c = outline[(i + 1) % count];
-        const auto inside = [&](Vec2 p) {
-            return p != a && p != b && p != c && Turn(a, b, p) <= 0 && Turn(b, c, p) <= 0 &&
-                   Turn(c, a, p) <= 0;
-        };
-        if (Turn(a, b, c) <= 0 && std::ranges::none_of(outline, inside)) {
-            triangles.push_back({a, b, c});
-            outline.erase(outline.begin() + i);
-            misses = 0;
-        } else {
-            ++i;
-            ++misses;
-        }
-    }
-    return triangles;
-}
-
 }  // namespace
 
 MeshBuilder& MeshBuilder::Tint(Color newColor) {
@@ -212,34 +186,6 @@ MeshBuilder& MeshBuilder::Surface(int columns, int rows,
         }
     }
     AddGrid(columns, rows, points, false);
-    return *this;
-}
-
-MeshBuilder& MeshBuilder::Extrude(const std::vector<Vec2>& outline, float depth) {
-    std::vector<Vec2> loop = outline;
-    float turning = 0;
-    Vec2 min = loop[0], max = loop[0];
-    for (std::size_t i = 0; i < loop.size(); ++i) {
-        turning += Turn(Vec2(0), loop[i], loop[(i + 1) % loop.size()]);
-        min = glm::min(min, loop[i]);
-        max = glm::max(max, loop[i]);
-    }
-    if (turning > 0) std::ranges::reverse(loop);
-
-    const float half = depth / 2;
-    const auto corner = [&](Vec2 at, float side) {
-        return AddVertex(Vec3(at, side * half), Vec3(0, 0, side), (at - min) / (max - min));
-    };
-    for (const auto& [a, b, c] : Triangulate(loop)) {
-        const std::uint32_t front[] = {corner(a, -1), corner(b, -1), corner(c, -1)};
-        const std::uint32_t back[] = {corner(a, 1), corner(b, 1), corner(c, 1)};
-        AddTriangle(front[0], front[1], front[2]);
-        AddTriangle(back[0], back[2], back[1]);
-    }
-    for (std::size_t i = 0; depth > 0 && i < loop.size(); ++i) {
-        const Vec2 a = loop[i], b = loop[(i + 1) % loop.size()];
-        Quad(Vec3(a, -half), Vec3(a, half), Vec3(b, half), Vec3(b, -half));
-    }
     return *this;
 }
 

@@ -45,8 +45,6 @@ public:
     // A smooth sheet: point(u, v) for u and v in 0..1, u to the right and v up as seen from the
     // front.
     MeshBuilder& Surface(int columns, int rows, const std::function<Vec3(float, float)>& point);
-    // A flat outline in the xy plane (either direction, may be concave), `depth` thick along z.
-    MeshBuilder& Extrude(const std::vector<Vec2>& outline, float depth);
     // Another mesh's triangles, placed and tinted.
     MeshBuilder& Append(const MeshData& other);
 

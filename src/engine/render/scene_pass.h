@@ -17,8 +17,6 @@ public:
     // Into the bound framebuffer and viewport.
     void Draw();
 
-    int drawCalls = 0;
-
 private:
     struct Entry {
         DrawItem item;

@@ -38,8 +38,6 @@ public:
     static int Level() { return level; }
     // Kept within the levels there are.
     static void SetLevel(int newLevel);
-    static void Increase() { SetLevel(level + 1); }
-    static void Decrease() { SetLevel(level - 1); }
     static std::string_view Name(int ofLevel);
     static const QualityLevel& Current();
 

@@ -113,10 +113,6 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
     RefreshActivity();
 }
 
-int SceneObject::SiblingIndex() const {
-    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
-}
-
 void SceneObject::SetSiblingIndex(int index) {
     std::vector<SceneObject*>& siblings = Siblings();
     std::erase(siblings, this);
@@ -179,7 +175,6 @@ void SceneObject::UpdateWorldPose() const {
         world = local;
     }
     moved = false;
-    ++poseVersion;
 }
 
 void SceneObject::AnnounceMove() {

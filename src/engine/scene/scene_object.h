@@ -105,7 +105,6 @@ public:
     SceneObject& Root();
     const std::vector<SceneObject*>& Children() const { return children; }
     void SetParent(SceneObject* newParent, bool keepWorldPose = true);
-    int SiblingIndex() const;
     // An index past the end makes it the last child.
     void SetSiblingIndex(int index);
     // Itself included.
@@ -160,11 +159,6 @@ public:
     Vec3 ToLocalDirection(Vec3 direction) const { return Inverse(Rotation()) * direction; }
     // From now on its components get OnMoved.
     void WatchPose() { watched = true; }
-    // Changes whenever the world pose may have: for caches that depend on it.
-    uint32_t PoseVersion() const {
-        WorldPose();
-        return poseVersion;
-    }
 
     // Components. The searches cost a dynamic cast each, and also find interfaces.
 
@@ -251,7 +245,6 @@ private:
 
     Pose local;
     mutable Pose world;
-    mutable uint32_t poseVersion = 0;
     mutable bool moved = true;
     bool watched = false;
     bool activeSelf = true;

@@ -21,7 +21,6 @@ constexpr float kSecondsToFirstRepeat = 0.4f;
 constexpr float kSecondsBetweenRepeats = 0.12f;
 
 Handle<Selectable> selected;
-Handle<Selectable> tapped;
 std::vector<InputModule*> liveModules;
 
 Vec2 VectorOf(Direction direction) {
@@ -141,8 +140,6 @@ void Selection::Set(Selectable* selectable) {
     selectable->onSelected.Raise();
 }
 
-bool Selection::WasTapped() { return tapped && tapped->IsSelected(); }
-
 Selectable* SelectableAt(Vec2 pixel) {
     Selectable* hit = nullptr;
     Selectable* nearMiss = nullptr;
@@ -165,7 +162,6 @@ void InputModule::OnEnable() { liveModules.push_back(this); }
 void InputModule::OnDisable() { std::erase(liveModules, this); }
 
 void InputModule::Process() {
-    tapped = nullptr;
     ProcessPointers();
     if (!selected || !selected->IsReachable()) return;
     if (!SendButtonEventToSelectedObject()) ProcessMove();
@@ -247,7 +243,6 @@ void InputModule::EndPress(const Press& press, Vec2 pixel) {
     if (!control) return;
     control->isHeld = false;
     if (press.scrolls || SelectableAt(pixel) != control) return;
-    tapped = control;
     control->OnPointerClick();
 }
 

@@ -52,8 +52,6 @@ namespace Selection {
 Selectable* Current();
 // Null clears it.
 void Set(Selectable* selectable);
-// A pointer clicked the selected control in this frame.
-bool WasTapped();
 }  // namespace Selection
 
 // The topmost control that a pointer there would reach.

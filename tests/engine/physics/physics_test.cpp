@@ -93,6 +93,27 @@ TEST(Ball, BouncesRollsAndComesToRest) {
     EXPECT_NEAR(ball.Position().y, kRadius, 1e-3f);
 }
 
+TEST(Ball, LosesItsDragsShareOfSpeedAndSpinsAsItRolls) {
+    Sandbox sandbox;
+    RigidBody& flying = AddBall({0, 5, 0}, {0, 0, 20});
+    flying.useGravity = false;
+    flying.drag = 0.5f;
+    sandbox.Run(1);
+    EXPECT_NEAR(Length(flying.velocity), 20 * std::exp(-0.5f), 0.1f);
+    EXPECT_NEAR(flying.velocity.y, 0, 1e-4f) << "drag only slows";
+
+    AddGround();
+    RigidBody& rolling = AddBall({5, kRadius, 0}, {0, 0, 5});
+    const Quat start = rolling.Object().Rotation();
+    sandbox.Run(0.2f);
+    // Rolling forward turns the ball about its right-hand axis, top first.
+    const Vec3 spinAxis = Normalized(rolling.angularVelocity);
+    EXPECT_GT(Dot(spinAxis, kRight), 0.99f);
+    EXPECT_NEAR(Length(rolling.angularVelocity), Length(rolling.velocity) / kRadius, 0.5f);
+    // About 1 m rolled, or some 300 degrees: well past a mere wobble.
+    EXPECT_LT(std::abs(glm::dot(rolling.Object().Rotation(), start)), 0.9f) << "it never turned";
+}
+
 TEST(Ball, PutDownInTheGroundIsLiftedWithoutSpeedAndCalledByTheTriggerThere) {
     Sandbox sandbox;
     AddGround();
