@@ -265,36 +265,6 @@ void BuildSetUpStadium(InGameState_Script& inGame, const MatchClips& clips) {
     BuildTouchLines(triggers);
 }
 
-void BuildGround() {
-    SceneObject& ground = SceneObject::Create("Ground");
-    ground.SetLayer("Pitch");
-    ground.Add<BoxCollider>(kGroundSize, Vec3(0, -kGroundSize.y / 2, 0)).surface = kTurf;
-
-    const struct {
-        const char* name;
-        Vec3 centre;
-        Vec3 size;
-    } walls[] = {
-        {"WallRight",
-         {kBallWallX, kBallWallHeight / 2, 0},
-         {kBallWallThickness, kBallWallHeight, 2 * kBallWallZ}},
-        {"WallLeft",
-         {-kBallWallX, kBallWallHeight / 2, 0},
-         {kBallWallThickness, kBallWallHeight, 2 * kBallWallZ}},
-        {"WallNorth",
-         {0, kBallWallHeight / 2, kBallWallZ},
-         {2 * kBallWallX, kBallWallHeight, kBallWallThickness}},
-        {"WallSouth",
-         {0, kBallWallHeight / 2, -kBallWallZ},
-         {2 * kBallWallX, kBallWallHeight, kBallWallThickness}},
-    };
-    for (const auto& wall : walls) {
-        BoxCollider& box = ground.CreateChild(wall.name).Add<BoxCollider>(wall.size, wall.centre);
-        box.stopsCharacters = false;
-    }
-    SceneObject::Create("Center_Field").SetPosition(kCentreSpot);
-}
-
 void BuildReferee(InGameState_Script& inGame) {
     SceneObject& body = Instantiate(BuildRefereeFigure, kRefereeStart);
     body.name = "Referee";
@@ -398,6 +368,35 @@ void BuildController(SceneObject& object, InGameState_Script& inGame, const Matc
 
 }  // namespace
 
+void BuildGround() {
+    SceneObject& ground = SceneObject::Create("Ground");
+    ground.SetLayer("Pitch");
+    ground.Add<BoxCollider>(kGroundSize, Vec3(0, -kGroundSize.y / 2, 0)).surface = kTurf;
+
+    const struct {
+        const char* name;
+        Vec3 centre;
+        Vec3 size;
+    } walls[] = {
+        {"WallRight",
+         {kBallWallX, kBallWallHeight / 2, 0},
+         {kBallWallThickness, kBallWallHeight, 2 * kBallWallZ}},
+        {"WallLeft",
+         {-kBallWallX, kBallWallHeight / 2, 0},
+         {kBallWallThickness, kBallWallHeight, 2 * kBallWallZ}},
+        {"WallNorth",
+         {0, kBallWallHeight / 2, kBallWallZ},
+         {2 * kBallWallX, kBallWallHeight, kBallWallThickness}},
+        {"WallSouth",
+         {0, kBallWallHeight / 2, -kBallWallZ},
+         {2 * kBallWallX, kBallWallHeight, kBallWallThickness}},
+    };
+    for (const auto& wall : walls) {
+        BoxCollider& box = ground.CreateChild(wall.name).Add<BoxCollider>(wall.size, wall.centre);
+        box.stopsCharacters = false;
+    }
+}
+
 void BuildMatchScene() {
     BuildMatchSceneWith([](SceneObject& controller) -> InGameState_Script& {
         return controller.Add<InGameState_Script>();
@@ -433,6 +432,7 @@ void BuildMatchSceneWith(ControllerMaker addController) {
     BuildCrowdSound();
 
     BuildGround();
+    SceneObject::Create("Center_Field").SetPosition(kCentreSpot);
     BuildSetUpStadium(inGame, clips);
     BuildReferee(inGame);
 

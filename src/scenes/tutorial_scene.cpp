@@ -21,6 +21,7 @@
 #include "scenes/figures.h"
 #include "scenes/match_presentation.h"
 #include "scenes/match_props.h"
+#include "scenes/match_scene.h"
 #include "scenes/sounds.h"
 #include "scenes/widgets.h"
 #include "team/collision_manager.h"
@@ -42,12 +43,6 @@ using widgets::kMargin;
 constexpr Vec3 kCameraOffset{0, 8, -10};
 constexpr float kCameraPitch = 35;
 
-constexpr Vec3 kGroundSize{160, 1, 200};
-// Beyond the boards, walls that keep only the ball in.
-constexpr float kBallWallX = 47;
-constexpr float kBallWallZ = 67;
-constexpr float kBallWallHeight = 30;
-constexpr float kBallWallThickness = 1;
 constexpr float kLineWidth = 0.12f;
 constexpr float kLineHeight = 0.015f;
 
@@ -132,25 +127,6 @@ void PlaceCone(SceneObject& parent, Vec3 at, const MeshPtr& mesh) {
     SceneObject& cone = parent.CreateChild("Cone", at);
     cone.Add<ConeTutorial>();
     AddMesh(cone, mesh, Material::Lit()).castsShadows = true;
-}
-
-// The ground that the men and the ball stand on; the training ground is only to look at.
-void BuildGround() {
-    SceneObject& ground = SceneObject::Create("Ground");
-    ground.SetLayer("Pitch");
-    ground.Add<BoxCollider>(kGroundSize, Vec3(0, -kGroundSize.y / 2, 0)).surface = kTurf;
-    const float y = kBallWallHeight / 2;
-    const struct {
-        Vec3 centre, size;
-    } walls[] = {
-        {{kBallWallX, y, 0}, {kBallWallThickness, kBallWallHeight, 2 * kBallWallZ}},
-        {{-kBallWallX, y, 0}, {kBallWallThickness, kBallWallHeight, 2 * kBallWallZ}},
-        {{0, y, kBallWallZ}, {2 * kBallWallX, kBallWallHeight, kBallWallThickness}},
-        {{0, y, -kBallWallZ}, {2 * kBallWallX, kBallWallHeight, kBallWallThickness}},
-    };
-    for (const auto& [centre, size] : walls) {
-        ground.CreateChild("Wall").Add<BoxCollider>(size, centre).stopsCharacters = false;
-    }
 }
 
 // The arrow lies on the grass and points the way to run; only the current one beckons.
