@@ -36,6 +36,8 @@ constexpr int kMostArrowSteps = 16;
 constexpr int kClubChoices = 2;     // home, then away
 constexpr int kFramesToLeave = 30;  // for a screen to start hiding
 constexpr uint64_t kMatchSeed = 1;
+// Open play is pictured once the scoreboard has faded in after the kick-off.
+constexpr float kOpenPlayBeforePicture = 3;
 
 struct Options {
     std::string route = "friendly";
@@ -100,12 +102,14 @@ private:
     void PlayTheMatch() {
         const auto player = soak::EnterSide(soak::SideInput::Bot, true, kMatchSeed);
         bool pictured = false;
+        float inPlay = 0;
         Until(
             [&] {
                 const auto* match = FindComponent<game::InGameState_Script>();
                 if (!match) return Scenes::IsOpen("MainMenu");
                 player->Act(*match);
-                if (!pictured && match->IsState("Playing")) {
+                inPlay = match->IsState("Playing") ? inPlay + Time::kFrame : 0;
+                if (!pictured && inPlay >= kOpenPlayBeforePicture) {
                     pictured = true;
                     Picture("match-open-play");
                 }
