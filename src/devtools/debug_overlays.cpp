@@ -39,14 +39,6 @@ constexpr int kLabelHeightInHundredths = 4;
 constexpr int kHundred = 100;
 constexpr std::string_view kRule = "==================================";
 
-constexpr std::array kPeriodNames{"NONE",
-                                  "FIRST_HALF",
-                                  "SECOND_HALF",
-                                  "END_MATCH",
-                                  "EXTRA_TIME_FIRST_HALF",
-                                  "EXTRA_TIME_SECOND_HALF",
-                                  "END_EXTRA_TIME",
-                                  "PENALTIES"};
 constexpr std::array kGameTypeNames{"EXHIBITION", "CUP", "LEAGUE"};
 constexpr std::array kCameraNames{"NORMAL", "ZOOM", "TV", "PENALTY", "DEBUG", "IDLE"};
 constexpr std::array kJumpNames{"NONE",       "START",    "JUMPING", "FLYING",
@@ -140,7 +132,7 @@ void DebugManager::DrawMatchState() {
     // Halves go to the even neighbour: 45.5 minutes show as 46, 44.5 as 44.
     const float minutes = scoreManager ? scoreManager->currentTimeMatch / kSecondsPerMinute : 0;
     gui::Label(fmt::format("timeMatch = {}", std::nearbyint(minutes)));
-    gui::Label(fmt::format("matchTime = {}", NameIn(kPeriodNames, inGame->matchTime)));
+    gui::Label(fmt::format("matchTime = {}", NameOf(inGame->matchTime)));
 
     toggleIsIn = gui::Toggle(toggleIsIn, "---Is In---");
     if (toggleIsIn) DrawFlags();

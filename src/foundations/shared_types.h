@@ -1,6 +1,8 @@
 // Enumerations and small records that menus, match and presentation all speak in.
 #pragma once
 
+#include <string_view>
+
 namespace game {
 
 // The kind of match. FREEGAME is free training: one side and no opponent.
@@ -20,6 +22,19 @@ enum class MatchTime {
     END_EXTRA_TIME,
     PENALTIES,
 };
+
+// As the log and the overlays name it.
+constexpr std::string_view NameOf(MatchTime period) {
+    constexpr std::string_view kNames[] = {"NONE",
+                                           "FIRST_HALF",
+                                           "SECOND_HALF",
+                                           "END_MATCH",
+                                           "EXTRA_TIME_FIRST_HALF",
+                                           "EXTRA_TIME_SECOND_HALF",
+                                           "END_EXTRA_TIME",
+                                           "PENALTIES"};
+    return kNames[static_cast<int>(period)];
+}
 
 enum class TUTORIAL_STEP { START, MOVE_PLAYER, PASSING_BALL, SHOOTING_BALL, FINISH };
 

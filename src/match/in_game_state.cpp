@@ -40,18 +40,6 @@ constexpr float kTrainingAchievementSeconds = 300;
 constexpr std::string_view kPauseViewCategory = "InGame";
 constexpr std::string_view kPauseView = "Pause";
 
-std::string_view NameOf(MatchTime period) {
-    constexpr std::string_view kNames[] = {"NONE",
-                                           "FIRST_HALF",
-                                           "SECOND_HALF",
-                                           "END_MATCH",
-                                           "EXTRA_TIME_FIRST_HALF",
-                                           "EXTRA_TIME_SECOND_HALF",
-                                           "END_EXTRA_TIME",
-                                           "PENALTIES"};
-    return kNames[static_cast<int>(period)];
-}
-
 }  // namespace
 
 bool InGameState_Script::IsFreeTraining() {
