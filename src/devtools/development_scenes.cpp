@@ -37,6 +37,11 @@ constexpr Vec3 kPracticeAim{2.8f, 1.4f, -kGoalLine};
 constexpr Vec3 kShotSpot{0, kBallLift, kGoalLine - 20};
 constexpr Vec3 kShotTarget{2.2f, 1.2f, kGoalLine};
 constexpr Vec3 kShooterFromBall{-0.6f, -kBallLift, -0.9f};
+// High in the main stand, by the halfway line.
+constexpr Vec3 kGroundViewerAt{-62, 28, 0};
+constexpr Vec3 kGroundViewerAim{0, 0, 0};
+constexpr float kGroundViewerFieldOfView = 50;
+
 constexpr Vec3 kShotCamera{-4, 3.2f, kGoalLine - 30};
 constexpr Vec3 kShotCameraLooksAt{0, 1, kGoalLine - 4};
 constexpr Color kShooterKit{0.1f, 0.3f, 0.8f, 1};
@@ -253,6 +258,16 @@ void DevelopmentMatch::OnUpdate() {
         ready = true;
         if (onReady) onReady(*inGame);
     }
+}
+
+void GroundViewer::OnStart() {
+    const auto cameras = FindComponents<Camera>();
+    if (!cameras.empty()) return;
+    SceneObject& eye = SceneObject::Create("GroundViewerEye");
+    eye.SetPosition(kGroundViewerAt);
+    eye.LookAt(kGroundViewerAim);
+    Camera& camera = eye.Add<Camera>();
+    camera.fieldOfView = kGroundViewerFieldOfView;
 }
 
 void TrainingGroundBackdrop::OnStart() { Scenes::Load("Stadium_Train", LoadMode::Additive); }

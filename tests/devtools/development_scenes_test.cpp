@@ -1,6 +1,7 @@
 #include "devtools/development_scenes.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "devtools/test_rigs.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/window.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/immediate_gui.h"
 #include "foundations/communicator.h"
@@ -50,14 +52,17 @@ struct SceneTest : testing::Test {
     engine::Sandbox sandbox;
 };
 
-TEST_F(SceneTest, EveryDevelopmentSceneRunsHalfAMinuteWithoutAnError) {
-    for (const DevelopmentScene& scene : DevelopmentScenes()) {
+// Every scene the game can be started in, as `--scene` would open it.
+TEST_F(SceneTest, EverySceneRunsHalfAMinuteWithoutAnError) {
+    for (const SceneDefinition& scene : Scenes::All()) {
         SCOPED_TRACE(scene.name);
         Communicator::Reset();
+        RemoteConfigGame::ApplyRemoteSettings(std::nullopt);
         Open(scene.name);
         sandbox.Run(kHalfAMinute);
         Picture(scene.name);
-        EXPECT_TRUE(sandbox.TakeErrors().empty());
+        EXPECT_THAT(sandbox.TakeErrors(), testing::IsEmpty());
+        EXPECT_FALSE(FindComponents<Camera>().empty()) << "nothing to see it through";
     }
 }
 
