@@ -122,6 +122,15 @@ TEST(MoveDrill, AnArrowCountsOnlyWhenItIsCurrentAndEnteredAlongIt) {
     EXPECT_FALSE(beckons(*chain[0]));
     EXPECT_TRUE(beckons(*chain[1]));
     EXPECT_FALSE(beckons(*chain[2]));
+    // Passed, current and still to come look three ways: white, solid, faint.
+    tutorial.Step(2);
+    const Color passed = chain[0]->arrow->color;
+    const Color now = chain[1]->arrow->color;
+    const Color toCome = chain[2]->arrow->color;
+    EXPECT_EQ(passed, kWhite);
+    EXPECT_EQ(now.a, 1);
+    EXPECT_NE(now, kWhite);
+    EXPECT_LT(toCome.a, now.a / 2) << "an arrow still to come looks like the current one";
     for (size_t i = 1; i < chain.size(); ++i) enter(*chain[i], chain[i]->Forward());
     Place(tutorial, away, kForward);
     Place(tutorial, end->Position(), kForward);
