@@ -23,6 +23,7 @@ constexpr float kOnwards = 25;
 constexpr float kLongestWaitForARestart = 600;
 constexpr float kLongestHalf = 400;
 constexpr float kPlace = 1e-3f;
+constexpr float kWhileTheThrowerAims = 1.5f;
 
 // What a snapshot must bring back, as seen from outside.
 struct Situation {
@@ -100,6 +101,7 @@ struct SnapshotCase {
     const char* folder;
     bool (*atTheMoment)();                        // none in open play
     void (*bringAbout)(MatchFixture&) = nullptr;  // or wait for it to come
+    float into = 0;                               // seconds into the restart
 };
 constexpr SnapshotCase kCases[] = {
     {"Snapshots/open", nullptr},
@@ -109,6 +111,8 @@ constexpr SnapshotCase kCases[] = {
      }},
     {"Snapshots/throw-in", [] { return InGameState_Script::isInSaqueBandaStates; },
      [](MatchFixture& match) { match.PutBallOverTouchLine(); }},
+    {"Snapshots/mid-throw", [] { return InGameState_Script::isInSaqueBandaStates; },
+     [](MatchFixture& match) { match.PutBallOverTouchLine(); }, kWhileTheThrowerAims},
 };
 
 // Takes the snapshot, lets the match go on and change, and loads it again.
@@ -119,6 +123,7 @@ Situation SaveRunOnAndLoad(MatchFixture& match, const SnapshotCase& snapshot) {
     if (snapshot.atTheMoment) {
         EXPECT_TRUE(match.sandbox.RunUntil(snapshot.atTheMoment, kLongestWaitForARestart))
             << "the restart never came";
+        match.Run(snapshot.into);
     }
     SetScore(2, 1);
     const Situation saved = Situation::Of(match);
