@@ -38,6 +38,7 @@ constexpr float kKickReach = 1.0f;
 constexpr float kTackleReach = 2.0f;
 constexpr float kShotSpin = 100000;
 constexpr float kUnselectableAfterPass = 1.0f;
+constexpr float kBallNearPlayersAgainAfterPass = 1.0f;
 
 // A shot rises with the hold: 60 degrees for each second of it.
 constexpr float kShotLiftPerSecond = 60;
@@ -180,6 +181,7 @@ void Player_Script::_eventPass(int startedPass) {
     passSequence = startedPass;
     if (startedPass == 2) return;
 
+    sphere->TimeToActivateNearPlayerAgain = kBallNearPlayersAgainAfterPass;
     if (DistanceToBall() >= kKickReach) {
         // He swung at nothing: the side finds its man again, him included.
         if (MyTeam) MyTeam->LookForInputPlayer(true);
