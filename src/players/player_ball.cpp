@@ -38,7 +38,6 @@ constexpr float kKickReach = 1.0f;
 constexpr float kTackleReach = 2.0f;
 constexpr float kShotSpin = 100000;
 constexpr float kUnselectableAfterPass = 1.0f;
-constexpr float kBallNearPlayersAgainAfterPass = 1.0f;
 
 // A shot rises with the hold: 60 degrees for each second of it.
 constexpr float kShotLiftPerSecond = 60;
@@ -181,7 +180,7 @@ void Player_Script::_eventPass(int startedPass) {
     passSequence = startedPass;
     if (startedPass == 2) return;
 
-    sphere->TimeToActivateNearPlayerAgain = kBallNearPlayersAgainAfterPass;
+    sphere->TimeToActivateNearPlayerAgain = Globals::PERIOD_TO_ACTIVATE_NEAR_PLAYER_AGAIN;
     if (DistanceToBall() >= kKickReach) {
         // He swung at nothing: the side finds its man again, him included.
         if (MyTeam) MyTeam->LookForInputPlayer(true);
