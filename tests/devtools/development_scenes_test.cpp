@@ -166,8 +166,9 @@ TEST_F(SceneTest, TheKeeperFacesTheSameShotAtTopSpeedEveryEightSeconds) {
         if (fast && !wasFast && fromTheSpot) shots.push_back(seconds);
         wasFast = fast;
     }
-    ASSERT_GE(shots.size(), 2u) << "fastest " << fastest;
-    // A shot the keeper held on to may keep the ball off the spot at the next firing.
+    // Ready within a few seconds, then a shot 6 s on and one every 8 s: none may be lost to a
+    // keeper who held the last one, or to a restart.
+    ASSERT_GE(shots.size(), 4u) << "fastest " << fastest;
     for (const float shot : shots) {
         const float periods = (shot - shots.front()) / 8;
         EXPECT_NEAR(periods, std::round(periods), 0.02f) << shot;
