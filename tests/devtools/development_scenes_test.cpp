@@ -63,6 +63,9 @@ TEST_F(SceneTest, EverySceneRunsHalfAMinuteWithoutAnError) {
         Picture(scene.name);
         EXPECT_THAT(sandbox.TakeErrors(), testing::IsEmpty());
         EXPECT_FALSE(FindComponents<Camera>().empty()) << "nothing to see it through";
+        // A ground brought into a match or the tutorial is seen through their cameras alone.
+        const bool isAGround = scene.name.starts_with("Stadium");
+        EXPECT_EQ(FindObject("GroundViewerEye") != nullptr, isAGround);
     }
 }
 
