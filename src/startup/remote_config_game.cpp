@@ -8,15 +8,11 @@
 namespace game {
 namespace {
 
-// What a failed fetch leaves: the ball glued, the usual top speed, a gentle stamina drain.
+// What a failed fetch leaves, and what a key that is missing or unsound falls back to: the ball
+// glued, the usual top speed, a gentle stamina drain. Zero for a missing speed would stop everyone.
 constexpr bool kFailedGluedBall = true;
 constexpr float kFailedSpeed = 7.0f;
 constexpr float kFailedStaminaRate = 0.001f;
-
-// What an answer without a key means for it. The top speed has none of its own: at zero nobody
-// could move, so an answer without a sound speed keeps the one the match already runs with.
-constexpr bool kMissingGluedBall = false;
-constexpr float kMissingStaminaRate = 0.0f;
 
 float Finite(const Value& value) {
     const auto number = static_cast<float>(value.AsNumber());
@@ -31,14 +27,14 @@ float Positive(const Value& value) {
 
 // One bad value must not spoil the other two, nor the game.
 template <class T, class Reader>
-T ReadOr(const Value& response, std::string_view key, Reader read, T missing) {
+T ReadOr(const Value& response, std::string_view key, Reader read, T failed) {
     try {
         const Value* value = response.Find(key);
         if (!value) throw StorageError("it is missing");
         return std::invoke(read, *value);
     } catch (const StorageError& error) {
         LogWarning("Remote config: \"{}\" is ignored: {}", key, error.what());
-        return missing;
+        return failed;
     }
 }
 
@@ -69,11 +65,9 @@ std::string RemoteConfigGame::RequestBody(const UserAttributes&, const AppAttrib
 
 void RemoteConfigGame::OnStart() {
     const char* url = std::getenv("FOOTBALL_CONFIG_URL");
-    if (!url || !*url) {
-        // The usual case on a player's machine: nothing to ask, so nothing has gone wrong.
-        LogInfo("Remote config: no service address set (FOOTBALL_CONFIG_URL), built-in values");
-        return ApplyFailureValues();
-    }
+    // The usual case on a player's machine: with no address the request fails at once, and the
+    // game makes no connection.
+    if (!url || !*url) return ApplyRemoteSettings(std::nullopt);
     Object().KeepAcrossScenes();
     StartTask(InitializeRemoteConfigAsync(url));
 }
@@ -92,10 +86,9 @@ void RemoteConfigGame::ApplyRemoteSettings(const std::optional<Value>& response)
     }
     LogInfo("Remote config fetched successfully");
     InGameState_Script::gluedBall =
-        ReadOr(*response, "Glued Ball", &Value::AsBool, kMissingGluedBall);
-    Globals::MAX_SPEED_PLAYER =
-        ReadOr(*response, "Speed Players", Positive, Globals::MAX_SPEED_PLAYER);
-    Globals::STAMINA_RATE = ReadOr(*response, "StaminaDecreaseRate", Finite, kMissingStaminaRate);
+        ReadOr(*response, "Glued Ball", &Value::AsBool, kFailedGluedBall);
+    Globals::MAX_SPEED_PLAYER = ReadOr(*response, "Speed Players", Positive, kFailedSpeed);
+    Globals::STAMINA_RATE = ReadOr(*response, "StaminaDecreaseRate", Finite, kFailedStaminaRate);
 }
 
 }  // namespace game

@@ -67,11 +67,11 @@ TEST(RemoteConfig, TakesOnlySoundValues) {
         size_t warnings = 1;
     } cases[] = {
         {Reply(good), false, 8.5f, 0.5f, 0},
-        {Reply(R"({"Speed Players":8.5,"StaminaDecreaseRate":0.002})"), false, 8.5f, 0.002f, 1},
-        // A missing stamina rate means none; a missing top speed keeps the one the match has.
-        {Reply(R"({"Glued Ball":true})"), true, 7, 0, 2},
-        {Reply(R"({"Glued Ball":0,"Speed Players":0,"StaminaDecreaseRate":1e300})"), false, 7, 0,
-         3},
+        // A key that is missing or unsound gives what a failed fetch would.
+        {Reply(R"({"Speed Players":8.5,"StaminaDecreaseRate":0.002})"), true, 8.5f, 0.002f, 1},
+        {Reply(R"({"Glued Ball":false})"), false, 7, 0.001f, 2},
+        {Reply(R"({"Glued Ball":0,"Speed Players":0,"StaminaDecreaseRate":1e300})"), true, 7,
+         0.001f, 3},
         {Reply("<html>")},
         {Reply("[1]")},
         {Reply(good, 503)},
