@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -19,11 +20,23 @@ namespace {
 
 using namespace engine;
 
+struct Route {
+    const char* name;
+    void (Tour::*run)();
+};
+
+constexpr Route kRoutes[] = {
+    {"tutorial", &Tour::Tutorial}, {"friendly", &Tour::Friendly}, {"league", &Tour::League},
+    {"cup", &Tour::Cup},           {"training", &Tour::Training}, {"continue", &Tour::Continue},
+};
+
+std::vector<std::string> RouteNames() {
+    std::vector<std::string> names{"all", "monkey"};
+    for (const Route& route : kRoutes) names.emplace_back(route.name);
+    return names;
+}
+
 int Run(const Options& options) {
-    if (options.route != "friendly") {
-        fmt::print(stderr, "The tour knows only the route \"friendly\" so far.\n");
-        return 2;
-    }
     const std::string saves =
         options.saveDir.empty()
             ? (std::filesystem::temp_directory_path() / fmt::format("football-tour-{}", getpid()))
@@ -38,23 +51,37 @@ int Run(const Options& options) {
                       .height = options.height ? options.height : Screen::kNominalHeight,
                       .offscreen = true});
     }
+    if (options.quality >= 0) Quality::SetLevel(options.quality);
     game::RegisterCatalog();
     game::Communicator::Reset();
-    // A tour comes after the first-run tutorial, which it does not play.
-    game::Communicator::tutorial.isTutorial = false;
-    game::Communicator::SaveTutorial();
 
     Tour tour(options);
-    try {
-        tour.Friendly();
-        for (const std::string& error : tour.Errors()) fmt::print(stderr, "error: {}\n", error);
-        const bool sound = tour.Errors().empty();
-        fmt::print("{}\n", sound ? "the friendly road is sound" : "errors were logged");
-        return sound ? 0 : 1;
-    } catch (const Stuck& stuck) {
-        fmt::print(stderr, "stuck: {}\n", stuck.what());
-        return 1;
+    int failed = 0;
+    const auto go = [&](std::string_view name, const std::function<void()>& road) {
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            road();
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            fmt::print("the {} road is gone through in {:.1f} s\n", name, took.count());
+        } catch (const Stuck& stuck) {
+            fmt::print(stderr, "stuck on the {} road: {}\n", name, stuck.what());
+            ++failed;
+        }
+    };
+    if (options.route == "monkey") {
+        go("monkey", [&] { tour.Monkey(options.monkeySeconds); });
+    } else {
+        for (const Route& route : kRoutes) {
+            if (options.route != "all" && options.route != route.name) continue;
+            go(route.name, [&] { (tour.*route.run)(); });
+            // Once stuck, the game is somewhere no later road expects it to be.
+            if (failed) break;
+        }
     }
+    for (const std::string& note : tour.Notes()) fmt::print("note: {}\n", note);
+    for (const std::string& error : tour.Errors()) fmt::print(stderr, "error: {}\n", error);
+    if (!tour.Errors().empty()) fmt::print(stderr, "errors were logged\n");
+    return failed || !tour.Errors().empty() ? 1 : 0;
 }
 
 }  // namespace
@@ -63,14 +90,19 @@ int Run(const Options& options) {
 int main(int argc, char** argv) {
     tour::Options options;
     CLI::App app{"Goes through Vantor Football as a person would, by SDL's events alone."};
-    app.add_option("--route", options.route, "friendly");
+    app.add_option("--route", options.route, "Where to go; all of the roads by default")
+        ->check(CLI::IsMember(tour::RouteNames()));
     app.add_option("--input", options.input, "In the menus: keyboard, pad or touch")
         ->check(CLI::IsMember({"keyboard", "pad", "touch"}));
     app.add_option("--save-dir", options.saveDir, "A folder for the saves; a fresh one if none");
-    app.add_option("--seed", options.seed, "Of the game's random numbers");
+    app.add_option("--seed", options.seed, "Of the game's random numbers, and the monkey's");
     app.add_option("--out", options.out, "A folder for a picture of every screen");
     std::string size;
     app.add_option("--size", size, "WxH of the pictures");
+    app.add_option("--quality", options.quality, "The drawing quality level, from 0")
+        ->check(CLI::Range(0, engine::Quality::kLevelCount - 1));
+    options.monkeySeconds = 120;
+    app.add_option("--seconds", options.monkeySeconds, "Of the monkey's play in the menus");
     CLI11_PARSE(app, argc, argv);
     if (!size.empty() && std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2) {
         fmt::print(stderr, "--size wants WIDTHxHEIGHT, such as 1280x720\n");
