@@ -31,9 +31,11 @@ void Expect(bool kept, const std::string& what) {
 
 }  // namespace
 
+// A cup is over for the human club once it is out: the hub then offers neither play nor
+// simulation.
 bool Tour::CompetitionIsOver() const {
-    return Running().IsLeague() ? Running().IsSeasonOver()
-                                : Running().currentCupRound == CupRound::Result_Final;
+    if (Running().IsLeague()) return Running().IsSeasonOver();
+    return Running().currentCupRound == CupRound::Result_Final || Running().isPlayerEliminatedInCup;
 }
 
 void Tour::League() {
@@ -168,9 +170,9 @@ void Tour::SimulateToTheEnd() {
     using Clock = std::chrono::steady_clock;
     double slowest = 0;
     for (int day = 0; day < kMostMatchdays && !CompetitionIsOver(); ++day) {
-        SelectByArrows("Simulate");
+        if (!IsTouch()) SelectByArrows("Simulate");
         const auto start = Clock::now();
-        Submit();
+        IsTouch() ? Tap("Simulate") : Submit();
         slowest = std::max(slowest,
                            std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         // The result, and before it the news of an elimination.
@@ -189,8 +191,9 @@ void Tour::SimulateToTheEnd() {
               "the celebration to end");
         ReachNode("Hub");
     } else {
-        notes.push_back(fmt::format("{} did not win the {}", Running().namePlayerTeam,
-                                    Running().competitionName));
+        notes.push_back(fmt::format("{} did not win {}{}", Running().namePlayerTeam,
+                                    Running().competitionName,
+                                    Running().isPlayerEliminatedInCup ? ": knocked out" : ""));
         Picture("Hub-over");
     }
     Expect(Running().wasCelebrationShowed == won, "the celebration was not marked as shown");
@@ -235,8 +238,7 @@ void Tour::Continue() {
     if (!CompetitionIsOver()) {
         const int day = Running().roundDay;
         const CupRound stage = Running().currentCupRound;
-        SelectByArrows("Simulate");
-        Submit();
+        Choose("Simulate");
         while (ui::Popup::AnyVisible()) CloseThePopup();
         Expect(Running().IsLeague() ? Running().roundDay == day + 1
                                     : Running().currentCupRound != stage,
@@ -248,7 +250,7 @@ void Tour::Continue() {
     const std::string before = Running().ToString();
     Back();
     ReachNode("Main", false);
-    Communicator::Reset();
+    Restart();
     OpenTheGame(false);
     Choose("Competition");
     ReachNode("NewOrContinue", false);

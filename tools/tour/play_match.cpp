@@ -1,4 +1,4 @@
-// The match itself: a sensible bot plays the home side on its pad, from the first frame of the
+// The match itself: a sensible bot plays the human's side on its pad, from the first frame of the
 // match to the menus after it. Once the sides are in, they must be the ones the menus chose.
 #include <fmt/format.h>
 
@@ -65,7 +65,10 @@ void Tour::CheckTheMatchIsTheOneChosen(const ChosenMatch& chosen) {
            fmt::format("{} meet {}, not {} and {}", home.nameTeam, away.nameTeam, homeClub.TeamName,
                        awayClub.TeamName));
     Expect(home.isHuman == !chosen.isLocalCPU && away.isHuman == !chosen.isVisitCPU,
-           "the human plays another side than he chose");
+           fmt::format("the human plays another side than he chose (home {} human {}, away {} "
+                       "human {}; chosen cpu {} {})",
+                       home.nameTeam, home.isHuman, away.nameTeam, away.isHuman, chosen.isLocalCPU,
+                       chosen.isVisitCPU));
 
     const Equipment_Specs& kit =
         chosen.localWearAlternative ? homeClub.visitEquipment : homeClub.localEquipment;
@@ -107,7 +110,10 @@ void Tour::CheckTheMatchIsTheOneChosen(const ChosenMatch& chosen) {
 }
 
 void Tour::PlayTheMatch(const ChosenMatch* chosen) {
-    const auto player = soak::EnterSide(soak::SideInput::Bot, true, kMatchSeed);
+    // The bot takes over the human's side, or the home side when the menus gave him none.
+    const InformationMatch& record = Communicator::match;
+    const bool humanAtHome = !record.isLocalCPU || record.isVisitCPU;
+    const auto player = soak::EnterSide(soak::SideInput::Bot, humanAtHome, kMatchSeed);
     bool checked = chosen == nullptr;
     bool pictured = false;
     float inPlay = 0;

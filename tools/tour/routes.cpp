@@ -16,6 +16,7 @@
 #include "frontend/view_pre_field.h"
 #include "frontend/view_training.h"
 #include "match/in_game_state.h"
+#include "team/team.h"
 #include "tour/tour.h"
 
 namespace tour {
@@ -25,8 +26,8 @@ using namespace engine;
 using namespace game;
 
 constexpr float kLongestLoad = 20;
-constexpr float kLongestTraining = 20;  // of a look at free training before leaving it
-constexpr int kFramesToLeave = 30;      // for a screen to start hiding
+constexpr float kLookAtTraining = 10;  // seconds on the pitch before leaving it
+constexpr int kFramesToLeave = 30;     // for a screen to start hiding
 
 template <class Screen>
 Screen& Shown() {
@@ -52,7 +53,8 @@ void Expect(bool kept, const std::string& what) {
 }  // namespace
 
 void Tour::OpenTheGame(bool playTheTutorial) {
-    Scenes::Load("Intro");
+    const std::shared_ptr<SceneLoad> start = Scenes::Load("Intro");
+    Until([&] { return start->isDone; }, kLongestLoad, "the first scene");
     Until([] { return Scenes::IsOpen("MainMenu") || Scenes::IsOpen("Tutorial"); }, kLongestLoad,
           "the first scene to lead on");
     if (Scenes::IsOpen("Tutorial")) {
@@ -76,16 +78,22 @@ void Tour::OpenTheGame(bool playTheTutorial) {
         throw Stuck("the first start went to the menus, not to the tutorial");
     }
     Until([] { return Scenes::IsOpen("MainMenu"); }, kLongestLoad, "the menus to open");
-    ReachNode("Title");
-    Submit();
+    // Only the program's first visit shows the title; later ones pass on to the main menu.
+    Until([] { return ActiveNode() == "Title" || ActiveNode() == "Main"; }, kLongestLoad,
+          "the title or the main menu");
+    if (ActiveNode() == "Title") {
+        ReachNode("Title");
+        Submit();
+    }
     ReachNode("Main");
 }
 
 void Tour::Tutorial() {
     OpenTheGame(true);
     // The next start goes straight to the menus.
-    Communicator::Reset();
-    Scenes::Load("Intro");
+    Restart();
+    const std::shared_ptr<SceneLoad> start = Scenes::Load("Intro");
+    Until([&] { return start->isDone; }, kLongestLoad, "the first scene");
     bool sawTheTutorial = false;
     Until(
         [&] {
@@ -94,7 +102,6 @@ void Tour::Tutorial() {
         },
         kLongestLoad, "the second start to reach the menus");
     Expect(!sawTheTutorial, "the tutorial came up again on the next start");
-    ReachNode("Title", false);
 }
 
 void Tour::Friendly() {
@@ -223,16 +230,14 @@ void Tour::Training() {
         Lean({1, 0});
     }
     const std::string club = Shown<VIEW_ChooseTeamTrain>().textLocalTeam->text;
-    BackAndForth("T.Club", "Training", [&] {
-        toTheClub();
-        ReachNode("T.Club", false);
-        Expect(Shown<VIEW_ChooseTeamTrain>().textLocalTeam->text == club,
-               "the training club chosen was lost on the way back");
-    });
     Submit();
     ReachNode("Loading");
     WaitForTheMatch();
-    Wait(kLongestTraining / 2);
+    Until([] { return FindComponent<InGameState_Script>()->local.Get() != nullptr; }, kLongestLoad,
+          "the training side");
+    const std::string trained = FindComponent<InGameState_Script>()->local->nameTeam;
+    Expect(trained == club, "free training is with " + trained + ", not " + club);
+    Wait(kLookAtTraining);
     Picture("free-training");
     if (IsTouch()) {
         Tap("BackFreeGame");

@@ -11,6 +11,8 @@
 #include "engine/ui/popup.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/view.h"
+#include "foundations/communicator.h"
+#include "frontend/view_main_menu.h"
 #include "tour/tour.h"
 
 namespace tour {
@@ -91,7 +93,7 @@ Tour::Tour(const Options& options)
       errorListener([this](LogLevel level, const std::string& text) {
           if (level == LogLevel::Error) errors.push_back(text);
       }),
-      runtime(options.seed),
+      runtime(std::in_place, options.seed),
       hands(driver::VirtualHands::On(*driver::HandsNamed(options.input))) {}
 
 Tour::~Tour() = default;
@@ -230,7 +232,16 @@ void Tour::Until(const std::function<bool()>& done, float seconds, const std::st
 }
 
 void Tour::Step(int frames) {
-    for (int i = 0; i < frames; ++i) runtime.Step();
+    for (int i = 0; i < frames; ++i) runtime->Step();
+}
+
+void Tour::Restart() {
+    hands.reset();
+    runtime.reset();
+    runtime.emplace(options.seed);
+    game::Communicator::Reset();
+    game::ResetMenus();
+    hands = driver::VirtualHands::On(*driver::HandsNamed(options.input));
 }
 
 void Tour::Wait(float seconds) { Step(int(seconds / Time::kFrame)); }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -103,6 +104,9 @@ private:
     void SelectByArrows(std::string_view path);
     void Lean(engine::Vec2 way);
 
+    // Quits the game, saving what it saves on the way out, and starts it again.
+    void Restart();
+
     // Time.
     void Until(const std::function<bool()>& done, float seconds, const std::string& what);
     void Step(int frames);
@@ -114,7 +118,7 @@ private:
     std::vector<std::string> errors;
     std::vector<std::string> notes;
     engine::LogListener errorListener;
-    engine::Runtime runtime;
+    std::optional<engine::Runtime> runtime;
     std::unique_ptr<driver::VirtualHands> hands;
     int pictures = 0;
 };
