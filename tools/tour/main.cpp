@@ -71,8 +71,10 @@ int Run(const Options& options) {
     if (options.route == "monkey") {
         go("monkey", [&] { tour.Monkey(options.monkeySeconds); });
     } else {
+        bool first = true;
         for (const Route& route : kRoutes) {
             if (options.route != "all" && options.route != route.name) continue;
+            if (!std::exchange(first, false)) tour.Restart();
             go(route.name, [&] { (tour.*route.run)(); });
             // Once stuck, the game is somewhere no later road expects it to be.
             if (failed) break;

@@ -2,8 +2,10 @@
 // may go anywhere in the menus but never into a match, which it could not finish; it fails when an
 // error is logged, as every route does.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <random>
+#include <set>
 
 #include "engine/core/clock.h"
 #include "engine/render/screen.h"
@@ -57,10 +59,23 @@ void Tour::Monkey(float seconds) {
     std::mt19937_64 random(options.seed);
     const auto roll = [&](int sides) { return int(random() % uint64_t(sides)); };
     int presses = 0;
-    for (float played = 0; played < seconds; played += kFramesBetweenPresses * Time::kFrame) {
-        // A won competition's celebration passes by itself.
-        Until([] { return Scenes::IsOpen("MainMenu"); }, kLongestLoad, "the menus again");
+    std::set<std::string> visited;
+    const long start = frames;
+    while ((frames - start) * Time::kFrame < seconds) {
+        // A won competition's celebration passes by itself, and a screen comes in before it
+        // takes input.
+        Until(
+            [] {
+                if (!Scenes::IsOpen("MainMenu")) return false;
+                if (ui::Popup::AnyVisible()) return true;
+                for (const ui::View* view : FindComponents<ui::View>()) {
+                    if (view->IsVisible()) return true;
+                }
+                return false;
+            },
+            kLongestLoad, "the menus again");
         const std::string node = ActiveNode();
+        visited.insert(node);
         if (node == "Loading") throw Stuck("the monkey found its way to a match");
         const ui::Selectable* selected = ui::Selection::Current();
         const bool mayChoose =
@@ -85,8 +100,8 @@ void Tour::Monkey(float seconds) {
         }
         Step(kFramesBetweenPresses);
     }
-    notes.push_back(
-        fmt::format("the monkey pressed {} times in {:.0f} s of menus", presses, seconds));
+    notes.push_back(fmt::format("the monkey pressed {} times in {:.0f} s of menus, on {}", presses,
+                                seconds, fmt::join(visited, ", ")));
 }
 
 }  // namespace tour

@@ -233,6 +233,7 @@ void Tour::Until(const std::function<bool()>& done, float seconds, const std::st
 
 void Tour::Step(int frames) {
     for (int i = 0; i < frames; ++i) runtime->Step();
+    this->frames += frames;
 }
 
 void Tour::Restart() {

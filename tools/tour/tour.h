@@ -64,6 +64,10 @@ public:
     // Random keys, buttons or touches in the menus for the given simulated seconds.
     void Monkey(float seconds);
 
+    // Quits the game, saving what it saves on the way out, and starts it again, as each road
+    // after the first does.
+    void Restart();
+
     const std::vector<std::string>& Errors() const { return errors; }
     // What the routes found worth telling that is not a fault, such as a cup the human club lost.
     const std::vector<std::string>& Notes() const { return notes; }
@@ -104,9 +108,6 @@ private:
     void SelectByArrows(std::string_view path);
     void Lean(engine::Vec2 way);
 
-    // Quits the game, saving what it saves on the way out, and starts it again.
-    void Restart();
-
     // Time.
     void Until(const std::function<bool()>& done, float seconds, const std::string& what);
     void Step(int frames);
@@ -121,6 +122,7 @@ private:
     std::optional<engine::Runtime> runtime;
     std::unique_ptr<driver::VirtualHands> hands;
     int pictures = 0;
+    long frames = 0;  // stepped since the tour began
 };
 
 // The control at a path of names below the root, each a descendant of the one before it.
