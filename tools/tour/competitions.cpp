@@ -118,10 +118,7 @@ void Tour::LookAtTheStandings() {
     Back();
     ReachNode("Hub", false);
     Choose("Team");
-    ReachNode("H.Lineup", false);
-    // Its tokens fill in with their portraits one after another.
-    Wait(3);
-    Picture("H.Lineup");
+    ReachNode("H.Lineup");
     Back();
     ReachNode("Hub", false);
 }
@@ -218,7 +215,7 @@ void Tour::Continue() {
     ReachNode("Main", false);
 
     Choose("Competition");
-    ReachNode("NewOrContinue", false);
+    ReachNode("NewOrContinue");
     if (Communicator::HasCompetitionFileSaved()) {
         Choose("Continue");
         ReachNode("Hub");

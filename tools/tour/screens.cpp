@@ -23,6 +23,10 @@ using driver::HandsOn;
 
 constexpr float kLongestScreenChange = 5;
 constexpr float kLongestPopup = 3;
+// Before a screen's picture: its pictures and panels fade and grow in for a second.
+constexpr float kScreenSettles = 1.2f;
+// The line-up sheet fills its tokens with portraits one after another.
+constexpr float kLineUpFills = 3;
 constexpr int kMostArrowSteps = 16;
 constexpr int kFramesForATouch = 3;
 constexpr int kFramesForAPress = 2;
@@ -113,7 +117,9 @@ void Tour::ReachNode(const std::string& node, bool picture) {
             return false;
         },
         kLongestScreenChange, "the screen " + node + " (at " + ActiveNode() + ")");
-    if (picture) Picture(node);
+    if (!picture || options.out.empty()) return;
+    Wait(node.ends_with("Lineup") ? kLineUpFills : kScreenSettles);
+    Picture(node);
 }
 
 void Tour::BackAndForth(const std::string& node, const std::string& previous,
