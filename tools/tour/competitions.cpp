@@ -5,8 +5,10 @@
 #include <chrono>
 
 #include "engine/scene/scenes.h"
+#include "engine/storage/storage.h"
 #include "engine/ui/popup.h"
 #include "foundations/communicator.h"
+#include "foundations/helper.h"
 #include "frontend/carousels.h"
 #include "frontend/view_choose_competition.h"
 #include "frontend/view_settings.h"
@@ -21,9 +23,30 @@ using namespace game;
 constexpr float kLongestLoad = 20;
 constexpr float kLongestCelebration = 40;
 constexpr float kCelebrationAfterTheHub = 1;  // for the won event to load its scene
+constexpr float kCelebrationPicture = 4;      // the trophy is raised at three seconds
 constexpr int kMostMatchdays = 64;
 
+constexpr size_t kMostClubs = 64;
+
 CurrentCompetitionState& Running() { return Communicator::currentCompetition; }
+
+std::string StrongestClubOf(const std::string& competition) {
+    const CompetitionContent content = Helper::LoadCompetitionContent(competition);
+    const std::string folder = Helper::CheckCompetitionExceptions(competition);
+    std::string strongest;
+    int best = -1;
+    for (std::string club : content.teams) {
+        if (club.ends_with(Storage::kSaveExtension)) {
+            club.resize(club.size() - Storage::kSaveExtension.size());
+        }
+        const int rating = Helper::ComputeBenchmarkScore(Helper::LoadTeamData(folder, club));
+        if (rating > best) {
+            best = rating;
+            strongest = club;
+        }
+    }
+    return strongest;
+}
 
 void Expect(bool kept, const std::string& what) {
     if (!kept) throw Stuck(what);
@@ -82,12 +105,17 @@ void Tour::StartCompetition(bool isLeague) {
                "the competition chosen, " + competition + ", was lost on the way back");
         Submit();
     });
-    if (IsTouch()) {
-        Tap("Club/Right");
-    } else {
-        Lean({1, 0});
+    // A player out to lift the trophy picks the strongest club on offer.
+    const std::string strongest = StrongestClubOf(VIEW_ChooseTournament::tournament);
+    for (size_t step = 0; step < kMostClubs && clubShown() != strongest; ++step) {
+        if (IsTouch()) {
+            Tap("Club/Right");
+        } else {
+            Lean({1, 0});
+        }
     }
     const std::string club = clubShown();
+    Expect(club == strongest, "the club carousel never showed " + strongest);
     Picture("Club-chosen");
     Submit();
     ReachNode("Hub");
@@ -183,10 +211,13 @@ void Tour::SimulateToTheEnd() {
     Wait(kCelebrationAfterTheHub);
     const bool won = Scenes::IsOpen("Celebration");
     if (won) {
+        Wait(kCelebrationPicture);
         Picture("celebration");
         Until([] { return Scenes::IsOpen("MainMenu"); }, kLongestCelebration,
               "the celebration to end");
         ReachNode("Hub");
+        notes.push_back(fmt::format("{} won {}, and the trophy was lifted",
+                                    Running().namePlayerTeam, Running().competitionName));
     } else {
         notes.push_back(fmt::format("{} did not win {}{}", Running().namePlayerTeam,
                                     Running().competitionName,
@@ -196,6 +227,14 @@ void Tour::SimulateToTheEnd() {
     Expect(Running().wasCelebrationShowed == won, "the celebration was not marked as shown");
     Wait(kCelebrationAfterTheHub);
     Expect(!Scenes::IsOpen("Celebration"), "the celebration came a second time");
+    // Nor does it come again when the finished competition is continued.
+    BackAndForth("Hub", "Main", [&] {
+        Choose("Competition");
+        ReachNode("NewOrContinue", false);
+        Choose("Continue");
+    });
+    Wait(kCelebrationAfterTheHub);
+    Expect(!Scenes::IsOpen("Celebration"), "continuing the won competition celebrated it again");
 }
 
 void Tour::Continue() {
