@@ -22,6 +22,8 @@
 #include "match/in_game_state.h"
 #include "scenes/catalog.h"
 #include "soak/side_driver.h"
+#include "tour/frame_report.h"
+#include "tour/match_pictures.h"
 
 namespace tour {
 namespace {
@@ -36,8 +38,6 @@ constexpr int kMostArrowSteps = 16;
 constexpr int kClubChoices = 2;     // home, then away
 constexpr int kFramesToLeave = 30;  // for a screen to start hiding
 constexpr uint64_t kMatchSeed = 1;
-// Open play is pictured once the scoreboard has faded in after the kick-off.
-constexpr float kOpenPlayBeforePicture = 3;
 
 struct Options {
     std::string route = "friendly";
@@ -47,7 +47,15 @@ struct Options {
     uint64_t seed = 1;
     int width = Screen::kNominalWidth;
     int height = Screen::kNominalHeight;
+    std::string quality;
 };
+
+std::optional<int> QualityNamed(std::string_view name) {
+    for (int level = 0; level < Quality::kLevelCount; ++level) {
+        if (Quality::Name(level) == name) return level;
+    }
+    return std::nullopt;
+}
 
 class Stuck : public std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -61,12 +69,15 @@ public:
               if (level == LogLevel::Error) errors.push_back(text);
           }),
           runtime(options.seed),
-          hands(driver::VirtualHands::On(*driver::HandsNamed(options.input))) {}
+          hands(driver::VirtualHands::On(*driver::HandsNamed(options.input))) {
+        if (!options.out.empty()) report.emplace(options.out);
+    }
 
     // Returns whether the road was gone to its end with no error.
     bool Friendly() {
         Scenes::Load("Intro");
         Until([] { return Scenes::IsOpen("MainMenu"); }, kLongestLoad, "the menus to open");
+        ChooseOptions();
         for (const char* node : {"Title", "Main", "F.Side", "F.Clubs"}) {
             ReachNode(node);
             // Fingers choose their side themselves; keys and pads have joined the home side.
@@ -84,11 +95,13 @@ public:
         ReachNode("F.Kit");
         Submit();
         ReachNode("Loading");
+        if (report) report->MatchLoading();
         Until([] { return ui::Selection::Current() != nullptr; }, kLongestLoad,
               "the match to load");
         Submit();
         Until([] { return FindComponent<game::InGameState_Script>() != nullptr; }, kLongestLoad,
               "the match to open");
+        if (report) report->MatchOpened();
         PlayTheMatch();
         // After a friendly the title passes on to the main menu unseen.
         ReachNode("Main");
@@ -96,23 +109,32 @@ public:
     }
 
     const std::vector<std::string>& Errors() const { return errors; }
+    const std::optional<FrameReport>& Report() const { return report; }
 
 private:
+    // As a player would in the settings, once the game has read its own.
+    void ChooseOptions() {
+        game::GameOptions& chosen = game::Communicator::gameOptions;
+        if (const auto level = QualityNamed(options.quality)) {
+            chosen.qualitySettings = *level;
+            Quality::SetLevel(*level);
+        }
+        // The pictures show the goal's replay.
+        if (!options.out.empty()) chosen.replay = true;
+    }
+
     // From here on the hands of a sensible player take over, on the home side.
     void PlayTheMatch() {
         const auto player = soak::EnterSide(soak::SideInput::Bot, true, kMatchSeed);
-        bool pictured = false;
-        float inPlay = 0;
+        MatchPictures pictures(
+            [this](std::string_view name) { Picture("match-" + std::string(name)); });
         Until(
             [&] {
                 const auto* match = FindComponent<game::InGameState_Script>();
                 if (!match) return Scenes::IsOpen("MainMenu");
                 player->Act(*match);
-                inPlay = match->IsState("Playing") ? inPlay + Time::kFrame : 0;
-                if (!pictured && inPlay >= kOpenPlayBeforePicture) {
-                    pictured = true;
-                    Picture("match-open-play");
-                }
+                if (report) report->WatchMatch(match->IsState("Playing"));
+                pictures.Watch(*match, !report || !report->IsMeasuring());
                 return false;
             },
             kLongestMatch, "the match to end");
@@ -200,11 +222,15 @@ private:
     }
 
     void Step(int frames) {
-        for (int i = 0; i < frames; ++i) runtime.Step();
+        for (int i = 0; i < frames; ++i) {
+            runtime.Step();
+            if (report) report->AfterStep();
+        }
     }
 
     void Picture(std::string_view name) {
         if (options.out.empty()) return;
+        if (report) report->Disturb();
         SavePicture(fmt::format("{}/{:02}-{}.png", options.out, ++pictures, name));
     }
 
@@ -213,6 +239,7 @@ private:
     LogListener errorListener;
     Runtime runtime;
     std::unique_ptr<driver::VirtualHands> hands;
+    std::optional<FrameReport> report;
     int pictures = 0;
 };
 
@@ -238,11 +265,20 @@ int Run(const Options& options) {
     // A tour comes after the first-run tutorial, which it does not play.
     game::Communicator::tutorial.isTutorial = false;
     game::Communicator::SaveTutorial();
+    if (!options.quality.empty() && !QualityNamed(options.quality)) {
+        fmt::print(stderr, "There is no quality level \"{}\"\n", options.quality);
+        return 2;
+    }
 
     Tour tour(options);
     try {
         const bool sound = tour.Friendly();
         for (const std::string& error : tour.Errors()) fmt::print(stderr, "error: {}\n", error);
+        if (tour.Report()) {
+            std::string summary;
+            const bool measured = tour.Report()->Write(summary);
+            fmt::print(measured ? stdout : stderr, "{}\n", summary);
+        }
         fmt::print("{}\n", sound ? "the friendly road is sound" : "errors were logged");
         return sound ? 0 : 1;
     } catch (const Stuck& stuck) {
@@ -265,6 +301,7 @@ int main(int argc, char** argv) {
     app.add_option("--out", options.out, "A folder for a picture of every screen");
     std::string size;
     app.add_option("--size", size, "WxH of the pictures");
+    app.add_option("--quality", options.quality, "The drawing's quality level, by name");
     CLI11_PARSE(app, argc, argv);
     if (!size.empty() && std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2) {
         fmt::print(stderr, "--size wants WIDTHxHEIGHT, such as 1280x720\n");
