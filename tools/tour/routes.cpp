@@ -86,6 +86,7 @@ void Tour::OpenTheGame(bool playTheTutorial) {
         Submit();
     }
     ReachNode("Main");
+    ChooseOptions();
 }
 
 void Tour::Tutorial() {
@@ -205,11 +206,13 @@ void Tour::SetUpTheFriendly() {
 }
 
 void Tour::WaitForTheMatch() {
+    if (report) report->MatchLoading();
     Until([] { return ui::Selection::Current() != nullptr; }, kLongestLoad, "the match to load");
     Picture("Loading-ready");
     Submit();
     Until([] { return FindComponent<InGameState_Script>() != nullptr; }, kLongestLoad,
           "the match to open");
+    if (report) report->MatchOpened();
 }
 
 void Tour::Training() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/platform/window.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/popup.h"
@@ -98,7 +99,9 @@ Tour::Tour(const Options& options)
           if (level == LogLevel::Error) errors.push_back(text);
       }),
       runtime(std::in_place, options.seed),
-      hands(driver::VirtualHands::On(*driver::HandsNamed(options.input))) {}
+      hands(driver::VirtualHands::On(*driver::HandsNamed(options.input))) {
+    if (!options.out.empty()) report.emplace(options.out);
+}
 
 Tour::~Tour() = default;
 
@@ -238,8 +241,28 @@ void Tour::Until(const std::function<bool()>& done, float seconds, const std::st
 }
 
 void Tour::Step(int frames) {
-    for (int i = 0; i < frames; ++i) runtime->Step();
+    for (int i = 0; i < frames; ++i) {
+        runtime->Step();
+        if (report) report->AfterStep();
+    }
     this->frames += frames;
+}
+
+std::optional<int> QualityNamed(std::string_view name) {
+    for (int level = 0; level < Quality::kLevelCount; ++level) {
+        if (Quality::Name(level) == name || std::to_string(level) == name) return level;
+    }
+    return std::nullopt;
+}
+
+void Tour::ChooseOptions() {
+    game::GameOptions& chosen = game::Communicator::gameOptions;
+    if (const auto level = QualityNamed(options.quality)) {
+        chosen.qualitySettings = *level;
+        Quality::SetLevel(*level);
+    }
+    // The pictures show the goal's replay.
+    if (!options.out.empty()) chosen.replay = true;
 }
 
 void Tour::Restart() {
@@ -255,6 +278,7 @@ void Tour::Wait(float seconds) { Step(int(seconds / Time::kFrame)); }
 
 void Tour::Picture(std::string_view name) {
     if (options.out.empty()) return;
+    if (report) report->Disturb();
     SavePicture(fmt::format("{}/{:02}-{}.png", options.out, ++pictures, FileName(name)));
 }
 

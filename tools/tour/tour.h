@@ -16,12 +16,16 @@
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/platform/runtime.h"
+#include "tour/frame_report.h"
 
 namespace engine {
 class SceneObject;
 }
 
 namespace tour {
+
+// A quality level by its name ("High") or its number from 0.
+std::optional<int> QualityNamed(std::string_view name);
 
 struct Options {
     std::string route = "all";
@@ -31,7 +35,7 @@ struct Options {
     uint64_t seed = 1;
     int width = 0;  // 0 is the screen's nominal size
     int height = 0;
-    int quality = -1;  // -1 keeps the game's own
+    std::string quality;  // a level's name or number; empty keeps the game's own
     float monkeySeconds = 0;
 };
 
@@ -69,12 +73,16 @@ public:
     void Restart();
 
     const std::vector<std::string>& Errors() const { return errors; }
+    // Frame times and loads, while pictures are drawn.
+    const std::optional<FrameReport>& Report() const { return report; }
     // What the routes found worth telling that is not a fault, such as a cup the human club lost.
     const std::vector<std::string>& Notes() const { return notes; }
 
 private:
     // The routes' own steps.
     void OpenTheGame(bool playTheTutorial);
+    // As a player would in the settings, once the game has read its own.
+    void ChooseOptions();
     void PlayTheDrills();
     void SetUpTheFriendly();
     void StartCompetition(bool isLeague);
@@ -121,6 +129,7 @@ private:
     engine::LogListener errorListener;
     std::optional<engine::Runtime> runtime;
     std::unique_ptr<driver::VirtualHands> hands;
+    std::optional<FrameReport> report;
     int pictures = 0;
     long frames = 0;  // stepped since the tour began
 };
