@@ -30,3 +30,6 @@ foreach(input keyboard pad touch)
   add_test(NAME Tour.monkey.${input}
     COMMAND tour --route monkey --input ${input} --seed 11 --seconds 600)
 endforeach()
+# Once drawn off screen, with the touch pad on the pictures: a minute and a half.
+add_test(NAME Tour.pictures
+  COMMAND tour --input touch --out ${CMAKE_BINARY_DIR}/tour-pictures)
