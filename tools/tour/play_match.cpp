@@ -86,6 +86,8 @@ void Tour::CheckTheMatchIsTheOneChosen(const ChosenMatch& chosen) {
     notes.push_back(fmt::format("the match is the one chosen: {} in its {} kit v {}", home.nameTeam,
                                 chosen.localWearAlternative ? "second" : "first", away.nameTeam));
     if (!lineUp) return;  // never edited: the database's order
+    Expect(chosen.lineUp.empty() || lineUp->indices == chosen.lineUp,
+           "the line-up saved is not the one the sheet showed");
     const Tactic formation = LoadSaveManager::Instance().Load<Tactic>(
         Database::kTacticKey, Database::TacticPath(lineUp->tactic), Location::Shipped);
     Expect(human.tacticsSettings.kickOffAttack == formation.kickOffAttack,

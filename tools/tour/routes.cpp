@@ -28,6 +28,8 @@ using namespace game;
 constexpr float kLongestLoad = 20;
 constexpr float kLookAtTraining = 10;  // seconds on the pitch before leaving it
 constexpr int kFramesToLeave = 30;     // for a screen to start hiding
+constexpr float kLongestFill = 5;
+constexpr int kForwardPlace = 9;  // on the sheet, in every formation
 
 template <class Screen>
 Screen& Shown() {
@@ -134,6 +136,7 @@ void Tour::SetUpTheFriendly() {
         ReachProceed();
         Submit();
     };
+    std::vector<int> lineUp;
 
     toTheSide();
     ReachNode("F.Side");
@@ -177,7 +180,9 @@ void Tour::SetUpTheFriendly() {
     }
     const std::string tactic = formation.Current();
     Expect(tactic != firstFormation, "the formation would not change");
-    Picture("F.Lineup-formation");
+    SwapOnTheSheet();
+    Picture("F.Lineup-swapped");
+    lineUp = Shown<VIEW_PreField>().indicesModifiedTactic.indices;
     throughTheLineUp();
     ReachNode("F.Kit");
     Expect(Communicator::match.localTactic == tactic, "the formation chosen, " + tactic +
@@ -197,12 +202,54 @@ void Tour::SetUpTheFriendly() {
     ReachNode("Loading");
 
     const InformationMatch& match = Communicator::match;
-    const ChosenMatch chosen{match.localTeam,  match.visitTeam,   match.isLocalCPU,
-                             match.isVisitCPU, match.localTactic, match.localWearAlternative};
+    const ChosenMatch chosen{match.localTeam,
+                             match.visitTeam,
+                             match.isLocalCPU,
+                             match.isVisitCPU,
+                             match.localTactic,
+                             match.localWearAlternative,
+                             lineUp};
     Expect(!chosen.isLocalCPU && chosen.isVisitCPU, "the human does not play the home side");
     Expect(chosen.localWearAlternative, "the second kit is not handed to the match");
     WaitForTheMatch();
     PlayTheMatch(&chosen);
+}
+
+void Tour::SwapOnTheSheet() {
+    const auto& sheet = Shown<VIEW_PreField>();
+    // A player reads the names before he swaps, and they come in one by one, formation by
+    // formation.
+    const auto named = [](const Handle<IconBase>& token) {
+        return !token || !token->specs.Name.empty();
+    };
+    Until(
+        [&] {
+            return std::ranges::all_of(sheet.substitutes, named) &&
+                   std::ranges::all_of(sheet.currentTactics->listIcons, named);
+        },
+        kLongestFill, "the line-up's tokens to fill");
+    const std::vector<int> before = sheet.indicesModifiedTactic.indices;
+    const std::string forward =
+        fmt::format("Pitch/{}/Place{}", sheet.sideSelectorTactic->Current(), kForwardPlace);
+    std::string substitute;
+    for (const Handle<IconBase>& token : sheet.substitutes) {
+        if (token && !token->IsGoalkeeper()) {
+            substitute = fmt::format("Bench/Place{}/Token", token->index);
+            break;
+        }
+    }
+    Expect(!substitute.empty(), "the bench has no outfield player");
+    // The first pick marks the token, the second swaps the two.
+    for (const std::string& token : {forward, substitute}) {
+        if (IsTouch()) {
+            Tap(token);
+        } else {
+            SelectByArrows(token);
+            Submit();
+        }
+    }
+    Expect(sheet.indicesModifiedTactic.indices != before,
+           "picking a forward and a substitute swapped nobody");
 }
 
 void Tour::WaitForTheMatch() {

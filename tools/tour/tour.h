@@ -51,6 +51,7 @@ struct ChosenMatch {
     bool isLocalCPU = true, isVisitCPU = true;
     std::string localTactic;
     bool localWearAlternative = false;
+    std::vector<int> lineUp;  // the human club's, as the sheet left it; empty if not shown
 };
 
 class Tour {
@@ -85,6 +86,8 @@ private:
     void ChooseOptions();
     void PlayTheDrills();
     void SetUpTheFriendly();
+    // Swaps a forward with the first outfield substitute on the line-up sheet.
+    void SwapOnTheSheet();
     void StartCompetition(bool isLeague);
     void PlayTheNextHubMatch();
     void SimulateToTheEnd();
@@ -108,6 +111,7 @@ private:
 
     // Hands.
     bool IsTouch() const;
+    void TouchAt(engine::Vec2 point);
     void Tap(std::string_view path);
     void Submit();
     void Back();
