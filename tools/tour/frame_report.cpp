@@ -49,8 +49,10 @@ void FrameReport::AfterStep() {
     if (isLoading) return engine::Window::Present();
     if (!isMeasuring) return;
 
+    const Clock::time_point drawStart = Clock::now();
     engine::Window::Present();
     const Clock::time_point end = Clock::now();
+    drawMs.push_back(std::chrono::duration<double, std::milli>(end - drawStart).count());
     // A frame that something else drew too, or the first of a run, has no fair length.
     if (lastFrameEnd && isOpenPlay && !isDisturbed) {
         frameMs.push_back(std::chrono::duration<double, std::milli>(end - *lastFrameEnd).count());
@@ -96,10 +98,10 @@ bool FrameReport::Write(std::string& summary) const {
         return false;
     }
     summary = fmt::format(
-        "frames: median {:.1f} ms, 99th percentile {:.1f} ms, at most {} draw calls; first frame "
-        "after {:.2f} s, match loaded in {:.2f} s, {:.0f} MB at the peak",
-        median, high, mostCalls, firstFrameSeconds.value_or(0), matchLoadSeconds.value_or(0),
-        PeakMegabytes());
+        "frames: median {:.1f} ms (drawing {:.1f} ms), 99th percentile {:.1f} ms, at most {} draw "
+        "calls; first frame after {:.2f} s, match loaded in {:.2f} s, {:.0f} MB at the peak",
+        median, Percentile(drawMs, 0.5), high, mostCalls, firstFrameSeconds.value_or(0),
+        matchLoadSeconds.value_or(0), PeakMegabytes());
     return true;
 }
 
