@@ -22,6 +22,7 @@
 #include "match/in_game_state.h"
 #include "scenes/catalog.h"
 #include "soak/side_driver.h"
+#include "startup/options_manager.h"
 #include "tour/frame_report.h"
 #include "tour/match_pictures.h"
 
@@ -121,6 +122,8 @@ private:
         }
         // The pictures show the goal's replay.
         if (!options.out.empty()) chosen.replay = true;
+        // Every scene reads them again from the save.
+        game::OptionsManager::Instance().SaveOptions();
     }
 
     // From here on the hands of a sensible player take over, on the home side.
