@@ -97,6 +97,10 @@ constexpr const char* kPlainKitAddress = "Assets/_Game/Resources_moved/Equipatio
 constexpr int kFullDetail = 1, kDistantDetail = 2;
 constexpr int kFewestSides = 5;
 constexpr float kDetailedFromPixels = 320;
+// What a figure wears on his head or hands measures a fraction of his box.
+constexpr float kWornDetailedFromPixels = kDetailedFromPixels / 8;
+
+int SidesAt(int full, int detail) { return std::max(full / detail, kFewestSides); }
 
 constexpr float kHeadRadius = 0.165f;
 constexpr float kHeadCentreAbove = 0.17f;  // of the head bone
@@ -129,7 +133,7 @@ public:
     Modeller(const SceneObject& space, const Bones& bones, int detail)
         : space(space), bones(bones), detail(detail) {}
 
-    int Sides(int full) const { return std::max(full / detail, kFewestSides); }
+    int Sides(int full) const { return SidesAt(full, detail); }
 
     int Bone(std::string_view name) const { return FigureClips().skeleton.IndexOf(name); }
     Vec3 At(std::string_view name) const {
@@ -314,63 +318,76 @@ void BuildBody(SceneObject& root, const BodyTemplate& body, Dressing dressing = 
 
 // Hair and beard lie on the head bone, unskinned. Their origin is the top of the head.
 
-using HairStyle = void (*)(MeshBuilder&);
+using HairStyle = void (*)(MeshBuilder&, int detail);
 
 Vec3 SkullCentre() { return Vec3(0, kHeadCentreAbove - kHeadTopAbove, 0); }
 
 // Close over the skull, leaving the face free.
-void Cap(MeshBuilder& hair, float thickness, float fringe) {
+void Cap(MeshBuilder& hair, float thickness, float fringe, int detail) {
     const Vec3 c = SkullCentre() + Vec3(0, 0.012f + thickness * 0.3f, -0.03f);
     hair.Ellipsoid(c,
                    Vec3(kHeadRadius * 0.96f + thickness, kHeadRadius + thickness,
                         kHeadRadius + thickness * 0.5f),
-                   16);
+                   SidesAt(16, detail));
     if (fringe > 0) {
         hair.Ellipsoid(SkullCentre() + Vec3(0, 0.09f, 0.08f), Vec3(0.13f, 0.05f + fringe, 0.085f),
-                       12);
+                       SidesAt(12, detail));
     }
 }
 
-void Tupe(MeshBuilder& hair) {
-    Cap(hair, 0.012f, 0.01f);
-    hair.Ellipsoid(SkullCentre() + Vec3(0.05f, 0.125f, 0.07f), Vec3(0.11f, 0.04f, 0.08f), 10);
+void Tupe(MeshBuilder& hair, int detail) {
+    Cap(hair, 0.012f, 0.01f, detail);
+    hair.Ellipsoid(SkullCentre() + Vec3(0.05f, 0.125f, 0.07f), Vec3(0.11f, 0.04f, 0.08f),
+                   SidesAt(10, detail));
 }
-void Scalp(MeshBuilder& hair) { Cap(hair, 0.003f, 0); }
-void Normal(MeshBuilder& hair) { Cap(hair, 0.016f, 0.012f); }
-void Long(MeshBuilder& hair) {
-    Cap(hair, 0.02f, 0.015f);
+void Scalp(MeshBuilder& hair, int detail) { Cap(hair, 0.003f, 0, detail); }
+void Normal(MeshBuilder& hair, int detail) { Cap(hair, 0.016f, 0.012f, detail); }
+void Long(MeshBuilder& hair, int detail) {
+    Cap(hair, 0.02f, 0.015f, detail);
     // Down to the shoulders at the back and sides.
-    hair.Ellipsoid(SkullCentre() + Vec3(0, -0.1f, -0.07f), Vec3(0.16f, 0.17f, 0.12f), 14);
+    hair.Ellipsoid(SkullCentre() + Vec3(0, -0.1f, -0.07f), Vec3(0.16f, 0.17f, 0.12f),
+                   SidesAt(14, detail));
 }
-void Modern(MeshBuilder& hair) {
-    Cap(hair, 0.008f, 0);
-    hair.Ellipsoid(SkullCentre() + Vec3(0, 0.15f, 0.05f), Vec3(0.12f, 0.07f, 0.12f), 12);
+void Modern(MeshBuilder& hair, int detail) {
+    Cap(hair, 0.008f, 0, detail);
+    hair.Ellipsoid(SkullCentre() + Vec3(0, 0.15f, 0.05f), Vec3(0.12f, 0.07f, 0.12f),
+                   SidesAt(12, detail));
 }
-void Crest(MeshBuilder& hair) {
-    Cap(hair, 0.002f, 0);
-    hair.Ellipsoid(SkullCentre() + Vec3(0, 0.15f, -0.01f), Vec3(0.035f, 0.09f, 0.17f), 10);
+void Crest(MeshBuilder& hair, int detail) {
+    Cap(hair, 0.002f, 0, detail);
+    hair.Ellipsoid(SkullCentre() + Vec3(0, 0.15f, -0.01f), Vec3(0.035f, 0.09f, 0.17f),
+                   SidesAt(10, detail));
 }
-void Afro(MeshBuilder& hair) {
-    hair.Ellipsoid(SkullCentre() + Vec3(0, 0.12f, -0.06f), Vec3(0.22f, 0.2f, 0.2f), 18);
+void Afro(MeshBuilder& hair, int detail) {
+    hair.Ellipsoid(SkullCentre() + Vec3(0, 0.12f, -0.06f), Vec3(0.22f, 0.2f, 0.2f),
+                   SidesAt(18, detail));
 }
 
-// Shapes that many figures wear are modelled once.
-using Modelling = void (*)(MeshBuilder&);
-MeshPtr Modelled(Modelling model) {
-    static std::map<Modelling, MeshPtr> made;
-    MeshPtr& mesh = made[model];
+// Shapes that many figures wear are modelled once at each detail.
+using Modelling = void (*)(MeshBuilder&, int detail);
+MeshPtr Modelled(Modelling model, int detail = kFullDetail) {
+    static std::map<std::pair<Modelling, int>, MeshPtr> made;
+    MeshPtr& mesh = made[{model, detail}];
     if (!mesh) {
         MeshBuilder builder;
-        model(builder);
+        model(builder, detail);
         mesh = builder.Build();
     }
     return mesh;
 }
 
+// Drawn in full only as close as the body is.
+MeshRenderer& AddWorn(SceneObject& root, Modelling model) {
+    MeshRenderer& renderer = AddMesh(root, Modelled(model), Material::Lit());
+    renderer.distantMesh = Modelled(model, kDistantDetail);
+    renderer.distantBelowPixels = kWornDetailedFromPixels;
+    return renderer;
+}
+
 template <HairStyle style>
-void HairOf(MeshBuilder& hair) {
+void HairOf(MeshBuilder& hair, int detail) {
     hair.Tint(PaintOf(Paint::Hair));
-    style(hair);
+    style(hair, detail);
 }
 
 struct HairTemplate {
@@ -387,27 +404,27 @@ constexpr std::array<HairTemplate, 7> kHairs{{
     {"Tupe", HairOf<Tupe>},
 }};
 
-void BuildHair(SceneObject& root, Modelling style) {
-    AddMesh(root, Modelled(style), Material::Lit());
-}
+void BuildHair(SceneObject& root, Modelling style) { AddWorn(root, style); }
 
 // The beard is put a little lower than the hair: its origin is at cheek height.
-void ModelBeard(MeshBuilder& beard) {
+void ModelBeard(MeshBuilder& beard, int detail) {
     beard.Tint(PaintOf(Paint::Hair, 0.9f));
     const Vec3 chin(0, -0.22f, 0.07f);
-    beard.Ellipsoid(chin, Vec3(0.13f, 0.085f, 0.1f), 14);
-    beard.Ellipsoid(chin + Vec3(0, 0.06f, 0.035f), Vec3(0.07f, 0.02f, 0.04f), 8);
+    beard.Ellipsoid(chin, Vec3(0.13f, 0.085f, 0.1f), SidesAt(14, detail));
+    beard.Ellipsoid(chin + Vec3(0, 0.06f, 0.035f), Vec3(0.07f, 0.02f, 0.04f), SidesAt(8, detail));
 }
 
-void BuildBeard(SceneObject& root) { AddMesh(root, Modelled(ModelBeard), Material::Lit()); }
+void BuildBeard(SceneObject& root) { AddWorn(root, ModelBeard); }
 
 // Padded keeper's gloves.
-void ModelGlove(MeshBuilder& glove) {
-    glove.Tint(Rgb(0xf4f4f0)).Ellipsoid(Vec3(0, -0.07f, 0), Vec3(0.045f, 0.09f, 0.065f), 10);
-    glove.Tint(Rgb(0x1b5fd1)).Tube(Vec3(0, 0.0f, 0), Vec3(0, -0.035f, 0), 0.05f, 0.052f, 10);
+void ModelGlove(MeshBuilder& glove, int detail) {
+    glove.Tint(Rgb(0xf4f4f0))
+        .Ellipsoid(Vec3(0, -0.07f, 0), Vec3(0.045f, 0.09f, 0.065f), SidesAt(10, detail));
+    glove.Tint(Rgb(0x1b5fd1))
+        .Tube(Vec3(0, 0.0f, 0), Vec3(0, -0.035f, 0), 0.05f, 0.052f, SidesAt(10, detail));
 }
 
-void BuildGlove(SceneObject& root) { AddMesh(root, Modelled(ModelGlove), Material::Lit()); }
+void BuildGlove(SceneObject& root) { AddWorn(root, ModelGlove); }
 
 // Plain shirts with a trim, and no number.
 MaterialPtr OfficialsKit(Color shirt, Color trim, Color shorts, Color socks) {
