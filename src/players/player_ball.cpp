@@ -180,6 +180,7 @@ void Player_Script::_eventPass(int startedPass) {
     passSequence = startedPass;
     if (startedPass == 2) return;
 
+    sphere->TimeToActivateNearPlayerAgain = Globals::PERIOD_TO_ACTIVATE_NEAR_PLAYER_AGAIN;
     if (DistanceToBall() >= kKickReach) {
         // He swung at nothing: the side finds its man again, him included.
         if (MyTeam) MyTeam->LookForInputPlayer(true);

@@ -68,7 +68,9 @@ void Team::OnTeamsLoaded(Team* /*local*/, Team* /*visitor*/) {
         arrayPlayers.emplace_back(player);
         player->Object().tag = Object().tag;
         // The hips carry his capsule, whose tag tells a passer friend from foe.
-        if (SceneObject* hips = player->Object().FindChild("Hips")) hips->tag = Object().tag;
+        SceneObject* hips = player->Object().FindChild("Hips");
+        if (!hips) hips = player->Object().FindChild("mixamorig:Hips");
+        if (hips) hips->tag = Object().tag;
         if (!myGoalKeeper) myGoalKeeper = dynamic_cast<GoalKeeper_Script*>(player);
     }
     tilesX = Globals::TILES_X;
