@@ -190,7 +190,7 @@ void BuildTrophyScene() {
     widgets::Panel(message, "Card", ui::TopBand(40, 150, 260));
     widgets::Heading(message, "Champions", ui::TopBand(50, 90), "CHAMPIONS!", 90).color =
         palette::kGold;
-    widgets::Label(message, "Line", ui::TopBand(135, 40), "The cup is yours", 30);
+    widgets::Label(message, "Line", ui::TopBand(135, 40), "The trophy is yours", 30);
     message.SetActive(false);
     manager.canvasCongratulations = &message;
     manager.fadeImage = &widgets::Cover(canvas, "Fade", 0);
