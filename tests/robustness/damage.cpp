@@ -151,7 +151,7 @@ std::vector<Damage> TreeDamages(const Value& file, std::mt19937_64& random) {
     for (const auto& [what, types] : {std::pair("number", std::set{Type::Integer, Type::Number}),
                                       std::pair("text", std::set{Type::Text})}) {
         for (size_t way = 0; way < WildValuesFor(Type::Text).size(); ++way) {
-            damages.push_back({fmt::format("every {} wild, the {}th way", what, way),
+            damages.push_back({fmt::format("every {} wild, way {}", what, way),
                                Changed(file, {.leaf = [&types, way](auto&, Type type, int) {
                                            const std::vector<Value> values = WildValuesFor(type);
                                            if (!types.contains(type)) return std::optional<Value>();
@@ -178,7 +178,7 @@ std::vector<Damage> TreeDamages(const Value& file, std::mt19937_64& random) {
                                                   : std::nullopt;
                                    }})});
         damages.push_back(
-            {fmt::format("leaf {} wild, the {}th way", chosen, pick),
+            {fmt::format("leaf {} wild, way {}", chosen, pick),
              Changed(file,
                      {.leaf = [chosen, pick](auto&, Type type, int index) -> std::optional<Value> {
                          const std::vector<Value> values = WildValuesFor(type);

@@ -276,11 +276,11 @@ const char* const kWholeGameDamages[] = {
     "garbled",
     "noise",
     "every leaf of another type",
-    "every number wild, the 0th way",
-    "every number wild, the 1th way",
-    "every number wild, the 2th way",
-    "every text wild, the 1th way",
-    "every text wild, the 2th way",
+    "every number wild, way 0",
+    "every number wild, way 1",
+    "every number wild, way 2",
+    "every text wild, way 1",
+    "every text wild, way 2",
     "every list twice over",
 };
 
@@ -295,8 +295,9 @@ TEST(DamagedSaves, LeaveTheMatchToPlay) {
         const auto plant = [&] {
             for (const auto& [file, damages] : damagesOf) {
                 const auto damage = std::ranges::find(damages, what, &Damage::what);
-                if (damage != damages.end())
+                if (damage != damages.end()) {
                     Storage::WriteBytes(file, damage->text, Location::Local);
+                }
             }
         };
         MatchFixture match({.kind = TypeSubCompetition::LEAGUE,
@@ -319,10 +320,10 @@ TEST(DamagedSaves, SnapshotsLoadOrRefuseAndTheMatchGoesOn) {
     const char* const damages[] = {"emptied",
                                    "garbled",
                                    "every leaf of another type",
-                                   "every number wild, the 0th way",
-                                   "every number wild, the 1th way",
-                                   "every number wild, the 3th way",
-                                   "every text wild, the 1th way"};
+                                   "every number wild, way 0",
+                                   "every number wild, way 1",
+                                   "every number wild, way 3",
+                                   "every text wild, way 1"};
     MatchFixture match;
     match.KickOff();
     const std::string folder = "Snapshots/damaged";
