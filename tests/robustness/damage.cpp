@@ -92,6 +92,16 @@ Value OfAnotherType(const Value& leaf, Type type) {
     }
 }
 
+// A hand edit that keeps to the type and nearly to the value: a file that may well still add up.
+std::optional<Value> EditedByOne(const Value& leaf, Type type) {
+    switch (type) {
+        case Type::Bool: return Value(!leaf.AsBool());
+        case Type::Integer: return Value(leaf.AsInteger() + 1);
+        case Type::Number: return Value(leaf.AsNumber() + 1);
+        default: return std::nullopt;
+    }
+}
+
 // Numbers and texts far from anything the game writes.
 std::vector<Value> WildValuesFor(Type type) {
     switch (type) {
@@ -176,6 +186,11 @@ std::vector<Damage> TreeDamages(const Value& file, std::mt19937_64& random) {
                                        return index == chosen
                                                   ? std::optional(OfAnotherType(leaf, type))
                                                   : std::nullopt;
+                                   }})});
+        damages.push_back({fmt::format("leaf {} edited by one", chosen),
+                           Changed(file, {.leaf = [chosen](auto& leaf, Type type, int index) {
+                                       return index == chosen ? EditedByOne(leaf, type)
+                                                              : std::nullopt;
                                    }})});
         damages.push_back(
             {fmt::format("leaf {} wild, way {}", chosen, pick),

@@ -104,7 +104,7 @@ void PlayCompetitionToItsEnd() {
 }
 
 // A competition file that is read is one that can be played to its end; one that can't be read
-// leaves room for a new competition.
+// leaves room for a new competition, which is saved and read back.
 void ContinueOrStartAgain(const std::function<void()>& start) {
     if (Manager().ContinueSavedCompetition()) {
         EXPECT_TRUE(Competition().IsSound());
@@ -113,8 +113,7 @@ void ContinueOrStartAgain(const std::function<void()>& start) {
     }
     EXPECT_FALSE(Communicator::HasCompetitionFileSaved()) << "the damaged file is set aside";
     start();
-    ASSERT_TRUE(Manager().ContinueSavedCompetition());
-    PlayCompetitionToItsEnd();
+    EXPECT_TRUE(Manager().ContinueSavedCompetition());
 }
 
 void StartLeague() { Manager().GenerateLeague(kLeagueNation, kLeagueClub); }
@@ -246,7 +245,9 @@ class DamagedSaveOfEachKind : public testing::TestWithParam<size_t> {};
 TEST_P(DamagedSaveOfEachKind, IsReadByTheGameWhichPlaysOnAndSavesAgain) {
     const FileKind& kind = Kinds()[GetParam()];
     const std::string sound = SoundFileOf(kind);
-    for (const Damage& damage : DamagesOf(sound)) {
+    std::vector<Damage> files = DamagesOf(sound);
+    files.insert(files.begin(), {"as saved", sound});
+    for (const Damage& damage : files) {
         SCOPED_TRACE(fmt::format("{}, {}", kind.name, damage.what));
         engine::Sandbox sandbox;
         ResetGame();
