@@ -1,6 +1,7 @@
 #include "devtools/development_scenes.h"
 
 #include "devtools/debug_overlays.h"
+#include "devtools/older_menus.h"
 #include "devtools/result_simulator.h"
 #include "devtools/snapshot_manager.h"
 #include "devtools/test_rigs.h"
@@ -70,6 +71,9 @@ const std::vector<DevelopmentScene> kScenes{
     {"ShotLoop", "a shooter fires the ball at the goal every 6.3 seconds"},
     {"PenaltyLoop", "a shot from a spot near the penalty mark, and the scene again 6 seconds on"},
     {"Result", "the empty scene that the test scenes' result buttons open"},
+    {"OlderMenus",
+     "the settings controls that keep nothing, the older option panels and team choice, the "
+     "soft-key footer, the tab bar and the turning boxes, on four tabs"},
 };
 
 // Both sides play themselves, between the match loader's default clubs unless others are set.
@@ -238,6 +242,7 @@ void RegisterDevelopmentScenes() {
         {"ShotLoop", BuildShotLoop},
         {"PenaltyLoop", BuildPenaltyLoop},
         {"Result", BuildResultScene},
+        {"OlderMenus", BuildOlderMenus},
     };
     for (const auto& [name, build] : builders) Scenes::Register({std::string(name), build});
 }

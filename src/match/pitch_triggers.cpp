@@ -27,6 +27,16 @@ bool IsBall(const Collider& collider) { return collider.Object().tag == kBallTag
 
 void MakeBallLoose() { EventManagerInGame::InvokeChangeOwner(nullptr, 0); }
 
+// The ball the match announced; before the announcement, the one that came in.
+const Sphere* TheBall(const Handle<Sphere>& announced, const Collider& entering) {
+    return announced ? announced.Get() : entering.Object().Get<Sphere>();
+}
+
+Vec3 WhereTheBallIs(const Handle<Sphere>& announced, const Collider& entering) {
+    const Sphere* ball = TheBall(announced, entering);
+    return ball ? ball->Position() : entering.Object().Position();
+}
+
 }  // namespace
 
 // The goal mouth
@@ -35,6 +45,14 @@ void Goal_Script::OnCreate() {
     ingame = FindComponent<InGameState_Script>();
     if (net && net->colliderWhenGoal) net->colliderWhenGoal->SetActive(false);
 }
+
+void Goal_Script::OnEnable() {
+    EventManagerInGame::OnLoadedBall.Subscribe(this, &Goal_Script::OnBallLoaded);
+}
+
+void Goal_Script::OnDisable() { EventManagerInGame::OnLoadedBall.Unsubscribe(this); }
+
+void Goal_Script::OnBallLoaded(Sphere* ball) { sphere = ball; }
 
 void Goal_Script::OnTriggerEnter(Collider& other) {
     // Without a match controller, as in the tutorial, the ball always counts.
@@ -45,7 +63,7 @@ void Goal_Script::OnTriggerEnter(Collider& other) {
     StartRoutine(CatchBallInNet());
 
     // A keeper who carries the ball over his own line has not let in a goal.
-    const Sphere* ball = other.Object().Get<Sphere>();
+    const Sphere* ball = TheBall(sphere, other);
     if (goalKeeper && ball && ball->ballIsInHandsPlayer() == goalKeeper.Get()) return;
     MakeBallLoose();
 
@@ -92,6 +110,14 @@ Routine Goal_Script::CatchBallInNet() {
 
 void Corner_Script::OnStart() { inGame = FindComponent<InGameState_Script>(); }
 
+void Corner_Script::OnEnable() {
+    EventManagerInGame::OnLoadedBall.Subscribe(this, &Corner_Script::OnBallLoaded);
+}
+
+void Corner_Script::OnDisable() { EventManagerInGame::OnLoadedBall.Unsubscribe(this); }
+
+void Corner_Script::OnBallLoaded(Sphere* ball) { sphere = ball; }
+
 void Corner_Script::OnTriggerEnter(Collider& other) {
     const bool isTutorial = Communicator::tutorial.isTutorial;
     if (!isTutorial) {
@@ -104,10 +130,10 @@ void Corner_Script::OnTriggerEnter(Collider& other) {
     inGame->areaCorner = area;
     inGame->goalKeeper = goalKeeper;
     inGame->cornerTrigger = &Object();
-    inGame->postionBanda = other.Object().Position();
+    const Vec3 ball = WhereTheBallIs(sphere, other);
+    inGame->postionBanda = ball;
 
     // The restart is taken on the side of the goal where the ball went out.
-    const Vec3 ball = other.Object().Position();
     const bool isNearerUp =
         upPosition && downPosition &&
         Distance(ball, downPosition->Position()) > Distance(ball, upPosition->Position());
@@ -131,10 +157,18 @@ Routine Corner_Script::LetNetSway() {
 
 void Banda_Script::OnStart() { inGame = FindComponent<InGameState_Script>(); }
 
+void Banda_Script::OnEnable() {
+    EventManagerInGame::OnLoadedBall.Subscribe(this, &Banda_Script::OnLoadBall);
+}
+
+void Banda_Script::OnDisable() { EventManagerInGame::OnLoadedBall.Unsubscribe(this); }
+
+void Banda_Script::OnLoadBall(Sphere* ball) { sphere = ball; }
+
 void Banda_Script::OnTriggerEnter(Collider& other) {
     if (!inGame || !inGame->IsState("Playing") || !IsBall(other)) return;
     MakeBallLoose();
-    inGame->postionBanda = other.Object().Position();
+    inGame->postionBanda = WhereTheBallIs(sphere, other);
     inGame->SendEvent("Saque Banda");
 }
 

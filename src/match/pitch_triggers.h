@@ -13,9 +13,14 @@ public:
     Handle<BoxCollider> littleArea;  // the box in which the keeper takes his stand
     Handle<AudioSource> audioSourceGoal;
     Handle<GoalKeeper_Script> goalKeeper;  // he links himself
+    Handle<Sphere> sphere;
+
+    void OnBallLoaded(Sphere* ball);
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
 
     Routine CatchBallInNet();
@@ -33,9 +38,14 @@ public:
     Handle<SceneObject> downPosition, upPosition;  // the corner spots
     Handle<SceneObject> punto_saque_puerta_down, punto_saque_puerta_up;
     Handle<SceneObject> goalKeeper;  // he links himself
+    Handle<Sphere> sphere;
+
+    void OnBallLoaded(Sphere* ball);
 
 private:
     void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
 
     Routine LetNetSway();
@@ -45,8 +55,15 @@ private:
 
 // A touch line.
 class Banda_Script : public Component {
+public:
+    Handle<Sphere> sphere;
+
+    void OnLoadBall(Sphere* ball);
+
 private:
     void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
 
     Handle<InGameState_Script> inGame;

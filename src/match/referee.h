@@ -38,7 +38,6 @@ public:
     RefereeSettings tacticsSettings;
 
     bool isCameraActive = false;
-    bool isPaused = false;
 
     // One frame of walking; false once he is there. With `judgeOnLookTarget`, arrival and the
     // walking animation go by the point that he looks at.

@@ -45,10 +45,12 @@ void InGameState_Script::SAQUE_BANDA() {
         const Vec3 towardKeeper = throwers->myGoalKeeper->Position() - postionBanda;
         if (!IsZero(towardKeeper)) focus += kFocusReach * Normalized(towardKeeper);
     }
+    // The side that put the ball out falls back; in free training that is the only side there.
+    const Team* putItOut = whoLastTouched ? whoLastTouched->MyTeam.Get() : nullptr;
     for (Team* side : {local.Get(), visit.Get()}) {
         ForEachOnPitch(side, [&](Player_Script& player) {
             player.Reset();
-            tm->SetPositionTactic(*side, player, focus, side == throwers, true, kFocusPressing);
+            tm->SetPositionTactic(*side, player, focus, side != putItOut, true, kFocusPressing);
             SendToFormation(player);
         });
     }

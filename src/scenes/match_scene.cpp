@@ -357,7 +357,8 @@ void BuildController(SceneObject& object, InGameState_Script& inGame, const Matc
     inGame.publicFaultClip = &clips.foulCrowd;
     inGame.leavePoint = &SceneObject::Create("LeavePoint");
     inGame.leavePoint->SetPosition(kLeavePoint);
-    inGame.replayCamerasToSecondPart = &SceneObject::Create("ReplayCameras");
+    // No fixed replay cameras turn with the ends: the replay looks through the match's own rigs,
+    // which follow play wherever it goes.
     inGame.sceneLoader = &object.Add<ui::SceneLoader>("MainMenu");
 
     SceneObject& arrow = SceneObject::Create("ArrowSelector");
