@@ -22,6 +22,7 @@
 #include "match/arrow_selector.h"
 #include "match/in_game_state.h"
 #include "players/animator_behaviours.h"
+#include "presentation/attack_hint.h"
 #include "presentation/camera_manager.h"
 #include "presentation/canvas_in_game.h"
 #include "presentation/label_head_manager.h"
@@ -58,6 +59,7 @@ constexpr float kDot = 12;
 constexpr int kDotsASide = 11;
 constexpr Vec2 kPanelSize{340, 86};
 constexpr float kPanelsFromTop = 120;  // under the scoreboard
+constexpr float kAttackHintHeight = 32;
 constexpr float kDimming = 0.55f;
 
 // A rig on its own object, with a camera and the two sound sources that play match sounds.
@@ -237,6 +239,22 @@ InputPlayerView& BuildPlayerPanel(SceneObject& parent, bool isLocal) {
     view.forceAction =
         &Bar(panel, "Force", ui::At(ui::kBottomLeft, {80, 12}, {240, 10}), palette::kGold);
     return view;
+}
+
+// Under a side's panel, before each kick-off: the goal that side plays towards.
+void BuildAttackHint(SceneObject& parent, InGameState_Script& inGame, bool isLocal) {
+    const Vec2 corner = isLocal ? ui::kTopLeft : ui::kTopRight;
+    const float top = kPanelsFromTop + kPanelSize.y + kGap;
+    SceneObject& line = ui::AddElement(
+        parent, isLocal ? "AttackHome" : "AttackAway",
+        ui::At(corner, {isLocal ? kMargin : -kMargin, -top}, {kPanelSize.x, kAttackHintHeight}));
+    AttackHint& hint = line.Add<AttackHint>();
+    hint.inGame = &inGame;
+    hint.isLocal = isLocal;
+    hint.label = &widgets::Heading(line, "Text", ui::Fill(), "", kAttackHintHeight,
+                                   isLocal ? ui::Align::Left : ui::Align::Right);
+    hint.label->color = palette::kAccent;
+    hint.label->hasShadow = true;
 }
 
 // The marker over the controlled player, with his name, his ring and his stick arrow.
@@ -586,6 +604,8 @@ void AddMatchPresentation(InGameState_Script& inGame,
     BuildRadar(play, inGame);
     BuildPlayerPanel(play, true);
     BuildPlayerPanel(play, false);
+    BuildAttackHint(play, inGame, true);
+    BuildAttackHint(play, inGame, false);
     BuildTouchPad(play);
     BuildMarkers(canvas, inGame);
     if (inGame.ArrowSelector) DressAimingArrow(*inGame.ArrowSelector);

@@ -37,7 +37,9 @@ std::string DrillControls::HintFor(TUTORIAL_STEP step, const InputDevice& device
         names.skip ? fmt::format("   <color=#A3B5DA>{}: skip tutorial", names.skip) : "";
     switch (step) {
         case TUTORIAL_STEP::MOVE_PLAYER:
-            return fmt::format("<b>{}</b> move   <b>{}</b> hold to run", names.move, names.run) +
+            // The arrows to come lie faint on the grass: only the bright one counts.
+            return fmt::format("<b>{}</b> move through the bright arrow   <b>{}</b> hold to run",
+                               names.move, names.run) +
                    skip;
         case TUTORIAL_STEP::PASSING_BALL:
             return fmt::format("<b>{}</b> aim   <b>{}</b> hold and let go to pass", names.move,

@@ -304,9 +304,11 @@ VIEW_LoadingMatch& BuildLoading(SceneObject& canvas) {
                                                          {"Controls/Shoot", "X"},
                                                          {"Controls/AirPass", "C"},
                                                          {"Controls/Jump", "A"},
+                                                         {"Controls/Switch", "S"},
                                                          {"Controls/Run", "Shift"},
                                                          {"Controls/Pause", "Esc"}};
-    constexpr float kLinePitch = 36;
+    // Every line fits the card, under its heading.
+    constexpr float kLinePitch = 32;
     for (size_t i = 0; i < std::size(lines); ++i) {
         SceneObject& line =
             ui::AddElement(classic, lines[i].first, ui::TopBand(i * kLinePitch, kLinePitch - 2));

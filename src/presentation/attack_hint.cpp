@@ -1,0 +1,32 @@
+#include "presentation/attack_hint.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/terms.h"
+#include "match/in_game_state.h"
+#include "team/team.h"
+
+namespace game {
+namespace {
+
+// Far enough along the attack from the centre spot to tell left from right on any camera.
+constexpr float kLookAhead = 30;
+
+}  // namespace
+
+std::string AttackHint::TextFor(const Camera& camera, Vec3 attack) {
+    const float centre = camera.WorldToScreen(kZero).x;
+    const float ahead = camera.WorldToScreen(Flat(attack) * kLookAhead).x;
+    return ui::Translate(ahead < centre ? "Hud/Attack Left" : "Hud/Attack Right");
+}
+
+void AttackHint::OnUpdate() {
+    if (!label || !inGame) return;
+    const Team* side = isLocal ? inGame->local.Get() : inGame->visit.Get();
+    const Camera* camera = Camera::Main();
+    const bool shows =
+        side && side->isHuman && side->dirAttack && camera && inGame->IsState("Wait Kick Off");
+    label->text = shows ? TextFor(*camera, side->dirAttack->Forward()) : "";
+}
+
+}  // namespace game
