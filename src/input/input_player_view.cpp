@@ -72,6 +72,9 @@ void InputPlayerView::RefreshPlayerInfo(Player_Script* player) {
 }
 
 void InputPlayerView::ChangeInputPlayer(Player_Script* player, int) {
+    // The drills' side may hand the ball to the receiver, but the pupil stays the one in hand,
+    // as the marker over him says.
+    if (Communicator::tutorial.isTutorial) return Init();
     if (player && player->MyTeam && player->MyTeam->isLocal == isLocal) RefreshPlayerInfo(player);
 }
 
