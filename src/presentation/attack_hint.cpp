@@ -1,5 +1,8 @@
 #include "presentation/attack_hint.h"
 
+#include <algorithm>
+
+#include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/terms.h"
@@ -11,6 +14,8 @@ namespace {
 
 // Far enough along the attack from the centre spot to tell left from right on any camera.
 constexpr float kLookAhead = 30;
+// The computer kicks off at once, so the line stays a while into the play.
+constexpr float kSecondsAfterKickOff = 4;
 
 }  // namespace
 
@@ -22,10 +27,14 @@ std::string AttackHint::TextFor(const Camera& camera, Vec3 attack) {
 
 void AttackHint::OnUpdate() {
     if (!label || !inGame) return;
+    if (inGame->IsState("Wait Kick Off")) {
+        secondsLeft = kSecondsAfterKickOff;
+    } else {
+        secondsLeft = std::max(0.0f, secondsLeft - Time::Delta());
+    }
     const Team* side = isLocal ? inGame->local.Get() : inGame->visit.Get();
     const Camera* camera = Camera::Main();
-    const bool shows =
-        side && side->isHuman && side->dirAttack && camera && inGame->IsState("Wait Kick Off");
+    const bool shows = side && side->isHuman && side->dirAttack && camera && secondsLeft > 0;
     label->text = shows ? TextFor(*camera, side->dirAttack->Forward()) : "";
 }
 

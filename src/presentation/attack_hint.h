@@ -1,5 +1,5 @@
-// Tells a human side, while the match waits for a kick-off, which goal it plays towards: the
-// ends change at half-time, and nothing on the pitch says which one is whose.
+// Tells a human side, at each kick-off and a few seconds into the play, which goal it plays
+// towards: the ends change at half-time, and nothing on the pitch says which one is whose.
 #pragma once
 
 #include <string>
@@ -27,6 +27,8 @@ public:
 
 private:
     void OnUpdate() override;
+
+    float secondsLeft = 0;  // of showing, once the kick-off is no longer waited for
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/popup.h"
 #include "engine/ui/scene_loader.h"
+#include "engine/ui/terms.h"
 #include "engine/ui/view.h"
 #include "foundations/communicator.h"
 #include "frontend/break_screens.h"
@@ -60,6 +61,7 @@ constexpr int kDotsASide = 11;
 constexpr Vec2 kPanelSize{340, 86};
 constexpr float kPanelsFromTop = 120;  // under the scoreboard
 constexpr float kAttackHintHeight = 32;
+constexpr float kIntroHintFromBottom = 30;
 constexpr float kDimming = 0.55f;
 
 // A rig on its own object, with a camera and the two sound sources that play match sounds.
@@ -480,6 +482,34 @@ void AddPlainNode(SceneObject& canvas, ui::NavigationGraph& graph, const char* n
     graph.AddNode(node, view).On("Empty", "Play");
 }
 
+// Shows its content only while the match graph is in one state.
+class ShownInState : public Component {
+public:
+    Handle<InGameState_Script> inGame;
+    std::string state;
+    Handle<SceneObject> content;
+
+private:
+    void OnUpdate() override {
+        if (!inGame || !content) return;
+        const bool shows = inGame->IsState(state);
+        if (content->IsActiveSelf() != shows) content->SetActive(shows);
+    }
+};
+
+// The walk-out waits for a button, and nothing else on the screen says so.
+void BuildIntroHint(SceneObject& canvas, InGameState_Script& inGame) {
+    SceneObject& object = ui::AddElement(canvas, "IntroHint");
+    SceneObject& hints = widgets::KeyHints(
+        object, ui::At(ui::kBottomLeft, {kMargin, kIntroHintFromBottom}, {400, 40}),
+        {{widgets::Keys::Submit, ui::Translate("Hint/Skip")}});
+    auto& shown = object.Add<ShownInState>();
+    shown.inGame = &inGame;
+    shown.state = "Intro";
+    shown.content = &hints;
+    hints.SetActive(false);
+}
+
 // The screens that cover the match, over which its own displays fade out.
 constexpr const char* kCoveringScreens[] = {
     "ShowReplay", "ShowHalfTime", "ShowHalfExtraTime", "ShowEndExtraTime", "ShowEndGame",
@@ -638,6 +668,7 @@ void AddMatchPresentation(InGameState_Script& inGame,
     hud.fade = &fade.Object();
     inGame.fade = &fade;
     BuildPause(canvas, graph, inGame, fade);
+    BuildIntroHint(canvas, inGame);
     graph.OnAny("Pause", "Pause");
     for (const char* node : {"ShowIntro", "ShowReplay", "ShowHalfTime", "ShowHalfExtraTime",
                              "ShowEndExtraTime", "ShowEndGame", "ShowPenalties", "ShowResult"}) {

@@ -140,13 +140,14 @@ VIEW_ChooseSide& BuildChooseSide(SceneObject& canvas) {
                      34)
         .color = palette::kMuted;
 
-    // The clubs show only once both are known, as in a competition.
+    // The clubs show only once both are known, as in a competition; the name keeps clear of the
+    // shield.
     const auto club = [&](float x, const char* name) -> std::pair<ui::Image*, ui::Text*> {
         ui::Image& shield = widgets::Picture(sheet, fmt::format("{}Shield", name),
-                                             ui::At(ui::kTop, {x - 110, -70}, {56, 56}));
+                                             ui::At(ui::kTop, {x - 120, -70}, {56, 56}));
         ui::Text& label =
             widgets::Label(sheet, fmt::format("{}Name", name),
-                           ui::At(ui::kTop, {x + 30, -74}, {230, 48}), "", 28, ui::Align::Left);
+                           ui::At(ui::kTop, {x + 36, -74}, {230, 48}), "", 28, ui::Align::Left);
         shield.Object().SetActive(false);
         label.Object().SetActive(false);
         return {&shield, &label};
