@@ -14,8 +14,8 @@ namespace {
 
 // Far enough along the attack from the centre spot to tell left from right on any camera.
 constexpr float kLookAhead = 30;
-// The computer kicks off at once, so the line stays a while into the play.
-constexpr float kSecondsAfterKickOff = 4;
+// So that the line can be read after a kick-off the computer takes at once.
+constexpr float kSecondsAfterKickOff = 6;
 
 }  // namespace
 
@@ -27,7 +27,9 @@ std::string AttackHint::TextFor(const Camera& camera, Vec3 attack) {
 
 void AttackHint::OnUpdate() {
     if (!label || !inGame) return;
-    if (inGame->IsState("Wait Kick Off")) {
+    // The computer's kick-off leaves the waiting state within its first frame, while the ball is
+    // still on the spot.
+    if (inGame->IsState("Wait Kick Off") || inGame->IsState("First Pass")) {
         secondsLeft = kSecondsAfterKickOff;
     } else {
         secondsLeft = std::max(0.0f, secondsLeft - Time::Delta());
