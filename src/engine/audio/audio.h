@@ -22,7 +22,6 @@ public:
 
     explicit operator bool() const { return data != nullptr; }
     bool operator==(const AudioClip&) const = default;
-    std::string_view Address() const;
     float Seconds() const;
 
 private:

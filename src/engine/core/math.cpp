@@ -25,18 +25,9 @@ Vec3 AnyPerpendicular(Vec3 unit) {
 
 }  // namespace
 
-float DeltaAngle(float from, float to) {
-    const float turn = Repeat(to - from, 360);
-    return turn > 180 ? turn - 360 : turn;
-}
-
 float MoveTowards(float current, float target, float maxStep) {
     if (std::abs(target - current) <= maxStep) return target;
     return current + Sign(target - current) * maxStep;
-}
-
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    return Damp(current, target, velocity, smoothTime, deltaTime);
 }
 
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime) {

@@ -45,13 +45,6 @@ void Set(std::string_view key, double value) {
 
 }  // namespace
 
-bool Has(std::string_view key) { return Find(key) != nullptr; }
-
-int GetInt(std::string_view key, int fallback) {
-    const double* number = Find(key);
-    return number ? static_cast<int>(*number) : fallback;
-}
-
 float GetFloat(std::string_view key, float fallback) {
     const double* number = Find(key);
     return number ? static_cast<float>(*number) : fallback;
