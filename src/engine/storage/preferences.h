@@ -5,6 +5,7 @@
 
 namespace engine::Preferences {
 
+int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0.0f);
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
