@@ -101,9 +101,6 @@ class BoxCollider : public Collider {
 public:
     explicit BoxCollider(Vec3 size, Vec3 center = kZero) : Collider(center), size(size) {}
 
-    Vec3 Size() const { return size; }
-    void SetSize(Vec3 value) { Resize(size, value); }
-
 private:
     void Measure(Solid& shape, Vec3 scale) const override;
 
