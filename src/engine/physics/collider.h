@@ -29,8 +29,6 @@ public:
 
     Solid WorldShape() const;
     Bounds WorldBounds() const { return WorldShape().WorldBounds(); }
-    // The point itself when it is inside.
-    Vec3 ClosestPoint(Vec3 point) const;
     // The body on its object or the nearest above it; none for scenery.
     RigidBody* Body() const;
     // Characters' movement colliders are found by queries, but nothing else touches them.
