@@ -48,10 +48,6 @@ std::string StrongestClubOf(const std::string& competition) {
     return strongest;
 }
 
-void Expect(bool kept, const std::string& what) {
-    if (!kept) throw Stuck(what);
-}
-
 }  // namespace
 
 // A cup is over for the human club once it is out: the hub then offers neither play nor
@@ -177,6 +173,7 @@ void Tour::PlayTheNextHubMatch() {
     PlayTheMatch(&chosen);
     // The title reloads the competition and goes on to the hub unseen.
     ReachNode("Hub");
+    QuitAndContinue();
 }
 
 void Tour::SimulateToTheEnd() {
@@ -203,6 +200,16 @@ void Tour::SimulateToTheEnd() {
         Picture("celebration");
         Until([] { return Scenes::IsOpen("MainMenu"); }, kLongestCelebration,
               "the celebration to end");
+        // The menus come back on the hub after a competition's match; after a simulated end, on
+        // the main menu, from which the competition is continued.
+        Until([] { return ActiveNode() == "Hub" || ActiveNode() == "Main"; }, kLongestLoad,
+              "the hub or the main menu after the celebration");
+        if (ActiveNode() == "Main") {
+            ReachNode("Main", false);
+            Choose("Competition");
+            ReachNode("NewOrContinue", false);
+            Choose("Continue");
+        }
         ReachNode("Hub");
         notes.push_back(fmt::format("{} won {}, and the trophy was lifted",
                                     Running().namePlayerTeam, Running().competitionName));
@@ -270,10 +277,13 @@ void Tour::Continue() {
         Picture("Hub-simulated");
     }
 
-    // Quitting here and starting again brings back the same competition.
+    QuitAndContinue();
+}
+
+// Quitting the game from the hub, straight after a result, and starting it again brings back the
+// same competition.
+void Tour::QuitAndContinue() {
     const std::string before = Running().ToString();
-    Back();
-    ReachNode("Main", false);
     Restart();
     OpenTheGame(false);
     Choose("Competition");
