@@ -25,6 +25,7 @@ constexpr float kLongestCelebration = 40;
 constexpr float kCelebrationAfterTheHub = 1;  // for the won event to load its scene
 constexpr float kCelebrationPicture = 4;      // the trophy is raised at three seconds
 constexpr int kMostMatchdays = 64;
+constexpr float kWarningShows = 0.5f;  // for a word on a damaged save to come up
 
 constexpr size_t kMostClubs = 64;
 
@@ -250,11 +251,19 @@ void Tour::Continue() {
 
     Choose("Competition");
     ReachNode("NewOrContinue");
+    bool continued = false;
     if (Communicator::HasCompetitionFileSaved()) {
         Choose("Continue");
-        ReachNode("Hub");
+        Wait(kWarningShows);
+        // A damaged file is set aside with a word to the player, and only a new one is offered.
+        continued = !ui::Popup::AnyVisible();
+        if (continued) ReachNode("Hub");
+        if (!continued) notes.push_back("the saved competition was damaged: the game said so");
+        while (ui::Popup::AnyVisible()) CloseThePopup();
     } else {
         notes.push_back("no competition was saved: the continue route starts a league");
+    }
+    if (!continued) {
         Choose("New");
         ReachNode("Kind", false);
         Choose("National");

@@ -8,6 +8,7 @@
 
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
+#include "engine/render/screen.h"
 
 namespace tour {
 namespace {
@@ -49,8 +50,10 @@ void FrameReport::AfterStep() {
     if (isLoading) return engine::Window::Present();
     if (!isMeasuring) return;
 
+    const Clock::time_point drawStart = Clock::now();
     engine::Window::Present();
     const Clock::time_point end = Clock::now();
+    drawMs.push_back(std::chrono::duration<double, std::milli>(end - drawStart).count());
     // A frame that something else drew too, or the first of a run, has no fair length.
     if (lastFrameEnd && isOpenPlay && !isDisturbed) {
         frameMs.push_back(std::chrono::duration<double, std::milli>(end - *lastFrameEnd).count());
@@ -85,6 +88,7 @@ bool FrameReport::Write(std::string& summary) const {
     }
     const double median = Percentile(frameMs, 0.5), high = Percentile(frameMs, kHighPercentile);
     const int mostCalls = *std::ranges::max_element(drawCalls);
+    const std::string_view quality = engine::Quality::Name(engine::Quality::Level());
     const std::string json = fmt::format(
         "{{\"frame_ms\": {{\"median\": {:.1f}, \"p99\": {:.1f}}}, \"draw_calls\": {}, "
         "\"first_frame_seconds\": {:.2f}, \"match_load_seconds\": {:.2f}, \"peak_mb\": {:.0f}}}\n",
@@ -96,10 +100,11 @@ bool FrameReport::Write(std::string& summary) const {
         return false;
     }
     summary = fmt::format(
-        "frames: median {:.1f} ms, 99th percentile {:.1f} ms, at most {} draw calls; first frame "
-        "after {:.2f} s, match loaded in {:.2f} s, {:.0f} MB at the peak",
-        median, high, mostCalls, firstFrameSeconds.value_or(0), matchLoadSeconds.value_or(0),
-        PeakMegabytes());
+        "{} quality frames: median {:.1f} ms (drawing {:.1f} ms), 99th percentile {:.1f} ms, at "
+        "most {} draw "
+        "calls; first frame after {:.2f} s, match loaded in {:.2f} s, {:.0f} MB at the peak",
+        quality, median, Percentile(drawMs, 0.5), high, mostCalls, firstFrameSeconds.value_or(0),
+        matchLoadSeconds.value_or(0), PeakMegabytes());
     return true;
 }
 

@@ -51,6 +51,7 @@ private:
     bool isDisturbed = false;
     std::optional<Clock::time_point> lastFrameEnd;
     std::vector<double> frameMs;
+    std::vector<double> drawMs;  // of the same frames, the part spent drawing
     std::vector<int> drawCalls;
 };
 
