@@ -28,6 +28,8 @@ constexpr int kMostMatchdays = 64;
 constexpr float kWarningShows = 0.5f;  // for a word on a damaged save to come up
 
 constexpr size_t kMostClubs = 64;
+constexpr float kTableSettles = 0.5f;
+constexpr float kBracketFlight = 2.5f;
 
 CurrentCompetitionState& Running() { return Communicator::currentCompetition; }
 
@@ -58,21 +60,18 @@ bool Tour::CompetitionIsOver() const {
     return Running().currentCupRound == CupRound::Result_Final || Running().isPlayerEliminatedInCup;
 }
 
-void Tour::League() {
+void Tour::League() { PlayACompetition(true); }
+
+void Tour::Cup() { PlayACompetition(false); }
+
+void Tour::PlayACompetition(bool isLeague) {
     OpenTheGame(false);
-    StartCompetition(true);
+    StartCompetition(isLeague);
     PlayTheNextHubMatch();
     SimulateToTheEnd();
 }
 
-void Tour::Cup() {
-    OpenTheGame(false);
-    StartCompetition(false);
-    PlayTheNextHubMatch();
-    SimulateToTheEnd();
-}
-
-// From the main menu to the hub of a new league or cup, on a club other than the first shown.
+// From the main menu to the hub of a new league or cup.
 void Tour::StartCompetition(bool isLeague) {
     const char* kind = isLeague ? "National" : "Continental";
     const auto toTheChoice = [&] { Choose("Competition"); };
@@ -132,7 +131,7 @@ void Tour::LookAtTheStandings() {
     Choose("Standings");
     ReachNode(isLeague ? "Table" : "Bracket", false);
     // The bracket's camera flies to the human club's tie first.
-    Wait(isLeague ? 0.5f : 2.5f);
+    Wait(isLeague ? kTableSettles : kBracketFlight);
     Picture(isLeague ? "Table" : "Bracket");
     Back();
     ReachNode("Hub", false);

@@ -96,6 +96,7 @@ private:
     void SetUpTheFriendly();
     // Swaps a forward with the first outfield substitute on the line-up sheet.
     void SwapOnTheSheet();
+    void PlayACompetition(bool isLeague);
     void StartCompetition(bool isLeague);
     void PlayTheNextHubMatch();
     void SimulateToTheEnd();
