@@ -53,11 +53,10 @@ std::string StrongestClubOf(const std::string& competition) {
 
 }  // namespace
 
-// A cup is over for the human club once it is out: the hub then offers neither play nor
-// simulation.
+// A cup goes on to its final after the human club is out: the hub still simulates its stages.
 bool Tour::CompetitionIsOver() const {
     if (Running().IsLeague()) return Running().IsSeasonOver();
-    return Running().currentCupRound == CupRound::Result_Final || Running().isPlayerEliminatedInCup;
+    return Running().currentCupRound == CupRound::Result_Final;
 }
 
 void Tour::League() { PlayACompetition(true); }
@@ -216,7 +215,9 @@ void Tour::SimulateToTheEnd() {
     } else {
         notes.push_back(fmt::format("{} did not win {}{}", Running().namePlayerTeam,
                                     Running().competitionName,
-                                    Running().isPlayerEliminatedInCup ? ": knocked out" : ""));
+                                    Running().isPlayerEliminatedInCup
+                                        ? ": knocked out, and the cup was simulated to its final"
+                                        : ""));
         Picture("Hub-over");
     }
     Expect(Running().wasCelebrationShowed == won, "the celebration was not marked as shown");
