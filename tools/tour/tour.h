@@ -45,6 +45,11 @@ class Stuck : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// What a road finds, or else where it stands and what it found instead.
+inline void Expect(bool kept, const std::string& what) {
+    if (!kept) throw Stuck(what);
+}
+
 // What the menus were told to play, to be found again in the match.
 struct ChosenMatch {
     std::string localTeam, visitTeam;
@@ -91,9 +96,11 @@ private:
     void SetUpTheFriendly();
     // Swaps a forward with the first outfield substitute on the line-up sheet.
     void SwapOnTheSheet();
+    void PlayACompetition(bool isLeague);
     void StartCompetition(bool isLeague);
     void PlayTheNextHubMatch();
     void SimulateToTheEnd();
+    void QuitAndContinue();
     void LookAtTheStandings();
     void WaitForTheMatch();
     void CheckTheMatchIsTheOneChosen(const ChosenMatch& chosen);
