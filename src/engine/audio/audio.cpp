@@ -34,6 +34,10 @@ AudioClip::AudioClip(std::string_view address) {
     }
 }
 
+std::string_view AudioClip::Address() const {
+    return data ? std::string_view(data->address) : std::string_view{};
+}
+
 float AudioClip::Seconds() const {
     return data ? static_cast<float>(data->sampleCount) / Audio::kSampleRate : 0;
 }

@@ -22,6 +22,7 @@ public:
 
     explicit operator bool() const { return data != nullptr; }
     bool operator==(const AudioClip&) const = default;
+    std::string_view Address() const;
     float Seconds() const;
 
 private:
