@@ -10,6 +10,7 @@
 #include "engine/ui/popup.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/view.h"
+#include "foundations/communicator.h"
 #include "foundations/event_manager_in_game.h"
 #include "foundations/my_random.h"
 #include "frontend/carousels.h"
@@ -285,8 +286,15 @@ void AutoplayDriver::OnEnable() { Scenes::loaded.Subscribe(this, &AutoplayDriver
 
 void AutoplayDriver::OnDisable() { Scenes::loaded.Unsubscribe(this); }
 
+// Nobody sits at the controls, so the computer plays the human club too: its matches kick off
+// and play through instead of waiting for a person's pass. The sides are made once the ground
+// is in, after this.
 void AutoplayDriver::OnSceneLoaded(const LoadedScene& scene, LoadMode) {
     if (scene.name == "MainMenu") menusPending = true;
+    if (scene.name == "Match") {
+        Communicator::match.isLocalCPU = true;
+        Communicator::match.isVisitCPU = true;
+    }
 }
 
 // The menu's screens are built by the time its scene has loaded, but they take a frame to start.

@@ -8,6 +8,7 @@
 #include "engine/scene/tween.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/scene_loader.h"
+#include "foundations/communicator.h"
 #include "foundations/team_loader.h"
 #include "players/animators.h"
 #include "presentation/celebration.h"
@@ -27,6 +28,7 @@ constexpr float kWordSize = 190;
 constexpr float kRaiseAt = 3;  // seconds into the scene
 constexpr Vec3 kPlinth{0.75f, 0, 0.45f};
 constexpr float kFadeAt = 10;
+constexpr const char* kStandInWinners = "International/Argentina";
 
 // The scene's time line: the captain lifts the cup, and later the picture fades out.
 class TrophyTimeline : public Component {
@@ -161,6 +163,11 @@ void BuildTrophyScene() {
     AddTeamLoader(director);
     CelebrationSceneManager& manager = director.Add<CelebrationSceneManager>();
     manager.stadium = &stadium;
+    // Opened on its own, with no competition won, the cup goes to a stand-in side.
+    if (Communicator::currentCompetition.namePlayerTeam.empty()) {
+        manager.forceTeam = true;
+        manager.teamWinner = kStandInWinners;
+    }
     manager.positionsPlayersOnStand = BuildPodium(root);
     manager.playerAnimatorController = &LoadAnimatorController(kTrophyAnimator);
     // On a plinth at the captain's left hand.

@@ -82,15 +82,9 @@ void Tour::StartCompetition(bool isLeague) {
     const auto toTheChoice = [&] { Choose("Competition"); };
     const auto toTheKind = [&] { Choose("New"); };
     const auto toTheCompetition = [&] { Choose(kind); };
-    toTheChoice();
-    ReachNode("NewOrContinue");
-    BackAndForth("NewOrContinue", "Main", toTheChoice);
-    toTheKind();
-    ReachNode("Kind");
-    BackAndForth("Kind", "NewOrContinue", toTheKind);
-    toTheCompetition();
-    ReachNode("Tournament");
-    BackAndForth("Tournament", "Kind", toTheCompetition);
+    Visit("NewOrContinue", "Main", toTheChoice);
+    Visit("Kind", "NewOrContinue", toTheKind);
+    Visit("Tournament", "Kind", toTheCompetition);
 
     const auto competitionShown = [] {
         return FindComponent<VIEW_ChooseTournament>()->selectorCompetition->text->text;
@@ -163,9 +157,7 @@ void Tour::PlayTheNextHubMatch() {
         ReachProceed();
         Submit();
     };
-    toTheSide();
-    ReachNode("C.Side");
-    BackAndForth("C.Side", "Hub", toTheSide);
+    Visit("C.Side", "Hub", toTheSide);
     throughTheSide();
     ReachNode("C.Lineup");
     BackAndForth("C.Lineup", "Hub", [&] {
@@ -173,15 +165,11 @@ void Tour::PlayTheNextHubMatch() {
         ReachNode("C.Side", false);
         throughTheSide();
     });
-    throughTheLineUp();
-    ReachNode("C.Kit");
-    BackAndForth("C.Kit", "C.Lineup", throughTheLineUp);
+    Visit("C.Kit", "C.Lineup", throughTheLineUp);
     Choose("Proceed");
     ReachNode("Loading");
 
-    const InformationMatch& match = Communicator::match;
-    const ChosenMatch chosen{match.localTeam,  match.visitTeam,   match.isLocalCPU,
-                             match.isVisitCPU, match.localTactic, match.localWearAlternative};
+    const ChosenMatch chosen = ChosenMatch::FromTheRecord();
     const std::string& human = Running().namePlayerTeam;
     Expect((chosen.localTeam == human) != chosen.isLocalCPU &&
                (chosen.visitTeam == human) != chosen.isVisitCPU,

@@ -51,7 +51,10 @@ int Run(const Options& options) {
                       .height = options.height ? options.height : Screen::kNominalHeight,
                       .offscreen = true});
     }
-    if (options.quality >= 0) Quality::SetLevel(options.quality);
+    if (!options.quality.empty() && !QualityNamed(options.quality)) {
+        fmt::print(stderr, "There is no quality level \"{}\"\n", options.quality);
+        return 2;
+    }
     game::RegisterCatalog();
     game::Communicator::Reset();
 
@@ -81,6 +84,11 @@ int Run(const Options& options) {
         }
     }
     for (const std::string& note : tour.Notes()) fmt::print("note: {}\n", note);
+    if (tour.Report()) {
+        std::string summary;
+        const bool measured = tour.Report()->Write(summary);
+        fmt::print(measured ? stdout : stderr, "{}\n", summary);
+    }
     for (const std::string& error : tour.Errors()) fmt::print(stderr, "error: {}\n", error);
     if (!tour.Errors().empty()) fmt::print(stderr, "errors were logged\n");
     return failed || !tour.Errors().empty() ? 1 : 0;
@@ -101,8 +109,7 @@ int main(int argc, char** argv) {
     app.add_option("--out", options.out, "A folder for a picture of every screen");
     std::string size;
     app.add_option("--size", size, "WxH of the pictures");
-    app.add_option("--quality", options.quality, "The drawing quality level, from 0")
-        ->check(CLI::Range(0, engine::Quality::kLevelCount - 1));
+    app.add_option("--quality", options.quality, "The drawing's quality level, by name or number");
     options.monkeySeconds = 120;
     app.add_option("--seconds", options.monkeySeconds, "Of the monkey's play in the menus");
     CLI11_PARSE(app, argc, argv);

@@ -86,7 +86,7 @@ void Tour::Monkey(float seconds) {
             if (LeadsToAMatch(node)) {
                 Back();
             } else if (!HitsAnOutOfBoundsControl(point)) {
-                driver::TouchAt(point);
+                TouchAt(point);
             }
         } else {
             const int dice = roll(10);

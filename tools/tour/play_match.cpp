@@ -14,6 +14,7 @@
 #include "players/player.h"
 #include "soak/side_driver.h"
 #include "team/team.h"
+#include "tour/match_pictures.h"
 #include "tour/tour.h"
 
 namespace tour {
@@ -24,8 +25,6 @@ using namespace game;
 
 constexpr float kLongestMatch = 40 * 60;  // simulated seconds, breaks and extra time included
 constexpr uint64_t kMatchSeed = 1;
-// Open play is pictured once the scoreboard has faded in after the kick-off.
-constexpr float kOpenPlayBeforePicture = 3;
 // The first of the kit's colours in the players' cloth.
 constexpr std::string_view kFirstKitColour = "Color_16C4EE0E";
 
@@ -52,6 +51,13 @@ std::optional<Color> ShirtOf(const Team& side) {
 }
 
 }  // namespace
+
+ChosenMatch ChosenMatch::FromTheRecord(std::vector<int> lineUp) {
+    const InformationMatch& match = Communicator::match;
+    return {match.localTeam,  match.visitTeam,   match.isLocalCPU,
+            match.isVisitCPU, match.localTactic, match.localWearAlternative,
+            std::move(lineUp)};
+}
 
 void Tour::CheckTheMatchIsTheOneChosen(const ChosenMatch& chosen) {
     const auto* match = FindComponent<InGameState_Script>();
@@ -87,6 +93,8 @@ void Tour::CheckTheMatchIsTheOneChosen(const ChosenMatch& chosen) {
     notes.push_back(fmt::format("the match is the one chosen: {} in its {} kit v {}", home.nameTeam,
                                 chosen.localWearAlternative ? "second" : "first", away.nameTeam));
     if (!lineUp) return;  // never edited: the database's order
+    Expect(chosen.lineUp.empty() || lineUp->indices == chosen.lineUp,
+           "the line-up saved is not the one the sheet showed");
     const Tactic formation = LoadSaveManager::Instance().Load<Tactic>(
         Database::kTacticKey, Database::TacticPath(lineUp->tactic), Location::Shipped);
     Expect(human.tacticsSettings.kickOffAttack == formation.kickOffAttack,
@@ -115,8 +123,8 @@ void Tour::PlayTheMatch(const ChosenMatch* chosen) {
     const bool humanAtHome = !record.isLocalCPU || record.isVisitCPU;
     const auto player = soak::EnterSide(soak::SideInput::Bot, humanAtHome, kMatchSeed);
     bool checked = chosen == nullptr;
-    bool pictured = false;
-    float inPlay = 0;
+    MatchPictures pictures(
+        [this](std::string_view name) { Picture("match-" + std::string(name)); });
     Until(
         [&] {
             const auto* match = FindComponent<InGameState_Script>();
@@ -126,11 +134,8 @@ void Tour::PlayTheMatch(const ChosenMatch* chosen) {
                 CheckTheMatchIsTheOneChosen(*chosen);
             }
             player->Act(*match);
-            inPlay = match->IsState("Playing") ? inPlay + Time::kFrame : 0;
-            if (!pictured && inPlay >= kOpenPlayBeforePicture) {
-                pictured = true;
-                Picture("match-open-play");
-            }
+            if (report) report->WatchMatch(match->IsState("Playing"));
+            if (!options.out.empty()) pictures.Watch(*match, !report || !report->IsMeasuring());
             return false;
         },
         kLongestMatch, "the match to end");

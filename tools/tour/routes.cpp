@@ -28,6 +28,8 @@ using namespace game;
 constexpr float kLongestLoad = 20;
 constexpr float kLookAtTraining = 10;  // seconds on the pitch before leaving it
 constexpr int kFramesToLeave = 30;     // for a screen to start hiding
+constexpr float kLongestFill = 5;
+constexpr int kForwardPlace = 9;  // on the sheet, in every formation
 
 template <class Screen>
 Screen& Shown() {
@@ -86,6 +88,7 @@ void Tour::OpenTheGame(bool playTheTutorial) {
         Submit();
     }
     ReachNode("Main");
+    ChooseOptions();
 }
 
 void Tour::Tutorial() {
@@ -133,13 +136,10 @@ void Tour::SetUpTheFriendly() {
         ReachProceed();
         Submit();
     };
+    std::vector<int> lineUp;
 
-    toTheSide();
-    ReachNode("F.Side");
-    BackAndForth("F.Side", "Main", toTheSide);
-    throughTheSide();
-    ReachNode("F.Clubs");
-    BackAndForth("F.Clubs", "F.Side", throughTheSide);
+    Visit("F.Side", "Main", toTheSide);
+    Visit("F.Clubs", "F.Side", throughTheSide);
 
     // Another home club than the one first shown.
     if (IsTouch()) {
@@ -176,7 +176,9 @@ void Tour::SetUpTheFriendly() {
     }
     const std::string tactic = formation.Current();
     Expect(tactic != firstFormation, "the formation would not change");
-    Picture("F.Lineup-formation");
+    SwapOnTheSheet();
+    Picture("F.Lineup-swapped");
+    lineUp = Shown<VIEW_PreField>().indicesModifiedTactic.indices;
     throughTheLineUp();
     ReachNode("F.Kit");
     Expect(Communicator::match.localTactic == tactic, "the formation chosen, " + tactic +
@@ -195,35 +197,68 @@ void Tour::SetUpTheFriendly() {
     Choose("Proceed");
     ReachNode("Loading");
 
-    const InformationMatch& match = Communicator::match;
-    const ChosenMatch chosen{match.localTeam,  match.visitTeam,   match.isLocalCPU,
-                             match.isVisitCPU, match.localTactic, match.localWearAlternative};
+    const ChosenMatch chosen = ChosenMatch::FromTheRecord(lineUp);
     Expect(!chosen.isLocalCPU && chosen.isVisitCPU, "the human does not play the home side");
     Expect(chosen.localWearAlternative, "the second kit is not handed to the match");
     WaitForTheMatch();
     PlayTheMatch(&chosen);
 }
 
+void Tour::SwapOnTheSheet() {
+    const auto& sheet = Shown<VIEW_PreField>();
+    // A player reads the names before he swaps, and they come in one by one, formation by
+    // formation.
+    const auto named = [](const Handle<IconBase>& token) {
+        return !token || !token->specs.Name.empty();
+    };
+    Until(
+        [&] {
+            return std::ranges::all_of(sheet.substitutes, named) &&
+                   std::ranges::all_of(sheet.currentTactics->listIcons, named);
+        },
+        kLongestFill, "the line-up's tokens to fill");
+    const std::vector<int> before = sheet.indicesModifiedTactic.indices;
+    const std::string forward =
+        fmt::format("Pitch/{}/Place{}", sheet.sideSelectorTactic->Current(), kForwardPlace);
+    std::string substitute;
+    for (const Handle<IconBase>& token : sheet.substitutes) {
+        if (token && !token->IsGoalkeeper()) {
+            substitute = fmt::format("Bench/Place{}/Token", token->index);
+            break;
+        }
+    }
+    Expect(!substitute.empty(), "the bench has no outfield player");
+    // The first pick marks the token, the second swaps the two.
+    for (const std::string& token : {forward, substitute}) {
+        if (IsTouch()) {
+            Tap(token);
+        } else {
+            SelectByArrows(token);
+            Submit();
+        }
+    }
+    Expect(sheet.indicesModifiedTactic.indices != before,
+           "picking a forward and a substitute swapped nobody");
+}
+
 void Tour::WaitForTheMatch() {
+    if (report) report->MatchLoading();
     Until([] { return ui::Selection::Current() != nullptr; }, kLongestLoad, "the match to load");
     Picture("Loading-ready");
     Submit();
     Until([] { return FindComponent<InGameState_Script>() != nullptr; }, kLongestLoad,
           "the match to open");
+    if (report) report->MatchOpened();
 }
 
 void Tour::Training() {
     OpenTheGame(false);
     const auto toTraining = [&] { Choose("Training"); };
-    toTraining();
-    ReachNode("Training");
-    BackAndForth("Training", "Main", toTraining);
+    Visit("Training", "Main", toTraining);
 
     // Free training, on a club other than the first shown, and left from the pitch.
     const auto toTheClub = [&] { Choose("FreeTraining"); };
-    toTheClub();
-    ReachNode("T.Club");
-    BackAndForth("T.Club", "Training", toTheClub);
+    Visit("T.Club", "Training", toTheClub);
     if (IsTouch()) {
         Tap("Club/Next");
     } else {

@@ -2,16 +2,21 @@
 // device the tour was given, leaving it by its back action, and a picture of what is shown.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "engine/core/clock.h"
 #include "engine/platform/window.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/popup.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/view.h"
 #include "foundations/communicator.h"
+#include "frontend/carousels.h"
+#include "frontend/line_up_widgets.h"
 #include "frontend/view_main_menu.h"
 #include "tour/tour.h"
 
@@ -27,9 +32,11 @@ constexpr float kLongestPopup = 3;
 constexpr float kScreenSettles = 1.2f;
 // The line-up sheet fills its tokens with portraits one after another.
 constexpr float kLineUpFills = 3;
-constexpr int kMostArrowSteps = 16;
+constexpr int kMostArrowSteps = 24;
 constexpr int kFramesForATouch = 3;
 constexpr int kFramesForAPress = 2;
+// Apart from the fingers on the on-screen pad.
+constexpr int kTouchingFinger = engine::kPadControlCount + 1;
 
 // On the screens shown first, then anywhere on the match's own displays.
 const SceneObject* FindVisible(std::string_view path) {
@@ -98,7 +105,9 @@ Tour::Tour(const Options& options)
           if (level == LogLevel::Error) errors.push_back(text);
       }),
       runtime(std::in_place, options.seed),
-      hands(driver::VirtualHands::On(*driver::HandsNamed(options.input))) {}
+      hands(driver::VirtualHands::On(*driver::HandsNamed(options.input))) {
+    if (!options.out.empty()) report.emplace(options.out);
+}
 
 Tour::~Tour() = default;
 
@@ -120,6 +129,13 @@ void Tour::ReachNode(const std::string& node, bool picture) {
     if (!picture || options.out.empty()) return;
     Wait(node.ends_with("Lineup") ? kLineUpFills : kScreenSettles);
     Picture(node);
+}
+
+void Tour::Visit(const std::string& node, const std::string& previous,
+                 const std::function<void()>& forward) {
+    forward();
+    ReachNode(node);
+    BackAndForth(node, previous, forward);
 }
 
 void Tour::BackAndForth(const std::string& node, const std::string& previous,
@@ -149,8 +165,7 @@ void Tour::CloseThePopup() {
     Until([&] { return !button || button->IsReachable(); }, kLongestPopup,
           "the pop-up's button to come up");
     if (IsTouch()) {
-        driver::TouchAt(ui::ScreenBoxOf(button->Object()).Centre());
-        Step(kFramesForATouch);
+        TouchAt(ui::ScreenBoxOf(button->Object()).Centre());
     } else {
         Submit();
     }
@@ -160,12 +175,19 @@ void Tour::CloseThePopup() {
 
 bool Tour::IsTouch() const { return hands->Device() == HandsOn::Touch; }
 
+// A finger rests on the glass for a frame, as a real one does, before it lifts.
+void Tour::TouchAt(Vec2 point) {
+    driver::FingerDown(kTouchingFinger, point);
+    Step(1);
+    driver::FingerUp(kTouchingFinger, point);
+    Step(kFramesForATouch);
+}
+
 // A finger on the control at that path on the screen shown.
 void Tour::Tap(std::string_view path) {
     const SceneObject* control = FindVisible(path);
     if (!control) throw Stuck(fmt::format("no {} to touch on {}", path, ActiveNode()));
-    driver::TouchAt(ui::ScreenBoxOf(*control).Centre());
-    Step(kFramesForATouch);
+    TouchAt(ui::ScreenBoxOf(*control).Centre());
 }
 
 // Fingers touch the screen's way on where it has one, else the chosen control.
@@ -175,8 +197,7 @@ void Tour::Submit() {
         if (FindVisible("Proceed")) return Tap("Proceed");
         const SceneObject* chosen = Selected();
         if (!chosen) throw Stuck("nothing to touch on " + ActiveNode());
-        driver::TouchAt(ui::ScreenBoxOf(*chosen).Centre());
-        Step(kFramesForATouch);
+        TouchAt(ui::ScreenBoxOf(*chosen).Centre());
         return;
     }
     if (hands->Device() == HandsOn::Keyboard) {
@@ -203,21 +224,37 @@ void Tour::Choose(std::string_view path) {
     Submit();
 }
 
-// Each step leans the way the control lies from the chosen one, along the longer of the two
-// axes, and along the other when that moves nothing.
+// Each step leans the way the control lies from the chosen one, first along the longer of the
+// two axes; a way already tried from a control is not tried again from it, so the walk never goes
+// round in a ring. A carousel keeps left and right for turning, so from one the way is up or down.
 void Tour::SelectByArrows(std::string_view path) {
-    const SceneObject* target = FindVisible(path);
-    if (!target) throw Stuck(fmt::format("no {} on {}", path, ActiveNode()));
-    const Vec2 goal = ui::ScreenBoxOf(*target).Centre();
+    std::set<std::pair<const SceneObject*, int>> tried;
     for (int step = 0; step < kMostArrowSteps; ++step) {
         const SceneObject* from = Selected();
         if (from && IsAtPath(*from, path)) return;
-        const Vec2 gap = goal - (from ? ui::ScreenBoxOf(*from).Centre() : goal);
+        const SceneObject* target = FindVisible(path);
+        if (!target) throw Stuck(fmt::format("no {} on {}", path, ActiveNode()));
+        const Vec2 gap =
+            ui::ScreenBoxOf(*target).Centre() - (from ? ui::ScreenBoxOf(*from).Centre() : Vec2{});
         const Vec2 across{gap.x > 0 ? 1.0f : -1.0f, 0};
         const Vec2 upright{0, gap.y > 0 ? 1.0f : -1.0f};
-        const bool acrossFirst = std::abs(gap.x) >= std::abs(gap.y);
-        Lean(acrossFirst ? across : upright);
-        if (Selected() == from) Lean(acrossFirst ? upright : across);
+        const bool turns =
+            from && (from->Get<game::Carousel>() || from->Get<game::SideSelectorTactic>());
+        std::vector<Vec2> ways;
+        if (std::abs(gap.x) >= std::abs(gap.y)) {
+            ways = {across, upright, -upright, -across};
+        } else {
+            ways = {upright, across, -across, -upright};
+        }
+        if (turns) std::erase_if(ways, [](Vec2 way) { return way.x != 0; });
+        // From a control whose every way was tried, the first leads on to controls with ways
+        // still untried.
+        const auto untried = std::ranges::find_if(ways, [&](Vec2 way) {
+            return !tried.contains({from, int(way.x + 2 * way.y)});
+        });
+        const Vec2 way = untried == ways.end() ? ways.front() : *untried;
+        tried.insert({from, int(way.x + 2 * way.y)});
+        Lean(way);
     }
     throw Stuck(fmt::format("the arrows never reach {} on {}, but {}", path, ActiveNode(),
                             NameOfSelected()));
@@ -238,8 +275,28 @@ void Tour::Until(const std::function<bool()>& done, float seconds, const std::st
 }
 
 void Tour::Step(int frames) {
-    for (int i = 0; i < frames; ++i) runtime->Step();
+    for (int i = 0; i < frames; ++i) {
+        runtime->Step();
+        if (report) report->AfterStep();
+    }
     this->frames += frames;
+}
+
+std::optional<int> QualityNamed(std::string_view name) {
+    for (int level = 0; level < Quality::kLevelCount; ++level) {
+        if (Quality::Name(level) == name || std::to_string(level) == name) return level;
+    }
+    return std::nullopt;
+}
+
+void Tour::ChooseOptions() {
+    game::GameOptions& chosen = game::Communicator::gameOptions;
+    if (const auto level = QualityNamed(options.quality)) {
+        chosen.qualitySettings = *level;
+        Quality::SetLevel(*level);
+    }
+    // The pictures show the goal's replay.
+    if (!options.out.empty()) chosen.replay = true;
 }
 
 void Tour::Restart() {
@@ -255,6 +312,7 @@ void Tour::Wait(float seconds) { Step(int(seconds / Time::kFrame)); }
 
 void Tour::Picture(std::string_view name) {
     if (options.out.empty()) return;
+    if (report) report->Disturb();
     SavePicture(fmt::format("{}/{:02}-{}.png", options.out, ++pictures, FileName(name)));
 }
 

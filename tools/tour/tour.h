@@ -16,12 +16,16 @@
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/platform/runtime.h"
+#include "tour/frame_report.h"
 
 namespace engine {
 class SceneObject;
 }
 
 namespace tour {
+
+// A quality level by its name ("High") or its number from 0.
+std::optional<int> QualityNamed(std::string_view name);
 
 struct Options {
     std::string route = "all";
@@ -31,7 +35,7 @@ struct Options {
     uint64_t seed = 1;
     int width = 0;  // 0 is the screen's nominal size
     int height = 0;
-    int quality = -1;  // -1 keeps the game's own
+    std::string quality;  // a level's name or number; empty keeps the game's own
     float monkeySeconds = 0;
 };
 
@@ -47,6 +51,10 @@ struct ChosenMatch {
     bool isLocalCPU = true, isVisitCPU = true;
     std::string localTactic;
     bool localWearAlternative = false;
+    std::vector<int> lineUp;  // the human club's, as the sheet left it; empty if not shown
+
+    // As the match record holds it now, on the loading screen.
+    static ChosenMatch FromTheRecord(std::vector<int> lineUp = {});
 };
 
 class Tour {
@@ -69,14 +77,20 @@ public:
     void Restart();
 
     const std::vector<std::string>& Errors() const { return errors; }
+    // Frame times and loads, while pictures are drawn.
+    const std::optional<FrameReport>& Report() const { return report; }
     // What the routes found worth telling that is not a fault, such as a cup the human club lost.
     const std::vector<std::string>& Notes() const { return notes; }
 
 private:
     // The routes' own steps.
     void OpenTheGame(bool playTheTutorial);
+    // As a player would in the settings, once the game has read its own.
+    void ChooseOptions();
     void PlayTheDrills();
     void SetUpTheFriendly();
+    // Swaps a forward with the first outfield substitute on the line-up sheet.
+    void SwapOnTheSheet();
     void StartCompetition(bool isLeague);
     void PlayTheNextHubMatch();
     void SimulateToTheEnd();
@@ -92,6 +106,10 @@ private:
     // Screens.
     static std::string ActiveNode();
     void ReachNode(const std::string& node, bool picture = true);
+    // Goes on to the screen by `forward`, leaves it once by its back action for `previous`, and
+    // comes back by `forward` again.
+    void Visit(const std::string& node, const std::string& previous,
+               const std::function<void()>& forward);
     // Leaves the screen by its back action for `previous`, and comes back by `forward`.
     void BackAndForth(const std::string& node, const std::string& previous,
                       const std::function<void()>& forward);
@@ -100,6 +118,7 @@ private:
 
     // Hands.
     bool IsTouch() const;
+    void TouchAt(engine::Vec2 point);
     void Tap(std::string_view path);
     void Submit();
     void Back();
@@ -121,6 +140,7 @@ private:
     engine::LogListener errorListener;
     std::optional<engine::Runtime> runtime;
     std::unique_ptr<driver::VirtualHands> hands;
+    std::optional<FrameReport> report;
     int pictures = 0;
     long frames = 0;  // stepped since the tour began
 };
