@@ -11,6 +11,7 @@
 #include "foundations/team_data.h"
 #include "foundations/team_loader.h"
 #include "match/in_game_state.h"
+#include "match/scorer_manager.h"
 #include "players/player.h"
 #include "soak/side_driver.h"
 #include "team/team.h"
@@ -124,10 +125,16 @@ void Tour::PlayTheMatch(const ChosenMatch* chosen) {
     bool checked = chosen == nullptr;
     MatchPictures pictures(
         [this](std::string_view name) { Picture("match-" + std::string(name)); });
+    goalsSeen = 0;
+    replaySeen = false;
     Until(
         [&] {
             const auto* match = FindComponent<InGameState_Script>();
             if (!match) return Scenes::IsOpen("MainMenu");
+            if (const auto* score = FindComponent<ScorerManager>()) {
+                goalsSeen = score->score_local + score->score_visiting;
+            }
+            replaySeen |= match->IsState("Replay");
             if (!checked && match->local && match->visit) {
                 checked = true;
                 CheckTheMatchIsTheOneChosen(*chosen);

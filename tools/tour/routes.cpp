@@ -92,6 +92,12 @@ void Tour::OpenTheGame(bool playTheTutorial) {
 
 void Tour::Tutorial() {
     OpenTheGame(true);
+    // Nothing of the drills lingers: the first match after them scores and replays as any other.
+    SetUpTheFriendly();
+    ReachNode("Main", false);
+    Expect(goalsSeen > 0, "the first match after the tutorial had no goal");
+    Expect(replaySeen, "the first match after the tutorial replayed no goal");
+    notes.push_back(fmt::format("the first match after the tutorial had {} goals", goalsSeen));
     // The next start goes straight to the menus.
     Restart();
     const std::shared_ptr<SceneLoad> start = Scenes::Load("Intro");

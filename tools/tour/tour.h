@@ -144,6 +144,9 @@ private:
     const Options& options;
     std::vector<std::string> errors;
     std::vector<std::string> notes;
+    // What the last match played showed: its goals, and whether a goal was replayed.
+    int goalsSeen = 0;
+    bool replaySeen = false;
     engine::LogListener errorListener;
     std::optional<engine::Runtime> runtime;
     std::unique_ptr<driver::VirtualHands> hands;
