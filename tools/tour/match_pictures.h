@@ -48,7 +48,8 @@ private:
     std::vector<std::string> taken;
     std::string state;
     float stateSince = 0;
-    float lastPass = -1, lastShot = -1, lastGoal = -1;
+    float lastPass = -1, lastShot = -1, lastNet = -1;
+    bool netSwung = false;
     std::optional<Rig> shownRig;
     float rigSince = 0;
 };
