@@ -468,11 +468,15 @@ constexpr const char* kCoveringScreens[] = {
     "ShowResult", "Pause"};
 constexpr float kHudFadePerSecond = 6;
 
+bool IsPlayCovered() {
+    return std::ranges::any_of(
+        kCoveringScreens, [](const char* screen) { return ui::View::IsShown("InGame", screen); });
+}
+
 class HudFader : public Component {
 private:
     void OnLateUpdate() override {
-        bool covered = false;
-        for (const char* screen : kCoveringScreens) covered |= ui::View::IsShown("InGame", screen);
+        const bool covered = IsPlayCovered();
         ui::Group& group = Object().Require<ui::Group>();
         const float step = kHudFadePerSecond * Time::UnscaledDelta();
         group.alpha = std::clamp(group.alpha + (covered ? -step : step), 0.0f, 1.0f);
@@ -492,9 +496,9 @@ private:
         touched |= Input::TouchScreen() != nullptr;
         for (const Pointer& pointer : Input::Pointers()) touched |= pointer.id != Pointer::kMouse;
         if (pictures && pictures->IsActiveSelf() != touched) pictures->SetActive(touched);
-        // A pop-up's buttons may lie within the stick's wide reach: while one is up, fingers are
-        // the pop-up's.
-        const bool popupIsUp = ui::Popup::AnyVisible();
+        // A pop-up's buttons, or those of a screen over play such as the replay's, may lie within
+        // the stick's wide reach: while one is up, fingers are its own.
+        const bool popupIsUp = ui::Popup::AnyVisible() || IsPlayCovered();
         for (const auto& [control, picture] : controls) {
             if (!control || !picture) continue;
             // A control that a drill has put away is not drawn either.
