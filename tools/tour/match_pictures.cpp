@@ -1,10 +1,14 @@
 #include "tour/match_pictures.h"
 
+#include <fmt/format.h>
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
+#include "engine/render/screen.h"
 #include "engine/scene/world.h"
+#include "foundations/communicator.h"
 #include "foundations/event_manager_in_game.h"
 #include "match/in_game_state.h"
 #include "players/animators.h"
@@ -99,6 +103,31 @@ void MatchPictures::Watch(const game::InGameState_Script& match, bool cameraIsFr
     if (lasted("half-time", "Half Screen", kBreakShown)) Take("half-time");
     if (lasted("full-time", "Full Screen", kBreakShown)) Take("full-time");
     ShowEachRig(match, cameraIsFree);
+    ShowEachLook(match, cameraIsFree);
+}
+
+// One moment of open play at each quality level, then without the stadium's details, which the
+// stadium takes away in its next frame.
+void MatchPictures::ShowEachLook(const game::InGameState_Script& match, bool cameraIsFree) {
+    if (!cameraIsFree || !match.IsState("Playing") || !WasTaken("open-play-tv")) return;
+    if (!WasTaken("quality-0")) {
+        const int chosen = Quality::Level();
+        for (int level = 0; level < Quality::kLevelCount; ++level) {
+            Quality::SetLevel(level);
+            Take(fmt::format("quality-{}", level));
+        }
+        Quality::SetLevel(chosen);
+        return;
+    }
+    if (WasTaken("no-stadium-details")) return;
+    bool& details = game::Communicator::gameOptions.stadiumDetails;
+    if (!detailsTakenAway) {
+        detailsTakenAway = true;
+        detailsWereShown = std::exchange(details, false);
+        return;
+    }
+    Take("no-stadium-details");
+    details = detailsWereShown;
 }
 
 // Open play under the zoom, then the TV camera, then back to the normal one; a restart, which
