@@ -12,9 +12,19 @@ sources_in(engine_test_sources tests/engine)
 add_test_program(engine_tests engine ${engine_test_sources} tests/support/sandbox.cpp
   tools/driver/virtual_hands.cpp)
 
+# The window tests play the game's own program from outside, on a virtual X screen.
+sources_in(window_test_sources tests/window)
+
 sources_in(game_test_sources tests)
-list(REMOVE_ITEM game_test_sources ${engine_test_sources})
+list(REMOVE_ITEM game_test_sources ${engine_test_sources} ${window_test_sources})
 add_test_program(game_tests drivers ${game_test_sources})
+
+# Run by hand for now: window_tests build/bin/football [--pictures FOLDER]. Its measure of a run
+# against the grass is still too unsteady for every run of the tests.
+add_executable(window_tests tests/window/main.cpp ${window_test_sources})
+target_include_directories(window_tests PRIVATE tests)
+target_link_libraries(window_tests PRIVATE GTest::gtest fmt::fmt)
+add_dependencies(window_tests football)
 
 # A short soak: whole matches of each kind must finish without an error.
 foreach(kind friendly league cup penalties)

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/popup.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/view.h"
 #include "foundations/communicator.h"
@@ -26,6 +27,7 @@ constexpr float kLeastCompetitionPressesOfNew = 5;
 constexpr float kMostClubPressesOfNew = 50;
 constexpr float kQuickPause = 0.1f;
 constexpr float kCompetitionPause = 0.5f;
+constexpr int kMostWarnings = 4;  // shown on the hub at once, such as a save that failed
 // A person would take about this long to look at the intro before pressing a key.
 constexpr float kIntroWatch = 30;
 constexpr float kIntroGlance = 1;
@@ -218,6 +220,13 @@ Routine GameSimulation::NewCompetition(const RoutinePace& pace, Handle<ui::Butto
 
 // From the hub's next match to the kick-off.
 Routine GameSimulation::PlayNextMatch(const RoutinePace& pace) {
+    // A warning on the hub is read and closed, as a person would, before anything behind it.
+    for (int warning = 0; warning < kMostWarnings && ui::Popup::Front(); ++warning) {
+        ui::Popup& popup = *ui::Popup::Front();
+        if (popup.buttons.empty()) break;
+        Tap(popup.buttons.front());
+        co_await Seconds(pace.afterNextMatch);
+    }
     Tap(nextMatch);
     co_await Seconds(pace.afterNextMatch);
     CentreSides();

@@ -3,10 +3,12 @@
 #include <stdexcept>
 
 #include "engine/animation/animator.h"
+#include "foundations/communicator.h"
 #include "match/in_game_state.h"
 #include "players/animators.h"
 #include "players/player.h"
 #include "team/sphere.h"
+#include "team/team.h"
 
 namespace game {
 
@@ -49,11 +51,19 @@ bool PlayerAction::CancelIfOverdue(float& timer, float limit) {
     return true;
 }
 
+// His person asked for the kick and has since gone on to play another man of the side.
+bool PlayerAction::HasBeenLeftByHisPerson(const Player_Script& player) {
+    const Team* side = player.MyTeam.Get();
+    return side && side->isHuman && side->InputPlayer && side->InputPlayer != &player &&
+           !Communicator::tutorial.isTutorial;
+}
+
 bool PlayerAction::CancelIfBallTaken() {
     Player_Script& player = Player();
     if (IsFoulRestart() || !player.sphere) return false;
     const Player_Script* owner = player.sphere->Owner();
-    if (!owner || owner == &player) return false;
+    if (owner == &player || player.sphere->ballIsInHandsPlayer() == &player) return false;
+    if (!owner && !HasBeenLeftByHisPerson(player)) return false;
     player.SendEvent("Cancel");
     return true;
 }

@@ -24,10 +24,14 @@ protected:
     // In open play a kick is called off once somebody else has the ball; a person may even ask for
     // a pass before the ball is his. Its time-out alone would not do: the side's timer that it
     // counts on is restarted by every other kick of the side. At a restart the taker is given the
-    // ball only as he kicks, so there it waits.
+    // ball only as he kicks, so there it waits. A person's kick is called off too once he has
+    // gone on to another player while the ball is loose: the kicks of that one would keep
+    // restarting the side's timer, and this one would chase the ball for ever.
     bool CancelIfBallTaken();
 
 private:
+    static bool HasBeenLeftByHisPerson(const Player_Script& player);
+
     Handle<Player_Script> boundPlayer;
 };
 

@@ -3,6 +3,7 @@
 #include "driver/virtual_hands.h"
 #include "foundations/communicator.h"
 #include "frontend/view_choose_side.h"
+#include "input/player_actions.h"
 #include "support/match_fixture.h"
 #include "team/team.h"
 
@@ -14,6 +15,7 @@ using driver::VirtualHands;
 using Controller = SideController::TypeController;
 
 constexpr float kStickFull = 0.99f;
+constexpr float kLongestWait = 10;
 
 // The pads as the side choice screen would hand them on, for the life of a test: the keyboard is
 // device 0.
@@ -62,6 +64,37 @@ TEST(MatchInput, TwoPeopleEachPlayWithTheirOwnPadAndAPadPluggedBackPlaysOn) {
     match.Step(2);
     EXPECT_GT(match.Home().fVertical, kStickFull) << "plugged back, it plays for its side again";
     EXPECT_EQ(match.Away().fVertical, 0);
+}
+
+TEST(MatchInput, APadPulledOutMidRunLetsGoOfEverythingAndTheNextOnePlays) {
+    auto pad = VirtualHands::On(HandsOn::Pad);
+    MatchFixture match({.homeIsHuman = true});
+    // A person's kick-off waits for his pass.
+    ASSERT_TRUE(match.RunUntilState("Intro", kLongestWait)) << match.State();
+    pad->Tap(engine::PadControl::Action1);
+    ASSERT_TRUE(match.RunUntilState("Wait Kick Off", kLongestWait)) << match.State();
+    match.Run(1);
+    pad->Tap(engine::PadControl::Action1);
+    ASSERT_TRUE(match.RunUntilState("Playing", kLongestWait)) << match.State();
+
+    pad->Lean({1, 0});
+    pad->Hold(engine::PadControl::RightBumper);
+    pad->Hold(engine::PadControl::Action2);
+    match.Run(0.3f);
+    ASSERT_GT(match.Home().fHorizontal, kStickFull);
+    ASSERT_TRUE(match.Home().playerActions->Run.IsPressed());
+
+    pad.reset();
+    match.Run(2);
+    EXPECT_EQ(match.Home().fHorizontal, 0);
+    EXPECT_FALSE(match.Home().playerActions->Run.IsPressed());
+    EXPECT_FALSE(match.Home().playerActions->Shoot.IsPressed()) << "no button stays held";
+
+    pad = VirtualHands::On(HandsOn::Pad);
+    match.Step();
+    pad->Lean({-1, 0});
+    match.Step(2);
+    EXPECT_LT(match.Home().fHorizontal, -kStickFull) << "a pad plugged in plays at once";
 }
 
 TEST(MatchInput, EachHumanSideIsRecordedAsOnTheTouchScreenInItsFirstSlot) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "driver/virtual_hands.h"
 #include "engine/storage/storage.h"
 #include "engine/storage/value.h"
@@ -54,6 +56,8 @@ TEST(InputRecorder, WritesWhatThePersonAskedForFrameByFrame) {
 
     const auto json = Storage::ReadBytes(VantorInputRecorder::kFile, Location::Local);
     ASSERT_TRUE(json) << "written to the save folder";
+    EXPECT_TRUE(std::filesystem::is_regular_file(Storage::SaveFolder() + "/gamepad_input.json"))
+        << "under its own name, which other tools look for";
     const Value file = Value::Parse(*json);
     ASSERT_GE(file.AsArray().size(), frames) << "one a frame, to the end";
     bool leaned = false, passed = false;

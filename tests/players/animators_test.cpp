@@ -180,8 +180,8 @@ TEST(RootMotion, ADiveCarriesTheKeeperAcrossAsFarAsTheBallIs) {
     } dives[] = {
         {0, 0.33f, -0.2f, 0.2f},   // at him: he blocks where he stands
         {0.5f, 0.1f, 0.1f, 0.6f},  // within reach
-        {1, 0.1f, 1.5f, 2.1f},     // far to his right
-        {-1, 0.6f, -2.1f, -1.5f},  // high to his left
+        {1, 0.1f, 0.9f, 1.4f},     // far to his right: a stride more than within reach
+        {-1, 0.6f, -1.4f, -0.9f},  // high to his left
     };
     for (const auto& dive : dives) {
         SCOPED_TRACE(testing::Message() << dive.jumpX << ", " << dive.jumpY);

@@ -28,12 +28,12 @@ constexpr PadControl kShoot = PadControl::Action2;
 
 // The bot shoots from this near, and passes now and then or when somebody is in its way.
 constexpr float kShootingRange = 20.0f;
-constexpr float kCloseRange = 12.0f;
-constexpr float kShootingAngle = 40.0f;  // degrees off the way to goal that he may face  // where
-                                         // it shoots even with nobody in its way
+constexpr float kCloseRange = 12.0f;     // where it shoots even with nobody in its way
+constexpr float kShootingAngle = 40.0f;  // degrees off the way to goal that he may face
 constexpr float kCrowdedAhead = 4.0f;
 constexpr float kPassEveryFewSeconds = 0.2f;  // the chance of a pass in each second on the ball
-constexpr float kShotCharge = 0.4f;
+// A shot rises with every instant the button is held: a short tap keeps it under the bar.
+constexpr float kShotCharge = 0.2f;
 constexpr float kInsidePost = 3.0f;  // metres from the middle of the goal
 constexpr float kPassCharge = 0.2f;
 constexpr float kStealReach = 1.6f;

@@ -25,6 +25,7 @@ constexpr float kLongestCelebration = 40;
 constexpr float kCelebrationAfterTheHub = 1;  // for the won event to load its scene
 constexpr float kCelebrationPicture = 4;      // the trophy is raised at three seconds
 constexpr int kMostMatchdays = 64;
+constexpr float kWarningShows = 0.5f;  // for a word on a damaged save to come up
 
 constexpr size_t kMostClubs = 64;
 
@@ -81,15 +82,9 @@ void Tour::StartCompetition(bool isLeague) {
     const auto toTheChoice = [&] { Choose("Competition"); };
     const auto toTheKind = [&] { Choose("New"); };
     const auto toTheCompetition = [&] { Choose(kind); };
-    toTheChoice();
-    ReachNode("NewOrContinue");
-    BackAndForth("NewOrContinue", "Main", toTheChoice);
-    toTheKind();
-    ReachNode("Kind");
-    BackAndForth("Kind", "NewOrContinue", toTheKind);
-    toTheCompetition();
-    ReachNode("Tournament");
-    BackAndForth("Tournament", "Kind", toTheCompetition);
+    Visit("NewOrContinue", "Main", toTheChoice);
+    Visit("Kind", "NewOrContinue", toTheKind);
+    Visit("Tournament", "Kind", toTheCompetition);
 
     const auto competitionShown = [] {
         return FindComponent<VIEW_ChooseTournament>()->selectorCompetition->text->text;
@@ -162,9 +157,7 @@ void Tour::PlayTheNextHubMatch() {
         ReachProceed();
         Submit();
     };
-    toTheSide();
-    ReachNode("C.Side");
-    BackAndForth("C.Side", "Hub", toTheSide);
+    Visit("C.Side", "Hub", toTheSide);
     throughTheSide();
     ReachNode("C.Lineup");
     BackAndForth("C.Lineup", "Hub", [&] {
@@ -172,15 +165,11 @@ void Tour::PlayTheNextHubMatch() {
         ReachNode("C.Side", false);
         throughTheSide();
     });
-    throughTheLineUp();
-    ReachNode("C.Kit");
-    BackAndForth("C.Kit", "C.Lineup", throughTheLineUp);
+    Visit("C.Kit", "C.Lineup", throughTheLineUp);
     Choose("Proceed");
     ReachNode("Loading");
 
-    const InformationMatch& match = Communicator::match;
-    const ChosenMatch chosen{match.localTeam,  match.visitTeam,   match.isLocalCPU,
-                             match.isVisitCPU, match.localTactic, match.localWearAlternative};
+    const ChosenMatch chosen = ChosenMatch::FromTheRecord();
     const std::string& human = Running().namePlayerTeam;
     Expect((chosen.localTeam == human) != chosen.isLocalCPU &&
                (chosen.visitTeam == human) != chosen.isVisitCPU,
@@ -255,11 +244,19 @@ void Tour::Continue() {
 
     Choose("Competition");
     ReachNode("NewOrContinue");
+    bool continued = false;
     if (Communicator::HasCompetitionFileSaved()) {
         Choose("Continue");
-        ReachNode("Hub");
+        Wait(kWarningShows);
+        // A damaged file is set aside with a word to the player, and only a new one is offered.
+        continued = !ui::Popup::AnyVisible();
+        if (continued) ReachNode("Hub");
+        if (!continued) notes.push_back("the saved competition was damaged: the game said so");
+        while (ui::Popup::AnyVisible()) CloseThePopup();
     } else {
         notes.push_back("no competition was saved: the continue route starts a league");
+    }
+    if (!continued) {
         Choose("New");
         ReachNode("Kind", false);
         Choose("National");

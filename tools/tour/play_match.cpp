@@ -52,6 +52,13 @@ std::optional<Color> ShirtOf(const Team& side) {
 
 }  // namespace
 
+ChosenMatch ChosenMatch::FromTheRecord(std::vector<int> lineUp) {
+    const InformationMatch& match = Communicator::match;
+    return {match.localTeam,  match.visitTeam,   match.isLocalCPU,
+            match.isVisitCPU, match.localTactic, match.localWearAlternative,
+            std::move(lineUp)};
+}
+
 void Tour::CheckTheMatchIsTheOneChosen(const ChosenMatch& chosen) {
     const auto* match = FindComponent<InGameState_Script>();
     const Team& home = *match->local;

@@ -138,12 +138,8 @@ void Tour::SetUpTheFriendly() {
     };
     std::vector<int> lineUp;
 
-    toTheSide();
-    ReachNode("F.Side");
-    BackAndForth("F.Side", "Main", toTheSide);
-    throughTheSide();
-    ReachNode("F.Clubs");
-    BackAndForth("F.Clubs", "F.Side", throughTheSide);
+    Visit("F.Side", "Main", toTheSide);
+    Visit("F.Clubs", "F.Side", throughTheSide);
 
     // Another home club than the one first shown.
     if (IsTouch()) {
@@ -201,14 +197,7 @@ void Tour::SetUpTheFriendly() {
     Choose("Proceed");
     ReachNode("Loading");
 
-    const InformationMatch& match = Communicator::match;
-    const ChosenMatch chosen{match.localTeam,
-                             match.visitTeam,
-                             match.isLocalCPU,
-                             match.isVisitCPU,
-                             match.localTactic,
-                             match.localWearAlternative,
-                             lineUp};
+    const ChosenMatch chosen = ChosenMatch::FromTheRecord(lineUp);
     Expect(!chosen.isLocalCPU && chosen.isVisitCPU, "the human does not play the home side");
     Expect(chosen.localWearAlternative, "the second kit is not handed to the match");
     WaitForTheMatch();
@@ -265,15 +254,11 @@ void Tour::WaitForTheMatch() {
 void Tour::Training() {
     OpenTheGame(false);
     const auto toTraining = [&] { Choose("Training"); };
-    toTraining();
-    ReachNode("Training");
-    BackAndForth("Training", "Main", toTraining);
+    Visit("Training", "Main", toTraining);
 
     // Free training, on a club other than the first shown, and left from the pitch.
     const auto toTheClub = [&] { Choose("FreeTraining"); };
-    toTheClub();
-    ReachNode("T.Club");
-    BackAndForth("T.Club", "Training", toTheClub);
+    Visit("T.Club", "Training", toTheClub);
     if (IsTouch()) {
         Tap("Club/Next");
     } else {

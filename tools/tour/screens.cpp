@@ -131,6 +131,13 @@ void Tour::ReachNode(const std::string& node, bool picture) {
     Picture(node);
 }
 
+void Tour::Visit(const std::string& node, const std::string& previous,
+                 const std::function<void()>& forward) {
+    forward();
+    ReachNode(node);
+    BackAndForth(node, previous, forward);
+}
+
 void Tour::BackAndForth(const std::string& node, const std::string& previous,
                         const std::function<void()>& forward) {
     Back();

@@ -52,6 +52,9 @@ struct ChosenMatch {
     std::string localTactic;
     bool localWearAlternative = false;
     std::vector<int> lineUp;  // the human club's, as the sheet left it; empty if not shown
+
+    // As the match record holds it now, on the loading screen.
+    static ChosenMatch FromTheRecord(std::vector<int> lineUp = {});
 };
 
 class Tour {
@@ -103,6 +106,10 @@ private:
     // Screens.
     static std::string ActiveNode();
     void ReachNode(const std::string& node, bool picture = true);
+    // Goes on to the screen by `forward`, leaves it once by its back action for `previous`, and
+    // comes back by `forward` again.
+    void Visit(const std::string& node, const std::string& previous,
+               const std::function<void()>& forward);
     // Leaves the screen by its back action for `previous`, and comes back by `forward`.
     void BackAndForth(const std::string& node, const std::string& previous,
                       const std::function<void()>& forward);

@@ -1,0 +1,284 @@
+// A person at the real window: he goes through the menus into a friendly by the keyboard, kicks
+// off, and the player under his marker runs where the arrow keys point as he sees the pitch, in
+// the first half and again after the change of ends.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fmt/format.h>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "window/window_test.h"
+#include "window/x_screen.h"
+
+namespace window {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWidth = 960;
+constexpr int kHeight = 540;
+
+constexpr Seconds kLook{0.2f};        // between two looks while waiting
+constexpr Seconds kScreenChange{10};  // for a menu screen to follow a key
+constexpr Seconds kArrowGap{0.15f};   // between two taps of the arrows
+constexpr Seconds kLoad{90};          // of the match, by the loading screen's button
+constexpr Seconds kIntro{60};         // before the marker shows
+constexpr Seconds kKickOffReady{2};   // the taker walks to the ball
+constexpr Seconds kHalf{300};         // the first half, its break and the second kick-off
+constexpr Seconds kPressEvery{2};     // a person's patience with a screen that waits
+constexpr Seconds kGetGoing{0.3f};    // he starts to run
+constexpr Seconds kWatch{1};          // the run that is measured
+constexpr Seconds kStopAfterRun{0.4f};
+
+constexpr int kPlainDifference = 60;  // in the sum of the three channels
+constexpr int kMenuChange = 100;      // pixels: a selection ring that moves is more
+constexpr int kStill = 10;            // pixels: the crowd's twinkle behind a menu
+constexpr int kArrowStepsToProceed = 8;
+constexpr float kLeastGrassInPlay = 0.35f;
+constexpr Seconds kClockTicks{0.4f};  // 12 seconds of the match clock
+constexpr int kLeastClockChange = 4;  // pixels
+constexpr Seconds kPlayResumes{30};   // after a restart, a goal or the kick-off
+constexpr float kEdgeMargin = 60;     // pixels: at the edge the marker is the off-screen one
+// Control moves to another player: his marker jumps.
+constexpr float kLongestStep = 40;  // pixels between two pictures
+// Over the run he goes this far on the pitch, as seen, and mostly the way of the key.
+constexpr float kLeastRun = 25;  // pixels
+constexpr float kLeastShareAlongKey = 0.7f;
+// He may be a keeper with the ball in his hands, or play may stop while he runs.
+constexpr int kTriesAtEachKey = 4;
+
+// The display's own panels, where they stand at any window size.
+constexpr Area kClock{0.458f, 0.10f, 0.542f, 0.15f};
+constexpr Area kScoreboard{0.33f, 0.0f, 0.67f, 0.15f};
+constexpr Area kTeamNames{0.33f, 0.0f, 0.67f, 0.09f};
+constexpr Area kHomeWidget{0.03f, 0.16f, 0.31f, 0.29f};
+constexpr Area kAwayWidget{0.69f, 0.16f, 0.97f, 0.29f};
+constexpr Area kRadar{0.428f, 0.80f, 0.572f, 0.976f};
+const std::vector<Area> kOverlays{kScoreboard, kHomeWidget, kAwayWidget, kRadar};
+
+struct Way {
+    const char* key;
+    Point screen;  // y down, as the picture's rows
+};
+
+const Way kWays[] = {{"Right", {1, 0}}, {"Left", {-1, 0}}, {"Up", {0, -1}}, {"Down", {0, 1}}};
+
+// How many pixels differ plainly between two pictures, every other row and column.
+int ChangedPixels(const Picture& a, const Picture& b, Area area = {0, 0, 1, 1}) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return a.Width() * a.Height();
+    int changed = 0;
+    const int right = static_cast<int>(area.right * a.Width());
+    const int bottom = static_cast<int>(area.bottom * a.Height());
+    for (int y = static_cast<int>(area.top * a.Height()); y < bottom; y += 2) {
+        for (int x = static_cast<int>(area.left * a.Width()); x < right; x += 2) {
+            const Colour p = a.At(x, y), q = b.At(x, y);
+            const int difference =
+                std::abs(p.red - q.red) + std::abs(p.green - q.green) + std::abs(p.blue - q.blue);
+            changed += difference > kPlainDifference ? 1 : 0;
+        }
+    }
+    return changed;
+}
+
+float Length(Point p) { return std::hypot(p.x, p.y); }
+float Dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
+
+class Person {
+public:
+    Person(GameWindow& window) : window(window) {}
+
+    // Title, main menu, side, both clubs, line-up, kits and the loading screen, by keys alone.
+    void GoIntoAFriendly() {
+        ASSERT_TRUE(WaitUntilStill()) << "the title never settled";
+        Keep("title");
+        for (const char* screen : {"main-menu", "side", "home-club", "away-club", "line-up"}) {
+            ASSERT_TRUE(PressAndSee("Return")) << "no " << screen << " screen after Enter";
+            Keep(screen);
+        }
+        // The line-up's way on is right of and below everything on it.
+        for (int step = 0; step < kArrowStepsToProceed; ++step) {
+            window.Tap("Right");
+            std::this_thread::sleep_for(kArrowGap);
+            window.Tap("Down");
+            std::this_thread::sleep_for(kArrowGap);
+        }
+        ASSERT_TRUE(PressAndSee("Return")) << "the arrows never reached the line-up's way on";
+        Keep("kits");
+        ASSERT_TRUE(PressAndSee("Return")) << "no loading screen";
+        Keep("loading");
+        // Its button shows once the match has loaded; Enter before that does nothing.
+        ASSERT_TRUE(PressUntil("Return", IsInStadium, kLoad)) << "the match never opened";
+        Keep("intro");
+    }
+
+    // The pass key leaves the intro and takes the kick-off once the taker is at the ball.
+    void KickOff() {
+        ASSERT_TRUE(PressUntil("z", HasMarker, kIntro)) << "the marker never showed";
+        std::this_thread::sleep_for(kKickOffReady);
+        Keep("kick-off");
+        firstHalfEnd = HomeHalfOnRadar(last, kRadar);
+        ASSERT_NE(firstHalfEnd, 0) << "the radar shows no kick-off";
+        window.Tap("z");
+    }
+
+    // Whatever the match waits for on the way, the pass key gives it. The second half kicks off
+    // with the sides at the other ends.
+    void PlayOnToTheSecondHalf() {
+        const auto isSecondKickOff = [this](const Picture& p) {
+            return HomeHalfOnRadar(p, kRadar) == -firstHalfEnd;
+        };
+        ASSERT_TRUE(PressUntil("z", isSecondKickOff, kHalf)) << "the ends never changed";
+        Keep("second-half");
+    }
+
+    // Holding the key, his marker goes that way against the grass, as the camera shows it.
+    void RunsWhereTheKeyPoints(const Way& way, const char* half) {
+        Point run;
+        for (int attempt = 0; attempt < kTriesAtEachKey; ++attempt) {
+            ASSERT_TRUE(PressUntil(
+                "z", [this](const Picture& p) { return IsInPlay(p); }, kPlayResumes))
+                << "play never went on";
+            run = RunWithKey(way.key, fmt::format("{}-{}-{}", half, way.key, attempt));
+            fmt::print(stderr, "{} half, {} held: ({:.0f}, {:.0f}) pixels against the grass\n",
+                       half, way.key, run.x, run.y);
+            if (Length(run) >= kLeastRun &&
+                Dot(run, way.screen) >= kLeastShareAlongKey * Length(run))
+                return;
+        }
+        ADD_FAILURE() << "with " << way.key << " held in the " << half << " half he went (" << run.x
+                      << ", " << run.y << ") pixels";
+    }
+
+private:
+    static bool IsInStadium(const Picture& p) { return p.GrassShare() > kLeastGrassInPlay; }
+    static bool HasMarker(const Picture& p) {
+        return IsInStadium(p) && FindHomeMarker(p).has_value();
+    }
+
+    // The clock runs and the marker stands over a player on screen.
+    bool IsInPlay(const Picture& p) {
+        const auto marker = FindHomeMarker(p);
+        if (!IsInStadium(p) || !marker) return false;
+        const Point c = marker->centre;
+        if (c.x < kEdgeMargin || c.y < kEdgeMargin || c.x > p.Width() - kEdgeMargin ||
+            c.y > p.Height() - kEdgeMargin) {
+            return false;
+        }
+        // The scoreboard stands in its place, and its clock runs.
+        std::this_thread::sleep_for(kClockTicks);
+        const Picture later = window.Capture();
+        return ChangedPixels(p, later, kTeamNames) < kLeastClockChange &&
+               ChangedPixels(p, later, kClock) >= kLeastClockChange;
+    }
+
+    // His run against the grass, summed over pairs of pictures a few frames apart.
+    Point RunWithKey(const std::string& key, const std::string& name) {
+        window.KeyDown(key);
+        std::this_thread::sleep_for(kGetGoing);
+        std::vector<Picture> seen;
+        for (auto end = Clock::now() + kWatch; Clock::now() < end;) {
+            seen.push_back(window.Capture());
+        }
+        window.KeyUp(key);
+        std::this_thread::sleep_for(kStopAfterRun);
+        Keep(name, seen.back());
+
+        Point run;
+        for (size_t i = 1; i < seen.size(); ++i) {
+            const auto before = FindHomeMarker(seen[i - 1]);
+            const auto after = FindHomeMarker(seen[i]);
+            if (!before || !after) continue;
+            const auto grass = GrassShift(seen[i - 1], seen[i], before->centre, kOverlays);
+            if (!grass) continue;
+            const Point step = after->centre - before->centre - *grass;
+            if (Length(step) > kLongestStep) continue;
+            run = run + step;
+        }
+        return run;
+    }
+
+    bool WaitUntil(const std::function<bool(const Picture&)>& done, Seconds longest) {
+        for (auto end = Clock::now() + longest; Clock::now() < end;) {
+            last = window.Capture();
+            if (done(last)) return true;
+            if (!window.IsRunning()) return false;
+            std::this_thread::sleep_for(kLook);
+        }
+        return false;
+    }
+
+    // The key, now and then, until the screen shows what is wanted; none when it already does.
+    bool PressUntil(const std::string& key, const std::function<bool(const Picture&)>& done,
+                    Seconds longest) {
+        for (auto end = Clock::now() + longest; Clock::now() < end;) {
+            if (WaitUntil(done, kPressEvery)) return true;
+            window.Tap(key);
+        }
+        return false;
+    }
+
+    // Two looks in a row see the same.
+    bool WaitUntilStill() {
+        Picture previous = window.Capture();
+        return WaitUntil(
+            [&](const Picture& p) {
+                const bool still = ChangedPixels(p, previous) <= kStill;
+                previous = p;
+                return still;
+            },
+            kScreenChange);
+    }
+
+    // A key that changes the settled screen, and the screen once it has settled again.
+    bool PressAndSee(const std::string& key) {
+        if (!WaitUntilStill()) return false;
+        const Picture before = last;
+        window.Tap(key);
+        return WaitUntil([&](const Picture& p) { return ChangedPixels(p, before) > kMenuChange; },
+                         kScreenChange) &&
+               WaitUntilStill();
+    }
+
+    void Keep(const std::string& name) { Keep(name, last); }
+    void Keep(const std::string& name, const Picture& picture) {
+        if (picturesFolder.empty() || picture.IsEmpty()) return;
+        picture.SavePortablePixmap(fmt::format("{}/{:02}-{}.ppm", picturesFolder, ++kept, name));
+    }
+
+    GameWindow& window;
+    Picture last;
+    int firstHalfEnd = 0;
+    int kept = 0;
+};
+
+// A save folder of its own, so that the game starts as on a first day and leaves nothing behind.
+struct SaveFolder {
+    SaveFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "football-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a save folder");
+        path = pattern;
+    }
+    ~SaveFolder() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
+TEST(RealWindow, TheMarkedPlayerRunsWhereTheArrowsPointInBothHalves) {
+    const SaveFolder saves;
+    const VirtualScreen screen(kWidth, kHeight);
+    GameWindow window(screen, gameProgram,
+                      {"--scene", "MainMenu", "--save-dir", saves.path.string(), "--size",
+                       fmt::format("{}x{}", kWidth, kHeight), "--seed", "1"});
+    Person person(window);
+    ASSERT_NO_FATAL_FAILURE(person.GoIntoAFriendly());
+    ASSERT_NO_FATAL_FAILURE(person.KickOff());
+    for (const Way& way : kWays) person.RunsWhereTheKeyPoints(way, "first");
+    ASSERT_NO_FATAL_FAILURE(person.PlayOnToTheSecondHalf());
+    for (const Way& way : kWays) person.RunsWhereTheKeyPoints(way, "second");
+    EXPECT_TRUE(window.IsRunning()) << "the game ended by itself";
+}
+
+}  // namespace
+}  // namespace window

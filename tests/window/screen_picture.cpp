@@ -1,0 +1,292 @@
+#include "window/screen_picture.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+namespace window {
+namespace {
+
+// The fixed part of a window dump's header: 25 big-endian words.
+enum HeaderWord {
+    kHeaderSize = 0,
+    kVersion = 1,
+    kFormat = 2,
+    kWidth = 4,
+    kHeight = 5,
+    kByteOrder = 7,
+    kBitsPerPixel = 11,
+    kBytesPerLine = 12,
+    kRedMask = 14,
+    kGreenMask = 15,
+    kBlueMask = 16,
+    kColours = 19,
+    kHeaderWords = 25,
+};
+constexpr uint32_t kDumpVersion = 7;
+constexpr uint32_t kPixelsInRows = 2;  // the "Z pixmap" layout
+constexpr int kColourEntryBytes = 12;
+
+// The marker's lime against the grass, which is never that bright in red and green together.
+constexpr int kLimeLeastRed = 140;
+constexpr int kLimeLeastGreen = 200;
+constexpr int kLimeMostBlue = 130;
+constexpr int kLimeGreenOverRed = 20;
+// A marker is a few hundred pixels; a lime button of the menus is thousands.
+constexpr int kMarkerLeastPixels = 20;
+constexpr int kMarkerMostPixels = 4000;
+
+constexpr int kGrassGreenOverRed = 30;
+constexpr int kGrassGreenOverBlue = 40;
+constexpr int kGrassLeastGreen = 90;
+
+// The radar's dots: salmon for the home side, sky blue for the away side.
+constexpr int kHomeDotLeastRed = 170;
+constexpr int kHomeDotMostBlue = 110;
+constexpr int kDotLeastOther = 70;
+constexpr int kDotMostOther = 140;
+constexpr int kAwayDotLeastBlue = 180;
+constexpr int kAwayDotMostRed = 110;
+constexpr int kAwayDotMostGreen = 200;
+constexpr int kLeastDotPixels = 40;
+constexpr float kShareInOwnHalf = 0.93f;  // ten of eleven players would be 0.91
+
+// Square pieces of grass are matched one by one; the camera's motion is their median.
+constexpr int kPiece = 32;
+constexpr int kPieceStep = 36;
+constexpr int kLongestShift = 40;  // pixels between two pictures taken a few frames apart
+constexpr int kCoarseStep = 2;     // the search looks at every other shift, then around the best
+constexpr int kAcrossFromMarker = 230;
+constexpr int kAboveMarker = 110;
+constexpr int kBelowMarker = 110;
+// The player himself, his marker and his name: not grass to match.
+constexpr int kPlayerHalfWidth = 50;
+constexpr int kPlayerAbove = 100;
+constexpr int kPlayerBelow = 40;
+constexpr float kLeastGrassInPiece = 0.7f;
+constexpr int kLeastPieces = 4;
+// A piece of even grass matches anywhere; one this varied matches in one place only.
+constexpr float kLeastVariance = 4;
+
+uint32_t BigEndianWord(std::string_view bytes, int index) {
+    uint32_t word;
+    std::memcpy(&word, bytes.data() + index * 4, 4);
+    return std::endian::native == std::endian::big ? word : __builtin_bswap32(word);
+}
+
+uint8_t Channel(uint32_t pixel, uint32_t mask) {
+    if (mask == 0) return 0;
+    return static_cast<uint8_t>((pixel & mask) >> std::countr_zero(mask));
+}
+
+bool IsLime(Colour c) {
+    return c.red >= kLimeLeastRed && c.green >= kLimeLeastGreen && c.blue <= kLimeMostBlue &&
+           c.green >= c.red + kLimeGreenOverRed;
+}
+
+bool IsGrass(Colour c) {
+    return c.green >= kGrassLeastGreen && c.green >= c.red + kGrassGreenOverRed &&
+           c.green >= c.blue + kGrassGreenOverBlue;
+}
+
+struct Box {
+    int left, top, right, bottom;  // right and bottom excluded
+
+    bool Overlaps(const Box& other) const {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+};
+
+Box InPixels(Area area, const Picture& picture) {
+    const auto across = [&](float share) { return static_cast<int>(share * picture.Width()); };
+    const auto down = [&](float share) { return static_cast<int>(share * picture.Height()); };
+    return {across(area.left), down(area.top), across(area.right), down(area.bottom)};
+}
+
+bool IsHomeDot(Colour c) {
+    return c.red >= kHomeDotLeastRed && c.green >= kDotLeastOther && c.green <= kDotMostOther &&
+           c.blue <= kHomeDotMostBlue;
+}
+
+bool IsAwayDot(Colour c) {
+    return c.blue >= kAwayDotLeastBlue && c.red <= kAwayDotMostRed && c.green >= kDotLeastOther &&
+           c.green <= kAwayDotMostGreen;
+}
+
+// The sum of absolute differences in green, which carries the grass's texture.
+long Difference(const Picture& before, const Picture& after, int left, int top, int dx, int dy) {
+    long sum = 0;
+    for (int y = top; y < top + kPiece; ++y) {
+        for (int x = left; x < left + kPiece; ++x) {
+            sum += std::abs(before.At(x, y).green - after.At(x + dx, y + dy).green);
+        }
+    }
+    return sum;
+}
+
+struct Shift {
+    int dx = 0, dy = 0;
+};
+
+// Where the piece of `before` at (left, top) is found again in `after`.
+Shift BestShift(const Picture& before, const Picture& after, int left, int top) {
+    long best = -1;
+    Shift found;
+    const auto look = [&](int dx, int dy) {
+        const long difference = Difference(before, after, left, top, dx, dy);
+        if (best >= 0 && difference >= best) return;
+        best = difference;
+        found = {dx, dy};
+    };
+    for (int dy = -kLongestShift; dy <= kLongestShift; dy += kCoarseStep) {
+        for (int dx = -kLongestShift; dx <= kLongestShift; dx += kCoarseStep) look(dx, dy);
+    }
+    const Shift coarse = found;
+    for (int dy = coarse.dy - 1; dy <= coarse.dy + 1; ++dy) {
+        for (int dx = coarse.dx - 1; dx <= coarse.dx + 1; ++dx) {
+            if (std::abs(dx) <= kLongestShift && std::abs(dy) <= kLongestShift) look(dx, dy);
+        }
+    }
+    return found;
+}
+
+// Pieces that are mostly grass, varied enough to be matched in one place only.
+bool IsMatchableGrass(const Picture& picture, int left, int top) {
+    int grass = 0;
+    float sum = 0, squares = 0;
+    for (int y = top; y < top + kPiece; ++y) {
+        for (int x = left; x < left + kPiece; ++x) {
+            const Colour c = picture.At(x, y);
+            grass += IsGrass(c) ? 1 : 0;
+            sum += c.green;
+            squares += static_cast<float>(c.green) * c.green;
+        }
+    }
+    constexpr float kArea = kPiece * kPiece;
+    const float mean = sum / kArea;
+    return grass >= kLeastGrassInPiece * kArea && squares / kArea - mean * mean >= kLeastVariance;
+}
+
+float Median(std::vector<float> values) {
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+Picture Picture::FromWindowDump(std::string_view bytes) {
+    if (bytes.size() < kHeaderWords * 4) throw std::runtime_error("a window dump too short");
+    const auto word = [&](HeaderWord index) { return BigEndianWord(bytes, index); };
+    if (word(kVersion) != kDumpVersion || word(kFormat) != kPixelsInRows ||
+        word(kBitsPerPixel) != 32) {
+        throw std::runtime_error("a window dump in a layout other than 32-bit pixels in rows");
+    }
+    const int width = static_cast<int>(word(kWidth));
+    const int height = static_cast<int>(word(kHeight));
+    const size_t rowBytes = word(kBytesPerLine);
+    const size_t start = word(kHeaderSize) + word(kColours) * kColourEntryBytes;
+    if (bytes.size() < start + rowBytes * height) throw std::runtime_error("a window dump cut off");
+
+    const bool isLittleEndian = word(kByteOrder) == 0;
+    Picture picture(width, height);
+    for (int y = 0; y < height; ++y) {
+        const char* row = bytes.data() + start + y * rowBytes;
+        for (int x = 0; x < width; ++x) {
+            uint32_t pixel;
+            std::memcpy(&pixel, row + x * 4, 4);
+            if (isLittleEndian != (std::endian::native == std::endian::little)) {
+                pixel = __builtin_bswap32(pixel);
+            }
+            picture.At(x, y) = {Channel(pixel, word(kRedMask)), Channel(pixel, word(kGreenMask)),
+                                Channel(pixel, word(kBlueMask))};
+        }
+    }
+    return picture;
+}
+
+float Picture::GrassShare() const {
+    if (pixels.empty()) return 0;
+    return static_cast<float>(std::ranges::count_if(pixels, IsGrass)) / pixels.size();
+}
+
+void Picture::SavePortablePixmap(const std::string& path) const {
+    std::ofstream file(path, std::ios::binary);
+    file << "P6\n" << width << " " << height << "\n255\n";
+    for (const Colour c : pixels) file << c.red << c.green << c.blue;
+}
+
+std::optional<Marker> FindHomeMarker(const Picture& picture) {
+    Marker marker;
+    Point sum;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            if (!IsLime(picture.At(x, y))) continue;
+            ++marker.pixels;
+            sum = sum + Point{static_cast<float>(x), static_cast<float>(y)};
+        }
+    }
+    if (marker.pixels < kMarkerLeastPixels || marker.pixels > kMarkerMostPixels) {
+        return std::nullopt;
+    }
+    marker.centre = {sum.x / marker.pixels, sum.y / marker.pixels};
+    return marker;
+}
+
+std::optional<Point> GrassShift(const Picture& before, const Picture& after, Point around,
+                                const std::vector<Area>& overlays) {
+    std::vector<Box> panels;
+    for (const Area& area : overlays) panels.push_back(InPixels(area, before));
+    const int cx = static_cast<int>(around.x);
+    const int cy = static_cast<int>(around.y);
+    const Box player{cx - kPlayerHalfWidth, cy - kPlayerAbove, cx + kPlayerHalfWidth,
+                     cy + kPlayerBelow};
+    const int left = std::max(kLongestShift, cx - kAcrossFromMarker);
+    const int right = std::min(before.Width() - kLongestShift - kPiece, cx + kAcrossFromMarker);
+    const int top = std::max(kLongestShift, cy - kAboveMarker);
+    const int bottom = std::min(before.Height() - kLongestShift - kPiece, cy + kBelowMarker);
+
+    std::vector<float> dxs, dys;
+    for (int y = top; y <= bottom; y += kPieceStep) {
+        for (int x = left; x <= right; x += kPieceStep) {
+            const Box piece{x, y, x + kPiece, y + kPiece};
+            if (player.Overlaps(piece)) continue;
+            if (std::ranges::any_of(panels, [&](const Box& b) { return b.Overlaps(piece); })) {
+                continue;
+            }
+            if (!IsMatchableGrass(before, x, y)) continue;
+            const auto [bestDx, bestDy] = BestShift(before, after, x, y);
+            dxs.push_back(static_cast<float>(bestDx));
+            dys.push_back(static_cast<float>(bestDy));
+        }
+    }
+    if (static_cast<int>(dxs.size()) < kLeastPieces) return std::nullopt;
+    return Point{Median(dxs), Median(dys)};
+}
+
+int HomeHalfOnRadar(const Picture& picture, Area area) {
+    const Box radar = InPixels(area, picture);
+    const int halfway = picture.Width() / 2;
+    int home = 0, homeLeft = 0, away = 0, awayLeft = 0;
+    for (int y = radar.top; y < radar.bottom; ++y) {
+        for (int x = radar.left; x < radar.right; ++x) {
+            const Colour c = picture.At(x, y);
+            const int isLeft = x < halfway ? 1 : 0;
+            if (IsHomeDot(c)) {
+                ++home;
+                homeLeft += isLeft;
+            } else if (IsAwayDot(c)) {
+                ++away;
+                awayLeft += isLeft;
+            }
+        }
+    }
+    if (home < kLeastDotPixels || away < kLeastDotPixels) return 0;
+    const auto mostly = [](int part, int whole) { return part >= kShareInOwnHalf * whole; };
+    if (mostly(homeLeft, home) && mostly(away - awayLeft, away)) return -1;
+    if (mostly(home - homeLeft, home) && mostly(awayLeft, away)) return 1;
+    return 0;
+}
+
+}  // namespace window
