@@ -463,9 +463,10 @@ void AddPlainNode(SceneObject& canvas, ui::NavigationGraph& graph, const char* n
 }
 
 // The screens that cover the match, over which its own displays fade out.
+constexpr const char* kReplayScreen = "ShowReplay";
 constexpr const char* kCoveringScreens[] = {
-    "ShowReplay", "ShowHalfTime", "ShowHalfExtraTime", "ShowEndExtraTime", "ShowEndGame",
-    "ShowResult", "Pause"};
+    kReplayScreen, "ShowHalfTime", "ShowHalfExtraTime", "ShowEndExtraTime", "ShowEndGame",
+    "ShowResult",  "Pause"};
 constexpr float kHudFadePerSecond = 6;
 
 bool IsPlayCovered() {
@@ -496,9 +497,10 @@ private:
         touched |= Input::TouchScreen() != nullptr;
         for (const Pointer& pointer : Input::Pointers()) touched |= pointer.id != Pointer::kMouse;
         if (pictures && pictures->IsActiveSelf() != touched) pictures->SetActive(touched);
-        // A pop-up's buttons, or those of a screen over play such as the replay's, may lie within
-        // the stick's wide reach: while one is up, fingers are its own.
-        const bool popupIsUp = ui::Popup::AnyVisible() || IsPlayCovered();
+        // A pop-up's buttons, or the replay's, may lie within the stick's wide reach: while they
+        // are up, fingers are theirs. The pad's own buttons still answer the pause screen.
+        const bool popupIsUp =
+            ui::Popup::AnyVisible() || ui::View::IsShown("InGame", kReplayScreen);
         for (const auto& [control, picture] : controls) {
             if (!control || !picture) continue;
             // A control that a drill has put away is not drawn either.
