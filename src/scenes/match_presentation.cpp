@@ -463,16 +463,21 @@ void AddPlainNode(SceneObject& canvas, ui::NavigationGraph& graph, const char* n
 }
 
 // The screens that cover the match, over which its own displays fade out.
+constexpr const char* kReplayScreen = "ShowReplay";
 constexpr const char* kCoveringScreens[] = {
-    "ShowReplay", "ShowHalfTime", "ShowHalfExtraTime", "ShowEndExtraTime", "ShowEndGame",
-    "ShowResult", "Pause"};
+    kReplayScreen, "ShowHalfTime", "ShowHalfExtraTime", "ShowEndExtraTime", "ShowEndGame",
+    "ShowResult",  "Pause"};
 constexpr float kHudFadePerSecond = 6;
+
+bool IsPlayCovered() {
+    return std::ranges::any_of(
+        kCoveringScreens, [](const char* screen) { return ui::View::IsShown("InGame", screen); });
+}
 
 class HudFader : public Component {
 private:
     void OnLateUpdate() override {
-        bool covered = false;
-        for (const char* screen : kCoveringScreens) covered |= ui::View::IsShown("InGame", screen);
+        const bool covered = IsPlayCovered();
         ui::Group& group = Object().Require<ui::Group>();
         const float step = kHudFadePerSecond * Time::UnscaledDelta();
         group.alpha = std::clamp(group.alpha + (covered ? -step : step), 0.0f, 1.0f);
@@ -492,9 +497,10 @@ private:
         touched |= Input::TouchScreen() != nullptr;
         for (const Pointer& pointer : Input::Pointers()) touched |= pointer.id != Pointer::kMouse;
         if (pictures && pictures->IsActiveSelf() != touched) pictures->SetActive(touched);
-        // A pop-up's buttons may lie within the stick's wide reach: while one is up, fingers are
-        // the pop-up's.
-        const bool popupIsUp = ui::Popup::AnyVisible();
+        // A pop-up's buttons, or the replay's, may lie within the stick's wide reach: while they
+        // are up, fingers are theirs. The pad's own buttons still answer the pause screen.
+        const bool popupIsUp =
+            ui::Popup::AnyVisible() || ui::View::IsShown("InGame", kReplayScreen);
         for (const auto& [control, picture] : controls) {
             if (!control || !picture) continue;
             // A control that a drill has put away is not drawn either.
