@@ -43,7 +43,7 @@ constexpr int kArrowStepsToProceed = 8;
 constexpr float kLeastGrassInPlay = 0.35f;
 constexpr Seconds kClockTicks{1};     // half a minute of the match clock, on a slow machine too
 constexpr int kLeastClockChange = 4;  // pixels
-constexpr Seconds kPlayResumes{30};   // after a restart, a goal or the kick-off
+constexpr Seconds kPlayResumes{90};   // after a restart, or a goal with its replay and kick-off
 constexpr float kEdgeMargin = 20;     // pixels: at the edge the marker is the off-screen one
 // Control moves to another player: his marker jumps.
 constexpr float kLongestStep = 40;  // pixels between two pictures
@@ -163,6 +163,9 @@ public:
             if (Length(run) >= kLeastRun &&
                 Dot(run, way.screen) >= kLeastShareAlongKey * Length(run)) {
                 left.erase(chosen);
+            } else {
+                // A keeper with the ball in his hands stands until he lets it go.
+                window.Tap("z");
             }
         }
         std::string missing;
