@@ -14,6 +14,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
 #include "scenes/catalog.h"
+#include "startup/achievement_manager.h"
+#include "startup/analytics_manager.h"
 
 namespace {
 
@@ -86,6 +88,9 @@ int Play(const Options& options) {
     Window::Open({.title = kTitle, .width = size.width, .height = size.height});
     {
         Runtime runtime(options.hasSeed ? options.seed : SeedFromClock());
+        // The counters run from the start, whichever scene the game opens in, so no goal is lost.
+        game::AchievementManager::Instance();
+        game::AnalyticsManager::Instance();
         if (!options.autoplay.empty()) {
             // The menus play themselves, from the main menu on.
             Scenes::Load(options.scene.empty() ? "MainMenu" : options.scene);

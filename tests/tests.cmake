@@ -31,7 +31,15 @@ foreach(kind friendly league cup penalties)
   add_test(NAME Soak.${kind} COMMAND soak --matches 2 --seed 1 --kind ${kind})
 endforeach()
 
-# The game as a person goes through it, by each kind of input.
+# The game as a person goes through it, by each kind of input: every road, each in a save folder
+# of its own, and a monkey loose in the menus. Without pictures each takes seconds.
 foreach(input keyboard pad touch)
-  add_test(NAME Tour.friendly.${input} COMMAND tour --route friendly --input ${input})
+  foreach(route tutorial friendly league cup training continue)
+    add_test(NAME Tour.${route}.${input} COMMAND tour --route ${route} --input ${input})
+  endforeach()
+  add_test(NAME Tour.monkey.${input}
+    COMMAND tour --route monkey --input ${input} --seed 11 --seconds 600)
 endforeach()
+# Once drawn off screen, with the touch pad on the pictures: a minute and a half.
+add_test(NAME Tour.pictures
+  COMMAND tour --input touch --out ${CMAKE_BINARY_DIR}/tour-pictures)

@@ -1,6 +1,7 @@
 #include "devtools/development_scenes.h"
 
 #include "devtools/debug_overlays.h"
+#include "devtools/older_menus.h"
 #include "devtools/result_simulator.h"
 #include "devtools/snapshot_manager.h"
 #include "devtools/test_rigs.h"
@@ -12,6 +13,7 @@
 #include "foundations/communicator.h"
 #include "foundations/globals.h"
 #include "match/in_game_state.h"
+#include "match/pitch_triggers.h"
 #include "players/player.h"
 #include "scenes/figures.h"
 #include "scenes/match_props.h"
@@ -32,11 +34,22 @@ constexpr Vec3 kGroundSize{160, 1, 200};
 constexpr Vec3 kPracticeKeeper{0, 0, -kGoalLine + 1.5f};
 constexpr Vec3 kPracticeBall{-6, kBallLift, -kGoalLine + 20};
 constexpr Vec3 kPracticeAim{2.8f, 1.4f, -kGoalLine};
+// Wide of the spot and behind it, so that the shot, the keeper and the goal are all in the
+// picture, and the ball clear of the radar.
+constexpr Vec3 kPracticeCamera{-14, 3.5f, -kGoalLine + 28};
+constexpr Vec3 kPracticeCameraLooksAt{0, 1, -kGoalLine};
+constexpr float kPracticeCameraFieldOfView = 40;
+constexpr float kOverTheMatchCameras = 10;  // drawn after, and so over, the match's own
 
 // The shot loop, at the +z goal.
 constexpr Vec3 kShotSpot{0, kBallLift, kGoalLine - 20};
 constexpr Vec3 kShotTarget{2.2f, 1.2f, kGoalLine};
 constexpr Vec3 kShooterFromBall{-0.6f, -kBallLift, -0.9f};
+// High in the main stand, by the halfway line.
+constexpr Vec3 kGroundViewerAt{-62, 28, 0};
+constexpr Vec3 kGroundViewerAim{0, 0, 0};
+constexpr float kGroundViewerFieldOfView = 50;
+
 constexpr Vec3 kShotCamera{-4, 3.2f, kGoalLine - 30};
 constexpr Vec3 kShotCameraLooksAt{0, 1, kGoalLine - 4};
 constexpr Color kShooterKit{0.1f, 0.3f, 0.8f, 1};
@@ -70,6 +83,9 @@ const std::vector<DevelopmentScene> kScenes{
     {"ShotLoop", "a shooter fires the ball at the goal every 6.3 seconds"},
     {"PenaltyLoop", "a shot from a spot near the penalty mark, and the scene again 6 seconds on"},
     {"Result", "the empty scene that the test scenes' result buttons open"},
+    {"OlderMenus",
+     "the settings controls that keep nothing, the older option panels and team choice, the "
+     "soft-key footer, the tab bar and the turning boxes, on four tabs"},
 };
 
 // Both sides play themselves, between the match loader's default clubs unless others are set.
@@ -140,12 +156,23 @@ void BuildKeeperPractice() {
         practice.ballPos = &ballSpot;
         return practice;
     });
-    // Only the keepers stay on the pitch, so that nobody takes the ball off its spot.
+    // The match's cameras follow the ball about the pitch; this one stays on the practice.
+    SceneObject& eye = SceneObject::Create("PracticeCamera");
+    eye.SetPosition(kPracticeCamera);
+    eye.LookAt(kPracticeCameraLooksAt);
+    Camera& camera = eye.Add<Camera>();
+    camera.fieldOfView = kPracticeCameraFieldOfView;
+    camera.depth = kOverTheMatchCameras;
+    // Only the keepers stay on the pitch, so that nobody takes the ball off its spot; and a shot
+    // that goes in or out brings no goal, corner, goal kick or throw-in to stop the practice.
     SceneObject::Create("Development").Add<DevelopmentMatch>().onReady =
         [](InGameState_Script& inGame) {
             for (const Handle<Team>& side : inGame.teams) {
                 if (side) side->Object().Add<tempDisableTeam>();
             }
+            for (Component* line : FindComponents<Corner_Script>()) line->SetEnabled(false);
+            for (Component* line : FindComponents<Banda_Script>()) line->SetEnabled(false);
+            for (Component* mouth : FindComponents<Goal_Script>()) mouth->SetEnabled(false);
         };
 }
 
@@ -238,6 +265,7 @@ void RegisterDevelopmentScenes() {
         {"ShotLoop", BuildShotLoop},
         {"PenaltyLoop", BuildPenaltyLoop},
         {"Result", BuildResultScene},
+        {"OlderMenus", BuildOlderMenus},
     };
     for (const auto& [name, build] : builders) Scenes::Register({std::string(name), build});
 }
@@ -253,6 +281,16 @@ void DevelopmentMatch::OnUpdate() {
         ready = true;
         if (onReady) onReady(*inGame);
     }
+}
+
+void GroundViewer::OnStart() {
+    const auto cameras = FindComponents<Camera>();
+    if (!cameras.empty()) return;
+    SceneObject& eye = SceneObject::Create("GroundViewerEye");
+    eye.SetPosition(kGroundViewerAt);
+    eye.LookAt(kGroundViewerAim);
+    Camera& camera = eye.Add<Camera>();
+    camera.fieldOfView = kGroundViewerFieldOfView;
 }
 
 void TrainingGroundBackdrop::OnStart() { Scenes::Load("Stadium_Train", LoadMode::Additive); }

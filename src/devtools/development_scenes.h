@@ -31,6 +31,13 @@ private:
     bool ready = false;
 };
 
+// A ground opened as a scene of its own has nobody's camera to be seen through: this puts one
+// high in the stand, looking down the pitch. Added to a match, it does nothing.
+class GroundViewer : public Component {
+private:
+    void OnStart() override;
+};
+
 // Brings the training ground in around a scene that plays without a match.
 class TrainingGroundBackdrop : public Component {
 private:

@@ -7,8 +7,10 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/popup.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/view.h"
+#include "foundations/communicator.h"
 #include "foundations/event_manager_in_game.h"
 #include "foundations/my_random.h"
 #include "frontend/carousels.h"
@@ -25,6 +27,7 @@ constexpr float kLeastCompetitionPressesOfNew = 5;
 constexpr float kMostClubPressesOfNew = 50;
 constexpr float kQuickPause = 0.1f;
 constexpr float kCompetitionPause = 0.5f;
+constexpr int kMostWarnings = 4;  // shown on the hub at once, such as a save that failed
 // A person would take about this long to look at the intro before pressing a key.
 constexpr float kIntroWatch = 30;
 constexpr float kIntroGlance = 1;
@@ -217,6 +220,13 @@ Routine GameSimulation::NewCompetition(const RoutinePace& pace, Handle<ui::Butto
 
 // From the hub's next match to the kick-off.
 Routine GameSimulation::PlayNextMatch(const RoutinePace& pace) {
+    // A warning on the hub is read and closed, as a person would, before anything behind it.
+    for (int warning = 0; warning < kMostWarnings && ui::Popup::Front(); ++warning) {
+        ui::Popup& popup = *ui::Popup::Front();
+        if (popup.buttons.empty()) break;
+        Tap(popup.buttons.front());
+        co_await Seconds(pace.afterNextMatch);
+    }
     Tap(nextMatch);
     co_await Seconds(pace.afterNextMatch);
     CentreSides();
@@ -276,8 +286,15 @@ void AutoplayDriver::OnEnable() { Scenes::loaded.Subscribe(this, &AutoplayDriver
 
 void AutoplayDriver::OnDisable() { Scenes::loaded.Unsubscribe(this); }
 
+// Nobody sits at the controls, so the computer plays the human club too: its matches kick off
+// and play through instead of waiting for a person's pass. The sides are made once the ground
+// is in, after this.
 void AutoplayDriver::OnSceneLoaded(const LoadedScene& scene, LoadMode) {
     if (scene.name == "MainMenu") menusPending = true;
+    if (scene.name == "Match") {
+        Communicator::match.isLocalCPU = true;
+        Communicator::match.isVisitCPU = true;
+    }
 }
 
 // The menu's screens are built by the time its scene has loaded, but they take a frame to start.

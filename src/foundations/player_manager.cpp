@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <array>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/animation/animator.h"
@@ -51,7 +52,34 @@ constexpr std::string_view kShowsNumber = "Boolean_6B2C52C";
 constexpr std::string_view kSkinColour = "Color_7B7FAE87";
 constexpr std::string_view kHairColour = "Color_2C37EF80";
 constexpr std::string_view kNumberCell = "Vector2_CA4EA8D0";
-constexpr Color kKeeperRed{1, 0, 0, 1};
+// Keepers' colours, none of them a usual outfield one.
+constexpr std::array<Color, 7> kKeeperColours{{
+    {1, 0, 0, 1},              // red
+    {0.45f, 0.85f, 0.1f, 1},   // lime
+    {0.98f, 0.82f, 0.05f, 1},  // yellow
+    {1, 0.45f, 0.05f, 1},      // orange
+    {0.55f, 0.2f, 0.8f, 1},    // purple
+    {0.05f, 0.75f, 0.8f, 1},   // teal
+    {0.95f, 0.35f, 0.65f, 1},  // pink
+}};
+
+// Closer than this, in red, green and blue, two colours are told apart only side by side.
+constexpr float kColoursClash = 0.35f;
+
+float ColourDistance(Color a, Color b) { return Length(Vec3(a) - Vec3(b)); }
+
+// How far the colour is from the nearest of the kit's.
+float Apart(Color colour, const std::vector<Color>& kit) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const Color& worn : kit) nearest = std::min(nearest, ColourDistance(colour, worn));
+    return nearest;
+}
+
+void PaintKeeper(const std::vector<MaterialPtr>& materials, Color colour) {
+    for (const MaterialPtr& material : materials) {
+        for (std::string_view property : kKitColours) material->SetColor(property, colour);
+    }
+}
 
 // The sheet of numbers has four columns and eight rows.
 constexpr int kNumberColumns = 4;
@@ -149,9 +177,13 @@ Player_Script& PlayerManager::InstancePlayer(const std::string& name, Vec3 posit
     built.SetUp();
 
     const MaterialPtr material = MakeKit(specs, colors, static_cast<EEquipment>(kit));
+    std::vector<MaterialPtr> materials{material};
     for (Renderer* renderer : figure.GetAllInChildren<Renderer>(true)) {
-        renderer->material = renderer->Object().name == "Head" ? material->Clone() : material;
+        renderer->material = material;
+        if (renderer->Object().name == "Head")
+            materials.push_back(renderer->material = material->Clone());
     }
+    if (built.IsKeeper()) DressKeeper(team, colors, std::move(materials));
     SetUVfromNumber(*material, number);
     if (built.IsKeeper()) PutOnGloves(figure);
     built.SetBonesReferences();
@@ -227,8 +259,9 @@ MaterialPtr PlayerManager::MakeKit(const Player_Specs& specs, const std::vector<
     const bool isKeeper =
         specs.Demarcation == static_cast<int>(Player_Script::TypePlayer::GOAL_KEEPER);
     MaterialPtr kit = Material::WithShader(clothShader);
+    const Color keeper = KeeperColour(colors);
     for (size_t i = 0; i < kKitColours.size(); ++i) {
-        const Color colour = isKeeper || i >= colors.size() ? kKeeperRed : colors[i];
+        const Color colour = isKeeper || i >= colors.size() ? keeper : colors[i];
         kit->SetColor(kKitColours[i], colour);
     }
     const size_t pattern = isKeeper ? 0 : static_cast<size_t>(kitTemplate);
@@ -261,6 +294,35 @@ void PlayerManager::AddHairAndBeard(Player_Script& built, int hair, bool hasBear
         beard.SetPosition(beard.Position() - beard.Up() * kBeardDrop);
         if (auto* mesh = beard.Get<MeshRenderer>()) mesh->material = kit;
     }
+}
+
+Color PlayerManager::KeeperColour(const std::vector<Color>& kit) {
+    // Red, unless the kit is near it.
+    if (Apart(kKeeperColours[0], kit) >= kColoursClash) return kKeeperColours[0];
+    return *std::ranges::max_element(kKeeperColours, {},
+                                     [&](Color colour) { return Apart(colour, kit); });
+}
+
+std::pair<Color, Color> PlayerManager::KeeperColours(const std::vector<Color>& homeKit,
+                                                     const std::vector<Color>& awayKit) {
+    std::vector<Color> worn = homeKit;
+    worn.insert(worn.end(), awayKit.begin(), awayKit.end());
+    const Color home = KeeperColour(worn);
+    worn.push_back(home);
+    return {home, KeeperColour(worn)};
+}
+
+void PlayerManager::DressKeeper(const Team* team, const std::vector<Color>& kit,
+                                std::vector<MaterialPtr> materials) {
+    if (!team) return;
+    if (team->isLocal) {
+        homeKeeper = DressedKeeper{kit, std::move(materials)};
+        return;
+    }
+    if (!homeKeeper) return;
+    const auto [home, away] = KeeperColours(homeKeeper->kit, kit);
+    PaintKeeper(homeKeeper->materials, home);
+    PaintKeeper(materials, away);
 }
 
 void PlayerManager::SetUVfromNumber(Material& material, int index) {

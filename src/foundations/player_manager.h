@@ -2,6 +2,9 @@
 // curves by which passes are struck, and takes the portraits for the menus.
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include <string>
 #include <vector>
 
@@ -38,6 +41,12 @@ public:
     TexturePtr GetPicturePlayer(const std::string& namePlayer, float xoffset);
     static void SetUVfromNumber(Material& material, int index);
 
+    // A keeper's kit is all of one colour, the one that stands out most from his side's kit; and
+    // the two keepers of a match stand out from each other and from both sides' kits.
+    static Color KeeperColour(const std::vector<Color>& kit);
+    static std::pair<Color, Color> KeeperColours(const std::vector<Color>& homeKit,
+                                                 const std::vector<Color>& awayKit);
+
     // Set by the scene; see AddPlayerManager.
     Curve passForce, passHeight, airPassForce, airPassHeight;
     std::string clothShader;
@@ -64,6 +73,15 @@ private:
     // `hair` is a place in typeHairs, or -1 for none.
     void AddHairAndBeard(Player_Script& built, int hair, bool hasBeard,
                          const MaterialPtr& kit) const;
+    // The away keeper's colour is chosen with the home keeper's, who may change his then.
+    void DressKeeper(const Team* team, const std::vector<Color>& kit,
+                     std::vector<MaterialPtr> materials);
+
+    struct DressedKeeper {
+        std::vector<Color> kit;  // of his side
+        std::vector<MaterialPtr> materials;
+    };
+    std::optional<DressedKeeper> homeKeeper;
 
     // In the order of the records' values.
     std::vector<Template> typeBodies, typeHairs, typeBeards;

@@ -78,13 +78,16 @@ void VIEW_ChooseTypeTournament::OnUpdate() {
     if (IsVisible()) ProcessBackButton("Back");
 }
 
+// A kind chosen afresh starts its competitions' carousel on a random one again.
 void VIEW_ChooseTypeTournament::OnContinentalClick(ui::Button& button) {
     typeCompetition = TypeCompetition::CONTINENTAL;
+    VIEW_ChooseTournament::tournament.clear();
     button.Click();
 }
 
 void VIEW_ChooseTypeTournament::OnNationalClick(ui::Button& button) {
     typeCompetition = TypeCompetition::NATIONAL;
+    VIEW_ChooseTournament::tournament.clear();
     button.Click();
 }
 
@@ -123,6 +126,8 @@ void VIEW_ChooseTournament::OnViewOpened() {
     selectorCompetition->OnSelectCompetition.Subscribe(this,
                                                        &VIEW_ChooseTournament::OnSelectCompetition);
     SideSelectorCompetition::BroadcastViewOpened(Object());
+    // Back from the club choice, the competition chosen is still the one shown.
+    if (!tournament.empty()) selectorCompetition->Show(tournament, "");
 }
 
 void VIEW_ChooseTournament::OnSelectCompetition(const std::string& s) {

@@ -253,7 +253,6 @@ void VIEW_PreField::Save() {
 void VIEW_PreField::OnClickProceed(ui::Button& /*button*/) {
     const std::string formation = sideSelectorTactic->text->text;
     Save();
-    if (itComesFromPantallitaTorneo) HandFormationToMatch(formation);
     if (!itComesFromPantallitaTorneo) {
         InformationMatch& match = Communicator::match;
         if (selectingLocalTeam) {
@@ -272,10 +271,7 @@ void VIEW_PreField::OnClickProceed(ui::Button& /*button*/) {
         }
     } else {
         // From the hub the sheet is the human club's, and its formation is the one to play.
-        InformationMatch& match = Communicator::match;
-        const std::string& club = Communicator::currentCompetition.namePlayerTeam;
-        if (match.localTeam == club) match.localTactic = formation;
-        if (match.visitTeam == club) match.visitTactic = formation;
+        HandFormationToMatch(formation);
     }
     ui::SendNavigationEvent("Select");
 }

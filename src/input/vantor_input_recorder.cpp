@@ -7,7 +7,16 @@
 namespace game {
 namespace {
 
-constexpr int kIndent = 2;  // the file is read by people too
+// A frame a line, so that people can read the file too. Written a frame at a time: the values of a
+// whole match at once would take many times the memory of the match itself.
+std::string FramesAsJson(const std::vector<VantorInputRecorder::GamepadInputData>& frames) {
+    std::string text = "[";
+    for (const VantorInputRecorder::GamepadInputData& frame : frames) {
+        text += text.size() == 1 ? "\n  " : ",\n  ";
+        text += ToValue(frame).ToJson();
+    }
+    return text + "\n]\n";
+}
 
 }  // namespace
 
@@ -32,7 +41,7 @@ void VantorInputRecorder::OnDisable() { EventManagerInGame::OnLoadedTeams.Unsubs
 void VantorInputRecorder::OnDestroy() {
     // With nothing to write, whatever the file holds is worth more, even if it couldn't be read.
     if (inputList.empty() || fileIsUnreadable) return;
-    if (!Storage::WriteBytes(kFile, ToValue(inputList).ToJson(kIndent), Location::Local)) {
+    if (!Storage::WriteBytes(kFile, FramesAsJson(inputList), Location::Local)) {
         LogWarning("The recording {} could not be written", kFile);
     }
 }

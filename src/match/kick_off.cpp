@@ -203,11 +203,17 @@ Routine InGameState_Script::ClearKickFlagsLater() {
     co_await Seconds(kKickFlagsLinger);
     isInShoot = false;
     isInPass = false;
-    // A foul given within that second is being judged: its flags stay.
-    const bool isNewFoul =
-        (WhoCommitPossibleFault && WhoCommitPossibleFault->isInvolvedInPossibleFault) ||
-        (Aggreded && Aggreded->isInvolvedInPossibleFault);
-    if (isNewFoul) co_return;
+    // A foul given within that second is being judged: its flags stay until it is settled. One
+    // that stops play leaves them to its own restart; one that comes to nothing takes them along,
+    // or every later pass of open play would count as one of a restart, and never time out.
+    const auto isNewFoul = [this] {
+        return (WhoCommitPossibleFault && WhoCommitPossibleFault->isInvolvedInPossibleFault) ||
+               (Aggreded && Aggreded->isInvolvedInPossibleFault);
+    };
+    while (isNewFoul()) {
+        co_await NextFrame();
+        if (!IsState("Playing")) co_return;
+    }
     isInFault = false;
     isInPenalty = false;
     isInFreeKick = false;

@@ -65,7 +65,9 @@ void RotateSelector::OnChangeInputPlayer(Player_Script* controlled, int) {
 // Late, so that the marker doesn't trail a frame behind its player.
 void RotateSelector::OnLateUpdate() {
     if (ReplayManager::itIsReplaying) return;
-    if (Communicator::tutorial.isTutorial) player = TutorialManager::Pupil();
+    if (Communicator::tutorial.isTutorial && TutorialManager::Pupil()) {
+        player = TutorialManager::Pupil();
+    }
 
     const TRWCamera* rig = CameraManager::Instance().currentCamera;
     if (!player || !rig || !rig->_camera) {
@@ -83,6 +85,7 @@ void RotateSelector::OnLateUpdate() {
         MarkOnPitch(rig->Position());
     } else {
         PointAtEdge(*rig->_camera);
+        Object().LookAt(rig->Position());
     }
 }
 

@@ -18,6 +18,12 @@
 namespace game {
 namespace {
 
+template <auto build>
+void ShowGround() {
+    build();
+    SceneObject::Create("GroundViewer").Add<GroundViewer>();
+}
+
 // The order matters for the first two: the game starts in scene 0, and the menus load scene 1.
 void RegisterScenes() {
     Scenes::Register({"Intro", BuildIntroScene});
@@ -25,9 +31,10 @@ void RegisterScenes() {
     Scenes::Register({"Match", BuildMatchScene});
     Scenes::Register({"MainMenu", BuildMenuScene});
     Scenes::Register({"Tutorial", BuildTutorialScene});
-    // The grounds, which the match loader adds to the match scene.
-    Scenes::Register({"Stadium_1", BuildMatchStadium, LoaderManager::kMatchStadium});
-    Scenes::Register({"Stadium_Train", BuildTrainingGround, LoaderManager::kTrainingStadium});
+    // The grounds, which the match loader adds to the match scene; opened alone, they are shown.
+    Scenes::Register({"Stadium_1", ShowGround<BuildMatchStadium>, LoaderManager::kMatchStadium});
+    Scenes::Register(
+        {"Stadium_Train", ShowGround<BuildTrainingGround>, LoaderManager::kTrainingStadium});
     Scenes::Register({"Celebration", BuildTrophyScene});
     // Opened only from the command line.
     RegisterDevelopmentScenes();

@@ -8,6 +8,7 @@
 #include "engine/scene/tween.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/scene_loader.h"
+#include "foundations/communicator.h"
 #include "foundations/team_loader.h"
 #include "players/animators.h"
 #include "presentation/celebration.h"
@@ -27,6 +28,7 @@ constexpr float kWordSize = 190;
 constexpr float kRaiseAt = 3;  // seconds into the scene
 constexpr Vec3 kPlinth{0.75f, 0, 0.45f};
 constexpr float kFadeAt = 10;
+constexpr const char* kStandInWinners = "International/Argentina";
 
 // The scene's time line: the captain lifts the cup, and later the picture fades out.
 class TrophyTimeline : public Component {
@@ -161,6 +163,11 @@ void BuildTrophyScene() {
     AddTeamLoader(director);
     CelebrationSceneManager& manager = director.Add<CelebrationSceneManager>();
     manager.stadium = &stadium;
+    // Opened on its own, with no competition won, the cup goes to a stand-in side.
+    if (Communicator::currentCompetition.namePlayerTeam.empty()) {
+        manager.forceTeam = true;
+        manager.teamWinner = kStandInWinners;
+    }
     manager.positionsPlayersOnStand = BuildPodium(root);
     manager.playerAnimatorController = &LoadAnimatorController(kTrophyAnimator);
     // On a plinth at the captain's left hand.
@@ -190,7 +197,7 @@ void BuildTrophyScene() {
     widgets::Panel(message, "Card", ui::TopBand(40, 150, 260));
     widgets::Heading(message, "Champions", ui::TopBand(50, 90), "CHAMPIONS!", 90).color =
         palette::kGold;
-    widgets::Label(message, "Line", ui::TopBand(135, 40), "The cup is yours", 30);
+    widgets::Label(message, "Line", ui::TopBand(135, 40), "The trophy is yours", 30);
     message.SetActive(false);
     manager.canvasCongratulations = &message;
     manager.fadeImage = &widgets::Cover(canvas, "Fade", 0);

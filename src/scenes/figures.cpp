@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/animation/animator.h"
@@ -90,6 +91,17 @@ constexpr const char* kBeardAddress = "Assets/_Game/Prefabs/Beards/Beard";
 constexpr const char* kPlainKitAddress = "Assets/_Game/Resources_moved/EquipationA.psd";
 
 // The head is large, as it is on a phone's screen: hair sits this far above the head bone.
+// A figure is modelled in full for close-ups, and with half the sides round each limb for the
+// distance, where the full one would be under a pixel a facet. Heights are of his bounding box,
+// which is half as tall again as he is: the normal camera shows him a tenth of the screen high.
+constexpr int kFullDetail = 1, kDistantDetail = 2;
+constexpr int kFewestSides = 5;
+constexpr float kDetailedFromPixels = 320;
+// What a figure wears on his head or hands measures a fraction of his box.
+constexpr float kWornDetailedFromPixels = kDetailedFromPixels / 8;
+
+int SidesAt(int full, int detail) { return std::max(full / detail, kFewestSides); }
+
 constexpr float kHeadRadius = 0.165f;
 constexpr float kHeadCentreAbove = 0.17f;  // of the head bone
 constexpr float kHeadTopAbove = 0.34f;     // where the hair is put
@@ -117,7 +129,11 @@ Bones BuildSkeleton(SceneObject& root, float stature) {
 // Models a figure around its skeleton, in the space of the object that draws it.
 class Modeller {
 public:
-    Modeller(const SceneObject& space, const Bones& bones) : space(space), bones(bones) {}
+    // A detail of 1 is the full figure; 2 goes round every limb in half the sides.
+    Modeller(const SceneObject& space, const Bones& bones, int detail)
+        : space(space), bones(bones), detail(detail) {}
+
+    int Sides(int full) const { return SidesAt(full, detail); }
 
     int Bone(std::string_view name) const { return FigureClips().skeleton.IndexOf(name); }
     Vec3 At(std::string_view name) const {
@@ -132,6 +148,7 @@ public:
 private:
     const SceneObject& space;
     const Bones& bones;
+    int detail;
 };
 
 using Ring = MeshBuilder::Ring;
@@ -153,7 +170,7 @@ void ModelTorso(Modeller& m, const Build& build) {
     for (const auto& ring : kRings) rings.push_back({Lerp(hips, neck, ring.height), ring.radii});
     const size_t first = m.mesh.VertexCount();
     m.mesh.UvRect(kTorsoUvMin, kTorsoUvMax);
-    m.On("Spine", Paint::Shirt).Loft(rings, 16);
+    m.On("Spine", Paint::Shirt).Loft(rings, m.Sides(16));
     // The waist goes with the hips, and the chest bends the shirt gradually above it.
     constexpr float kWaist = 0.1f, kChestBend = 0.6f;
     m.mesh.Adjust(first, [&](Vertex& vertex) {
@@ -164,16 +181,17 @@ void ModelTorso(Modeller& m, const Build& build) {
     });
     m.mesh.UvRect({0, 0}, {1, 1});
     m.On("Spine1", Paint::Trim)
-        .Tube(Lerp(chest, neck, 0.93f), neck + kUp * 0.02f, 0.08f, 0.065f, 12);
+        .Tube(Lerp(chest, neck, 0.93f), neck + kUp * 0.02f, 0.08f, 0.065f, m.Sides(12));
 
     // Shorts.
     m.On("Hips", Paint::Shorts)
-        .Ellipsoid(hips + Vec3(0, -0.05f, -0.005f), Vec3(0.175f * w, 0.12f, 0.125f * w), 14);
+        .Ellipsoid(hips + Vec3(0, -0.05f, -0.005f), Vec3(0.175f * w, 0.12f, 0.125f * w),
+                   m.Sides(14));
     for (const std::string side : {"Left", "Right"}) {
         const Vec3 top = m.At(side + "UpLeg"), knee = m.At(side + "Leg");
         m.On(side + "UpLeg", Paint::Shorts)
             .Tube(top + kUp * 0.02f, Lerp(top, knee, 0.5f), 0.105f * build.limbs,
-                  0.095f * build.limbs, 12);
+                  0.095f * build.limbs, m.Sides(12));
     }
 }
 
@@ -187,15 +205,18 @@ void ModelLegs(Modeller& m, const Build& build, Dressing dressing) {
     for (const char* side : {"Left", "Right"}) {
         const std::string s(side);
         const Vec3 hip = m.At(s + "UpLeg"), knee = m.At(s + "Leg"), ankle = m.At(s + "Foot");
-        m.On(s + "UpLeg", thigh).Capsule(Lerp(hip, knee, 0.45f), knee, 0.085f * l, 0.065f * l, 10);
+        m.On(s + "UpLeg", thigh)
+            .Capsule(Lerp(hip, knee, 0.45f), knee, 0.085f * l, 0.065f * l, m.Sides(10));
         // Socks over the shin pads, up to just under the knee.
-        m.On(s + "Leg", thigh).Sphere(knee, 0.066f * l, 10);
-        m.On(s + "Leg", shin).Capsule(Lerp(knee, ankle, 0.12f), ankle, 0.07f * l, 0.048f, 10);
+        m.On(s + "Leg", thigh).Sphere(knee, 0.066f * l, m.Sides(10));
+        m.On(s + "Leg", shin)
+            .Capsule(Lerp(knee, ankle, 0.12f), ankle, 0.07f * l, 0.048f, m.Sides(10));
         m.On(s + "Leg", shin, 0.8f)
-            .Tube(Lerp(knee, ankle, 0.1f), Lerp(knee, ankle, 0.18f), 0.074f * l, 0.072f * l, 10);
+            .Tube(Lerp(knee, ankle, 0.1f), Lerp(knee, ankle, 0.18f), 0.074f * l, 0.072f * l,
+                  m.Sides(10));
         // Boots reach forward of the ankle.
         m.On(s + "Foot", Paint::Boots)
-            .Ellipsoid(ankle + Vec3(0, -0.035f, 0.06f), Vec3(0.055f, 0.05f, 0.13f), 10);
+            .Ellipsoid(ankle + Vec3(0, -0.035f, 0.06f), Vec3(0.055f, 0.05f, 0.13f), m.Sides(10));
         m.On(s + "Foot", Paint::Trim)
             .Box(ankle + Vec3(0, -0.075f, 0.07f), Vec3(0.1f, 0.012f, 0.23f));
     }
@@ -211,66 +232,68 @@ void ModelArms(Modeller& m, const Build& build, Dressing dressing) {
         // Short sleeves, then bare arms.
         m.mesh.UvRect(kSleeveUvMin, kSleeveUvMax);
         m.On(s + "Arm", Paint::Shirt)
-            .Capsule(shoulder, Lerp(shoulder, elbow, 0.55f), 0.078f * l, 0.068f * l, 12);
+            .Capsule(shoulder, Lerp(shoulder, elbow, 0.55f), 0.078f * l, 0.068f * l, m.Sides(12));
         m.mesh.UvRect({0, 0}, {1, 1});
         m.On(s + "Arm", Paint::Trim)
             .Tube(Lerp(shoulder, elbow, 0.5f), Lerp(shoulder, elbow, 0.58f), 0.07f * l, 0.069f * l,
-                  12);
+                  m.Sides(12));
         m.mesh.UvRect(kSleeveUvMin, kSleeveUvMax);
         m.On(s + "Arm", bare)
-            .Capsule(Lerp(shoulder, elbow, 0.5f), elbow, 0.058f * l, 0.05f * l, 10);
-        m.On(s + "ForeArm", bare).Capsule(elbow, wrist, 0.05f * l, 0.04f, 10);
+            .Capsule(Lerp(shoulder, elbow, 0.5f), elbow, 0.058f * l, 0.05f * l, m.Sides(10));
+        m.On(s + "ForeArm", bare).Capsule(elbow, wrist, 0.05f * l, 0.04f, m.Sides(10));
         m.mesh.UvRect({0, 0}, {1, 1});
         // A mitten of a hand with a thumb.
         const Vec3 down = Normalized(wrist - elbow);
         const float outward = s == "Left" ? -1.0f : 1.0f;
         m.On(s + "Hand", Paint::Skin)
-            .Ellipsoid(wrist + down * 0.07f, Vec3(0.03f, 0.075f, 0.05f), 10);
+            .Ellipsoid(wrist + down * 0.07f, Vec3(0.03f, 0.075f, 0.05f), m.Sides(10));
         m.On(s + "Hand", Paint::Skin)
             .Capsule(wrist + down * 0.03f + Vec3(-0.01f * outward, 0, 0.045f),
-                     wrist + down * 0.07f + Vec3(-0.015f * outward, 0, 0.06f), 0.016f, 0.014f, 6);
+                     wrist + down * 0.07f + Vec3(-0.015f * outward, 0, 0.06f), 0.016f, 0.014f,
+                     m.Sides(6));
     }
 }
 
 void ModelHead(Modeller& m) {
     const Vec3 neck = m.At("Neck1"), head = m.At("Head");
-    m.On("Neck1", Paint::Skin).Capsule(neck, head + kUp * 0.05f, 0.058f, 0.058f, 10);
+    m.On("Neck1", Paint::Skin).Capsule(neck, head + kUp * 0.05f, 0.058f, 0.058f, m.Sides(10));
     const Vec3 centre = head + kUp * kHeadCentreAbove;
     const float r = kHeadRadius;
     // A rounded skull with a fuller jaw.
-    m.On("Head", Paint::Skin).Ellipsoid(centre, Vec3(r * 0.93f, r, r * 0.97f), 18);
+    m.On("Head", Paint::Skin).Ellipsoid(centre, Vec3(r * 0.93f, r, r * 0.97f), m.Sides(18));
     m.On("Head", Paint::Skin)
-        .Ellipsoid(centre + Vec3(0, -0.07f, 0.035f), Vec3(r * 0.78f, r * 0.62f, r * 0.8f), 14);
+        .Ellipsoid(centre + Vec3(0, -0.07f, 0.035f), Vec3(r * 0.78f, r * 0.62f, r * 0.8f),
+                   m.Sides(14));
     // Ears.
     for (float x : {-1.0f, 1.0f}) {
         m.On("Head", Paint::Skin, 0.9f)
             .Ellipsoid(centre + Vec3(x * r * 0.93f, -0.01f, -0.01f), Vec3(0.022f, 0.042f, 0.03f),
-                       8);
+                       m.Sides(8));
     }
     // Eyes under their brows, a nose and a mouth.
     const float front = r * 0.9f;
     for (float x : {-1.0f, 1.0f}) {
         const Vec3 eye = centre + Vec3(x * 0.058f, 0.012f, front);
-        m.On("Head", Paint::EyeWhite).Ellipsoid(eye, Vec3(0.03f, 0.026f, 0.02f), 10);
+        m.On("Head", Paint::EyeWhite).Ellipsoid(eye, Vec3(0.03f, 0.026f, 0.02f), m.Sides(10));
         m.On("Head", Paint::Dark)
-            .Ellipsoid(eye + Vec3(0, -0.002f, 0.014f), Vec3(0.016f, 0.018f, 0.01f), 8);
+            .Ellipsoid(eye + Vec3(0, -0.002f, 0.014f), Vec3(0.016f, 0.018f, 0.01f), m.Sides(8));
         m.On("Head", Paint::Hair, 0.7f)
             .Box(eye + Vec3(x * 0.004f, 0.042f, 0.008f), Vec3(0.06f, 0.014f, 0.02f));
     }
     m.On("Head", Paint::Skin, 0.92f)
-        .Ellipsoid(centre + Vec3(0, -0.035f, r * 0.98f), Vec3(0.022f, 0.04f, 0.03f), 8);
+        .Ellipsoid(centre + Vec3(0, -0.035f, r * 0.98f), Vec3(0.022f, 0.04f, 0.03f), m.Sides(8));
     // The mouth sits on the jaw, which reaches further forward than the skull.
     m.On("Head", Paint::Lips)
-        .Ellipsoid(centre + Vec3(0, -0.088f, 0.155f), Vec3(0.042f, 0.012f, 0.014f), 8);
+        .Ellipsoid(centre + Vec3(0, -0.088f, 0.155f), Vec3(0.042f, 0.012f, 0.014f), m.Sides(8));
 }
 
 // Every copy of a body has the same shape about its own root, so one mesh serves them all.
 MeshPtr ModelBody(const SceneObject& skin, const Bones& bones, const BodyTemplate& body,
-                  Dressing dressing) {
-    static std::map<std::pair<const BodyTemplate*, Dressing>, MeshPtr> modelled;
-    MeshPtr& mesh = modelled[{&body, dressing}];
+                  Dressing dressing, int detail) {
+    static std::map<std::tuple<const BodyTemplate*, Dressing, int>, MeshPtr> modelled;
+    MeshPtr& mesh = modelled[{&body, dressing, detail}];
     if (mesh) return mesh;
-    Modeller m(skin, bones);
+    Modeller m(skin, bones, detail);
     ModelTorso(m, body.build);
     ModelLegs(m, body.build, dressing);
     ModelArms(m, body.build, dressing);
@@ -284,7 +307,9 @@ void BuildBody(SceneObject& root, const BodyTemplate& body, Dressing dressing = 
 
     SceneObject& skin = root.CreateChild("Body");
     auto& renderer = skin.Add<SkinnedMeshRenderer>();
-    renderer.mesh = ModelBody(skin, bones, body, dressing);
+    renderer.mesh = ModelBody(skin, bones, body, dressing, kFullDetail);
+    renderer.distantMesh = ModelBody(skin, bones, body, dressing, kDistantDetail);
+    renderer.distantBelowPixels = kDetailedFromPixels;
     renderer.material = Material::Lit();
     // Whatever a clip does, he stays inside this box.
     renderer.localBounds = Bounds{{-1.4f, -0.3f, -1.4f}, {1.4f, 2.4f, 1.4f}};
@@ -293,63 +318,76 @@ void BuildBody(SceneObject& root, const BodyTemplate& body, Dressing dressing = 
 
 // Hair and beard lie on the head bone, unskinned. Their origin is the top of the head.
 
-using HairStyle = void (*)(MeshBuilder&);
+using HairStyle = void (*)(MeshBuilder&, int detail);
 
 Vec3 SkullCentre() { return Vec3(0, kHeadCentreAbove - kHeadTopAbove, 0); }
 
 // Close over the skull, leaving the face free.
-void Cap(MeshBuilder& hair, float thickness, float fringe) {
+void Cap(MeshBuilder& hair, float thickness, float fringe, int detail) {
     const Vec3 c = SkullCentre() + Vec3(0, 0.012f + thickness * 0.3f, -0.03f);
     hair.Ellipsoid(c,
                    Vec3(kHeadRadius * 0.96f + thickness, kHeadRadius + thickness,
                         kHeadRadius + thickness * 0.5f),
-                   16);
+                   SidesAt(16, detail));
     if (fringe > 0) {
         hair.Ellipsoid(SkullCentre() + Vec3(0, 0.09f, 0.08f), Vec3(0.13f, 0.05f + fringe, 0.085f),
-                       12);
+                       SidesAt(12, detail));
     }
 }
 
-void Tupe(MeshBuilder& hair) {
-    Cap(hair, 0.012f, 0.01f);
-    hair.Ellipsoid(SkullCentre() + Vec3(0.05f, 0.125f, 0.07f), Vec3(0.11f, 0.04f, 0.08f), 10);
+void Tupe(MeshBuilder& hair, int detail) {
+    Cap(hair, 0.012f, 0.01f, detail);
+    hair.Ellipsoid(SkullCentre() + Vec3(0.05f, 0.125f, 0.07f), Vec3(0.11f, 0.04f, 0.08f),
+                   SidesAt(10, detail));
 }
-void Scalp(MeshBuilder& hair) { Cap(hair, 0.003f, 0); }
-void Normal(MeshBuilder& hair) { Cap(hair, 0.016f, 0.012f); }
-void Long(MeshBuilder& hair) {
-    Cap(hair, 0.02f, 0.015f);
+void Scalp(MeshBuilder& hair, int detail) { Cap(hair, 0.003f, 0, detail); }
+void Normal(MeshBuilder& hair, int detail) { Cap(hair, 0.016f, 0.012f, detail); }
+void Long(MeshBuilder& hair, int detail) {
+    Cap(hair, 0.02f, 0.015f, detail);
     // Down to the shoulders at the back and sides.
-    hair.Ellipsoid(SkullCentre() + Vec3(0, -0.1f, -0.07f), Vec3(0.16f, 0.17f, 0.12f), 14);
+    hair.Ellipsoid(SkullCentre() + Vec3(0, -0.1f, -0.07f), Vec3(0.16f, 0.17f, 0.12f),
+                   SidesAt(14, detail));
 }
-void Modern(MeshBuilder& hair) {
-    Cap(hair, 0.008f, 0);
-    hair.Ellipsoid(SkullCentre() + Vec3(0, 0.15f, 0.05f), Vec3(0.12f, 0.07f, 0.12f), 12);
+void Modern(MeshBuilder& hair, int detail) {
+    Cap(hair, 0.008f, 0, detail);
+    hair.Ellipsoid(SkullCentre() + Vec3(0, 0.15f, 0.05f), Vec3(0.12f, 0.07f, 0.12f),
+                   SidesAt(12, detail));
 }
-void Crest(MeshBuilder& hair) {
-    Cap(hair, 0.002f, 0);
-    hair.Ellipsoid(SkullCentre() + Vec3(0, 0.15f, -0.01f), Vec3(0.035f, 0.09f, 0.17f), 10);
+void Crest(MeshBuilder& hair, int detail) {
+    Cap(hair, 0.002f, 0, detail);
+    hair.Ellipsoid(SkullCentre() + Vec3(0, 0.15f, -0.01f), Vec3(0.035f, 0.09f, 0.17f),
+                   SidesAt(10, detail));
 }
-void Afro(MeshBuilder& hair) {
-    hair.Ellipsoid(SkullCentre() + Vec3(0, 0.12f, -0.06f), Vec3(0.22f, 0.2f, 0.2f), 18);
+void Afro(MeshBuilder& hair, int detail) {
+    hair.Ellipsoid(SkullCentre() + Vec3(0, 0.12f, -0.06f), Vec3(0.22f, 0.2f, 0.2f),
+                   SidesAt(18, detail));
 }
 
-// Shapes that many figures wear are modelled once.
-using Modelling = void (*)(MeshBuilder&);
-MeshPtr Modelled(Modelling model) {
-    static std::map<Modelling, MeshPtr> made;
-    MeshPtr& mesh = made[model];
+// Shapes that many figures wear are modelled once at each detail.
+using Modelling = void (*)(MeshBuilder&, int detail);
+MeshPtr Modelled(Modelling model, int detail = kFullDetail) {
+    static std::map<std::pair<Modelling, int>, MeshPtr> made;
+    MeshPtr& mesh = made[{model, detail}];
     if (!mesh) {
         MeshBuilder builder;
-        model(builder);
+        model(builder, detail);
         mesh = builder.Build();
     }
     return mesh;
 }
 
+// Drawn in full only as close as the body is.
+MeshRenderer& AddWorn(SceneObject& root, Modelling model) {
+    MeshRenderer& renderer = AddMesh(root, Modelled(model), Material::Lit());
+    renderer.distantMesh = Modelled(model, kDistantDetail);
+    renderer.distantBelowPixels = kWornDetailedFromPixels;
+    return renderer;
+}
+
 template <HairStyle style>
-void HairOf(MeshBuilder& hair) {
+void HairOf(MeshBuilder& hair, int detail) {
     hair.Tint(PaintOf(Paint::Hair));
-    style(hair);
+    style(hair, detail);
 }
 
 struct HairTemplate {
@@ -366,27 +404,27 @@ constexpr std::array<HairTemplate, 7> kHairs{{
     {"Tupe", HairOf<Tupe>},
 }};
 
-void BuildHair(SceneObject& root, Modelling style) {
-    AddMesh(root, Modelled(style), Material::Lit());
-}
+void BuildHair(SceneObject& root, Modelling style) { AddWorn(root, style); }
 
 // The beard is put a little lower than the hair: its origin is at cheek height.
-void ModelBeard(MeshBuilder& beard) {
+void ModelBeard(MeshBuilder& beard, int detail) {
     beard.Tint(PaintOf(Paint::Hair, 0.9f));
     const Vec3 chin(0, -0.22f, 0.07f);
-    beard.Ellipsoid(chin, Vec3(0.13f, 0.085f, 0.1f), 14);
-    beard.Ellipsoid(chin + Vec3(0, 0.06f, 0.035f), Vec3(0.07f, 0.02f, 0.04f), 8);
+    beard.Ellipsoid(chin, Vec3(0.13f, 0.085f, 0.1f), SidesAt(14, detail));
+    beard.Ellipsoid(chin + Vec3(0, 0.06f, 0.035f), Vec3(0.07f, 0.02f, 0.04f), SidesAt(8, detail));
 }
 
-void BuildBeard(SceneObject& root) { AddMesh(root, Modelled(ModelBeard), Material::Lit()); }
+void BuildBeard(SceneObject& root) { AddWorn(root, ModelBeard); }
 
 // Padded keeper's gloves.
-void ModelGlove(MeshBuilder& glove) {
-    glove.Tint(Rgb(0xf4f4f0)).Ellipsoid(Vec3(0, -0.07f, 0), Vec3(0.045f, 0.09f, 0.065f), 10);
-    glove.Tint(Rgb(0x1b5fd1)).Tube(Vec3(0, 0.0f, 0), Vec3(0, -0.035f, 0), 0.05f, 0.052f, 10);
+void ModelGlove(MeshBuilder& glove, int detail) {
+    glove.Tint(Rgb(0xf4f4f0))
+        .Ellipsoid(Vec3(0, -0.07f, 0), Vec3(0.045f, 0.09f, 0.065f), SidesAt(10, detail));
+    glove.Tint(Rgb(0x1b5fd1))
+        .Tube(Vec3(0, 0.0f, 0), Vec3(0, -0.035f, 0), 0.05f, 0.052f, SidesAt(10, detail));
 }
 
-void BuildGlove(SceneObject& root) { AddMesh(root, Modelled(ModelGlove), Material::Lit()); }
+void BuildGlove(SceneObject& root) { AddWorn(root, ModelGlove); }
 
 // Plain shirts with a trim, and no number.
 MaterialPtr OfficialsKit(Color shirt, Color trim, Color shorts, Color socks) {

@@ -10,6 +10,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/popup.h"
 #include "engine/ui/scene_loader.h"
 #include "engine/ui/view.h"
 #include "foundations/communicator.h"
@@ -494,6 +495,9 @@ private:
         touched |= Input::TouchScreen() != nullptr;
         for (const Pointer& pointer : Input::Pointers()) touched |= pointer.id != Pointer::kMouse;
         if (pictures && pictures->IsActiveSelf() != touched) pictures->SetActive(touched);
+        // A pop-up's buttons may lie within the stick's wide reach: while one is up, fingers are
+        // the pop-up's.
+        const bool popupIsUp = ui::Popup::AnyVisible();
         for (const auto& [control, picture] : controls) {
             if (!control || !picture) continue;
             // A control that a drill has put away is not drawn either.
@@ -502,7 +506,7 @@ private:
             }
             const ui::ScreenBox box = ui::ScreenBoxOf(*picture);
             control->centre = box.Centre();
-            control->radius = box.Size().x / 2;
+            control->radius = popupIsUp ? 0 : box.Size().x / 2;
         }
     }
 

@@ -243,7 +243,7 @@ TexturePtr GrassGrain() {
             }
             return image;
         },
-        {Wrap::Repeat, Filter::Trilinear});
+        {Wrap::Repeat, Filter::Mipmapped});
 }
 
 TexturePtr PlainFlag(Color first, Color second) {

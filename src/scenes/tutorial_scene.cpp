@@ -41,7 +41,7 @@ using widgets::kMargin;
 // The broadcast rig looks up the drills from behind, far enough down the pitch to see what comes.
 // It stands at twice the offset once there is a ball.
 constexpr Vec3 kCameraOffset{0, 8, -10};
-constexpr float kCameraPitch = 35;
+constexpr float kCameraPitch = 30;
 
 constexpr float kLineWidth = 0.12f;
 constexpr float kLineHeight = 0.015f;
@@ -54,6 +54,7 @@ constexpr float kArrowSize = 2.2f;
 constexpr float kArrowLift = 0.03f;
 constexpr float kArrowBeckon = 1.25f;
 constexpr float kArrowBeckonSeconds = 0.45f;
+constexpr float kArrowToComeAlpha = 0.3f;
 constexpr Vec3 kEndArea{0, 0, 18};
 constexpr Vec3 kEndAreaSize{6, 3, 4};
 constexpr float kConeSpacing = 3;
@@ -79,6 +80,12 @@ constexpr Vec3 kAreaCentre{0, 4, 51.5f};
 constexpr Vec3 kAreaSize{44, 10, 19};
 constexpr Vec3 kKeeperBox{0, 0, 58};
 constexpr Vec3 kKeeperBoxSize{5, 1, 2};
+constexpr Vec3 kGoalMarkerAt{0, 3.9f, kGoalLine};
+constexpr float kGoalMarkerWordsLift = 1.1f;
+constexpr float kGoalMarkerWordsSize = 0.9f;
+constexpr float kGoalMarkerChevronSize = 1.4f;
+constexpr float kGoalMarkerBob = 0.4f;
+constexpr Color kGoalMarkerOutline{0, 0, 0, 0.6f};
 
 // The interface.
 constexpr Vec2 kCountSize{240, 80};
@@ -89,6 +96,8 @@ constexpr float kThumbHoldSeconds = 0.7f;
 constexpr float kThumbFadeSeconds = 0.5f;
 constexpr float kThumbPop = 1.25f;
 constexpr Vec2 kSkipSize{180, 60};
+constexpr float kTopGap = 24;
+constexpr float kCountBelowSkip = 4;
 constexpr Vec2 kHintSize{700, 64};  // between the on-screen stick and buttons
 constexpr float kHintFromBottom = 24;
 
@@ -129,7 +138,8 @@ void PlaceCone(SceneObject& parent, Vec3 at, const MeshPtr& mesh) {
     AddMesh(cone, mesh, Material::Lit()).castsShadows = true;
 }
 
-// The arrow lies on the grass and points the way to run; only the current one beckons.
+// The arrow lies on the grass and points the way to run. Only the current one beckons, in full
+// colour; those still to come lie faint, and a passed one turns white.
 CheckPassTutorial& BuildCheckPoint(SceneObject& parent, int index, Vec3 at, Vec3 from) {
     const Vec3 way = Normalized(at - from);
     SceneObject& point = Marker(parent, fmt::format("CheckPass{}", index + 1), at, way);
@@ -142,10 +152,18 @@ CheckPassTutorial& BuildCheckPoint(SceneObject& parent, int index, Vec3 at, Vec3
     SpriteRenderer& sprite = arrow.Add<SpriteRenderer>();
     sprite.sprite = widgets::Icon("up");
     sprite.size = Vec2(kArrowSize);
-    sprite.color = palette::kAccent;
+    sprite.color =
+        check.current ? palette::kAccent : WithAlpha(palette::kAccent, kArrowToComeAlpha);
     arrow.Add<TweenAnimation>(
         [](SceneObject& object) -> Tween& {
-            return TweenScale(object, Vec3(kArrowBeckon), kArrowBeckonSeconds)
+            return TweenBetween<float>(
+                       object, 0, 1, kArrowBeckonSeconds,
+                       [&object](float beckon) {
+                           object.SetLocalScale(Vec3(Lerp(1.0f, kArrowBeckon, beckon)));
+                           if (auto* shown = object.Get<SpriteRenderer>()) {
+                               shown->color = palette::kAccent;
+                           }
+                       })
                 .SetEase(Ease::InOutSine)
                 .Loop(kForever, LoopMode::Yoyo);
         },
@@ -252,6 +270,26 @@ TutorialGoal BuildGoal() {
     return {goal, areaScript};
 }
 
+// Over the crossbar, a word and a bobbing chevron: this is the goal to aim at.
+void BuildGoalMarker(SceneObject& step) {
+    SceneObject& marker = step.CreateChild("GoalMarker", kGoalMarkerAt);
+    WorldText& words = marker.CreateChild("Words", {0, kGoalMarkerWordsLift, 0}).Add<WorldText>();
+    words.text = "SHOOT HERE";
+    words.size = kGoalMarkerWordsSize;
+    words.color = palette::kAccent;
+    words.outline = kGoalMarkerOutline;
+
+    SceneObject& chevron = marker.CreateChild("Chevron");
+    chevron.SetLocalRotation(Euler(0, 0, 180));  // the arrow's picture points up
+    SpriteRenderer& sprite = chevron.Add<SpriteRenderer>();
+    sprite.sprite = widgets::Icon("up");
+    sprite.size = Vec2(kGoalMarkerChevronSize);
+    sprite.color = palette::kAccent;
+    TweenLocalPosition(chevron, {0, -kGoalMarkerBob, 0}, kArrowBeckonSeconds)
+        .SetEase(Ease::InOutSine)
+        .Loop(kForever, LoopMode::Yoyo);
+}
+
 void BuildShootingDrill(SceneObject& step, const TouchPadButtons& pad, const TutorialGoal& goal) {
     Shooting_Ball& drill = step.Add<Shooting_Ball>();
     step.Add<AudioSource>(ClipOf(Sound::TutorialEnd));
@@ -271,6 +309,7 @@ void BuildShootingDrill(SceneObject& step, const TouchPadButtons& pad, const Tut
     SceneObject& lines = corridor.CreateChild("Outline", {0, -kCorridorAt.y / kCorridorScale.y, 0});
     PaintOutline(lines, {kCorridorSize.x, kCorridorSize.z}, palette::kAccent,
                  kLineWidth / kCorridorScale.x);
+    BuildGoalMarker(step);
 }
 
 // The thumb that flashes up at a success or a failure.
@@ -322,8 +361,11 @@ TutorialInterface BuildInterface(TutorialManager& manager) {
         }
     }
 
-    ui::Text& count = widgets::Heading(canvas, "Count", ui::At(ui::kTop, {0, -24}, kCountSize), "",
-                                       kCountTextSize);
+    // In the corner under the skip button, clear of the play and of the goal beyond it.
+    ui::Text& count = widgets::Heading(
+        canvas, "Count",
+        ui::At(ui::kTopRight, {-kMargin, -kTopGap - kSkipSize.y - kCountBelowSkip}, kCountSize), "",
+        kCountTextSize);
     count.hasShadow = true;
     manager.scoreTutorialText = &count;
 
@@ -331,7 +373,7 @@ TutorialInterface BuildInterface(TutorialManager& manager) {
     manager.fadeAnimations.push_back(BuildThumb(canvas, "handdown", "cross"));
 
     ui::Button& skip = widgets::Button(
-        canvas, "Skip", ui::At(ui::kTopRight, {-kMargin, -24}, kSkipSize), "SKIP", "fast");
+        canvas, "Skip", ui::At(ui::kTopRight, {-kMargin, -kTopGap}, kSkipSize), "SKIP", "fast");
     // Never selected: the pass button is also submit.
     skip.takesSelection = false;
     skip.onClick.Subscribe(&manager, &TutorialManager::OnSkipTutorial);

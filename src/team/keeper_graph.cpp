@@ -3,6 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/statemachine/graph.h"
 #include "foundations/event_manager_in_game.h"
+#include "foundations/globals.h"
+#include "match/in_game_state.h"
 #include "match/penalties_array.h"
 #include "players/animators.h"
 #include "team/goal_keeper.h"
@@ -37,6 +39,14 @@ std::string_view Claim(Keeper& keeper) {
 bool IsWithoutBall(Keeper& keeper) { return !keeper.OwnsBall(); }
 
 bool IsRelieved(Keeper& keeper) { return keeper.MyTeam->InputPlayer != &keeper; }
+
+// A pass in open play is called off once it has been prepared for too long. The side's own count
+// of that time starts again whenever a team-mate prepares a pass, so the state keeps its own.
+bool IsPassOverdue(Keeper& keeper) {
+    const bool isFoulRestart = InGameState_Script::isInFault || InGameState_Script::isInFreeKick ||
+                               InGameState_Script::isInPenalty;
+    return !isFoulRestart && keeper.fsm->TimeInState() > Globals::MAX_TIME_PREPARING_PASS;
+}
 
 std::string_view ClearIfComputer(Keeper& keeper) {
     if (keeper.MyTeam->isHuman) return {};
@@ -161,7 +171,10 @@ void AddFootwork(KeeperStates& graph) {
         .On("Move Automatic", "Go_Origin")
         .When(IsRelieved, "Go_Origin")
         .After(kLongestOnTheBall, ClearIfComputer);
-    graph.State("Preparing_Pass").Action<Preparing_Pass>().On("FINISHED", "Passing");
+    graph.State("Preparing_Pass")
+        .Action<Preparing_Pass>()
+        .On("FINISHED", "Passing")
+        .When(IsPassOverdue, "Go_Origin");
     graph.State("Passing").Action<Passing>().On("FINISHED", "Go_Origin");
     graph.State("Preparing_Shoot").Action<Preparing_Shoot>().On("Continue", "Shooting");
     graph.State("Shooting")

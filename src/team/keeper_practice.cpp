@@ -35,6 +35,8 @@ Routine InGame_GK_Catching::ForcePassToKickOff() {
         gk->SetCollidersEnabled(false);
         gk->Object().SetPosition(gkPos->Position());
         gk->Object().SetRotation(gkPos->Rotation());
+        // A keeper who held the last shot would otherwise keep the ball in his hands.
+        sphere->SetBallIsInHandsPlayer(nullptr);
         sphere->SetPosition(ballPos->Position());
         co_await Seconds(kSecondsBeforeShot);
         sphere->Launch(ballPos->Forward() * Globals::MAX_SPEED_BALL, kZero);

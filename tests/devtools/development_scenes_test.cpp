@@ -1,6 +1,7 @@
 #include "devtools/development_scenes.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "devtools/test_rigs.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/window.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/immediate_gui.h"
 #include "foundations/communicator.h"
@@ -50,14 +52,20 @@ struct SceneTest : testing::Test {
     engine::Sandbox sandbox;
 };
 
-TEST_F(SceneTest, EveryDevelopmentSceneRunsHalfAMinuteWithoutAnError) {
-    for (const DevelopmentScene& scene : DevelopmentScenes()) {
+// Every scene the game can be started in, as `--scene` would open it.
+TEST_F(SceneTest, EverySceneRunsHalfAMinuteWithoutAnError) {
+    for (const SceneDefinition& scene : Scenes::All()) {
         SCOPED_TRACE(scene.name);
         Communicator::Reset();
+        RemoteConfigGame::ApplyRemoteSettings(std::nullopt);
         Open(scene.name);
         sandbox.Run(kHalfAMinute);
         Picture(scene.name);
-        EXPECT_TRUE(sandbox.TakeErrors().empty());
+        EXPECT_THAT(sandbox.TakeErrors(), testing::IsEmpty());
+        EXPECT_FALSE(FindComponents<Camera>().empty()) << "nothing to see it through";
+        // A ground brought into a match or the tutorial is seen through their cameras alone.
+        const bool isAGround = scene.name.starts_with("Stadium");
+        EXPECT_EQ(FindObject("GroundViewerEye") != nullptr, isAGround);
     }
 }
 
@@ -161,8 +169,9 @@ TEST_F(SceneTest, TheKeeperFacesTheSameShotAtTopSpeedEveryEightSeconds) {
         if (fast && !wasFast && fromTheSpot) shots.push_back(seconds);
         wasFast = fast;
     }
-    ASSERT_GE(shots.size(), 2u) << "fastest " << fastest;
-    // A shot the keeper held on to may keep the ball off the spot at the next firing.
+    // Ready within a few seconds, then a shot 6 s on and one every 8 s: none may be lost to a
+    // keeper who held the last one, or to a restart.
+    ASSERT_GE(shots.size(), 4u) << "fastest " << fastest;
     for (const float shot : shots) {
         const float periods = (shot - shots.front()) / 8;
         EXPECT_NEAR(periods, std::round(periods), 0.02f) << shot;

@@ -20,6 +20,7 @@ namespace {
 
 // The menus' waits, a long scroll, the load and the walk-out.
 constexpr float kLongestRoadToKickOff = 240;
+constexpr float kLongestMatchAndRoadToKickOff = 900;
 
 using Kind = GameSimulation::TypeSimulation;
 
@@ -35,16 +36,16 @@ struct FreshGame {
         Scenes::Load("MainMenu");
     }
 
-    // True once a newly loaded match reaches its kick-off. A competition's human club waits
-    // there for a person's pass; a friendly's two computer sides play on.
-    bool RunUntilKickOff(Handle<InGameState_Script> previous = nullptr) {
+    // True once a newly loaded match has kicked off. Nobody is at the controls, so the computer
+    // takes every kick-off, the human club's too.
+    bool RunUntilKickOff(Handle<InGameState_Script> previous = nullptr,
+                         float seconds = kLongestRoadToKickOff) {
         return sandbox.RunUntil(
             [previous] {
                 const auto* inGame = FindComponent<InGameState_Script>();
-                return inGame && !previous &&
-                       (inGame->IsState("Wait Kick Off") || inGame->IsState("Playing"));
+                return inGame && !previous && inGame->IsState("Playing");
             },
-            kLongestRoadToKickOff);
+            seconds);
     }
 
     engine::Sandbox sandbox;
@@ -74,7 +75,16 @@ TEST(Autoplay, ReachesTheKickOffOfAFriendlyAndOfANewLeagueOrCupAndOfItsNextMatch
             EXPECT_EQ(row->goals_scored, 1);
             EXPECT_EQ(row->goals_recived, 0);
         }
-        EXPECT_TRUE(game.RunUntilKickOff(first)) << "the next match of the competition";
+        ASSERT_TRUE(game.RunUntilKickOff(first)) << "the next match of the competition";
+
+        // Left alone, that match plays through its breaks and the one after it kicks off.
+        const Handle<InGameState_Script> second = FindComponent<InGameState_Script>();
+        EXPECT_TRUE(game.RunUntilKickOff(second, kLongestMatchAndRoadToKickOff))
+            << "stuck in " << (second ? second->GetState() : "the menus");
+        if (kind == Kind::LEAGUE) {
+            const auto row = std::ranges::find(competition.teams, human, &TeamTable::name);
+            EXPECT_EQ(row->wins + row->draws + row->loses, 2) << "both matches count";
+        }
         game.sandbox.TakeWarnings();
     }
 }

@@ -23,6 +23,7 @@ constexpr float kOnwards = 25;
 constexpr float kLongestWaitForARestart = 600;
 constexpr float kLongestHalf = 400;
 constexpr float kPlace = 1e-3f;
+constexpr float kWhileTheThrowerAims = 1.5f;
 
 // What a snapshot must bring back, as seen from outside.
 struct Situation {
@@ -98,22 +99,31 @@ void ExpectTheMatchToFinish(MatchFixture& match) {
 
 struct SnapshotCase {
     const char* folder;
-    bool atARestart;
+    bool (*atTheMoment)();                        // none in open play
+    void (*bringAbout)(MatchFixture&) = nullptr;  // or wait for it to come
+    float into = 0;                               // seconds into the restart
 };
-constexpr SnapshotCase kCases[] = {{"Snapshots/open", false}, {"Snapshots/restart", true}};
+constexpr SnapshotCase kCases[] = {
+    {"Snapshots/open", nullptr},
+    {"Snapshots/restart",
+     [] {
+         return InGameState_Script::isInCornerStates || InGameState_Script::isInSaquePuertaStates;
+     }},
+    {"Snapshots/throw-in", [] { return InGameState_Script::isInSaqueBandaStates; },
+     [](MatchFixture& match) { match.PutBallOverTouchLine(); }},
+    {"Snapshots/mid-throw", [] { return InGameState_Script::isInSaqueBandaStates; },
+     [](MatchFixture& match) { match.PutBallOverTouchLine(); }, kWhileTheThrowerAims},
+};
 
 // Takes the snapshot, lets the match go on and change, and loads it again.
 Situation SaveRunOnAndLoad(MatchFixture& match, const SnapshotCase& snapshot) {
     match.KickOff();
     match.Run(kIntoPlay);
-    if (snapshot.atARestart) {
-        const bool restarts = match.sandbox.RunUntil(
-            [] {
-                return InGameState_Script::isInCornerStates ||
-                       InGameState_Script::isInSaquePuertaStates;
-            },
-            kLongestWaitForARestart);
-        EXPECT_TRUE(restarts) << "no corner or goal kick came";
+    if (snapshot.bringAbout) snapshot.bringAbout(match);
+    if (snapshot.atTheMoment) {
+        EXPECT_TRUE(match.sandbox.RunUntil(snapshot.atTheMoment, kLongestWaitForARestart))
+            << "the restart never came";
+        match.Run(snapshot.into);
     }
     SetScore(2, 1);
     const Situation saved = Situation::Of(match);
@@ -132,8 +142,9 @@ TEST(Snapshots, BringBackTheBallThePlayersWithTheirStatesAndPosesTheScoreAndTheC
         MatchFixture match({.kind = TypeSubCompetition::LEAGUE});
         const Situation saved = SaveRunOnAndLoad(match, snapshot);
         Situation::Of(match).ExpectBack(saved);
-        if (snapshot.atARestart) {
+        if (snapshot.atTheMoment) {
             EXPECT_NE(saved.matchState, "Playing");
+            EXPECT_TRUE(snapshot.atTheMoment()) << "the restart is under way again";
         }
         EXPECT_TRUE(match.sandbox.TakeErrors().empty());
     }

@@ -87,6 +87,39 @@ TEST(PlayerBuilder, DressesEveryKeeperInRedWithGloves) {
     }
 }
 
+// The two keepers of a match stand out from each other and from both kits; red, the usual colour,
+// stays wherever nothing else is near it.
+TEST(PlayerBuilder, ChoosesKeeperColoursApartFromBothKitsAndEachOther) {
+    const auto kit = [](Color shirt, Color shorts) {
+        return std::vector<Color>{shirt, shirt, shorts, shorts};
+    };
+    const auto apart = [](Color colour, std::initializer_list<Color> others) {
+        float nearest = 10;
+        for (Color other : others) nearest = std::min(nearest, Length(Vec3(colour) - Vec3(other)));
+        return nearest;
+    };
+    const Color red = Rgb(0xd01010), blue = Rgb(0x1d3f9e), white = Rgb(0xf4f4f4),
+                green = Rgb(0x2c9a3a), yellow = Rgb(0xf5d20c), black = Rgb(0x151515);
+    struct Case {
+        std::vector<Color> home, away;
+        bool homeKeeperInRed;
+    } const cases[] = {
+        {kit(blue, white), kit(white, black), true},  {kit(red, white), kit(blue, blue), false},
+        {kit(blue, white), kit(red, red), false},     {kit(green, white), kit(yellow, blue), true},
+        {kit(red, black), kit(yellow, green), false},
+    };
+    for (const Case& match : cases) {
+        const auto [home, away] = PlayerManager::KeeperColours(match.home, match.away);
+        std::vector<Color> outfield = match.home;
+        outfield.insert(outfield.end(), match.away.begin(), match.away.end());
+        for (Color keeper : {home, away}) {
+            for (Color worn : outfield) EXPECT_GT(apart(keeper, {worn}), 0.3f);
+        }
+        EXPECT_GT(apart(home, {away}), 0.3f) << "both keepers alike";
+        EXPECT_EQ(home == PlayerManager::KeeperColour({}), match.homeKeeperInRed);
+    }
+}
+
 TEST(PlayerBuilder, RefusesAKitPatternThatDoesNotExist) {
     PitchFigures pitch;
     EXPECT_THROW(PlayerManager::Instance().InstancePlayer("Tomas Quillen", kZero, kNoRotation,

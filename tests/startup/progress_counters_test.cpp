@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/storage.h"
 #include "foundations/event_manager_in_game.h"
@@ -7,6 +8,7 @@
 #include "startup/analytics_manager.h"
 #include "support/sandbox.h"
 #include "team/team.h"
+#include "tutorial/tutorial_fixture.h"
 
 namespace game {
 namespace {
@@ -56,6 +58,34 @@ TEST(ProgressCounters, MatchTimeAddsUpInRealSecondsAndIsKeptAtTheEnd) {
     EXPECT_FLOAT_EQ(Preferences::GetFloat("accumulatedTimePlayingMatches"), 40);
     sandbox.Restart();
     EXPECT_FLOAT_EQ(Preferences::GetFloat("accumulatedTimePlayingMatches"), 40);
+}
+
+// What the game keeps must survive the window being closed in the middle of things: here, in the
+// middle of a tutorial drill, after goals, free training and a match.
+TEST(ProgressCounters, ClosingTheWindowKeepsTheGoalsThePlayTimeAndTheTutorialsPlace) {
+    TutorialFixture tutorial(TUTORIAL_STEP::PASSING_BALL);
+    tutorial.Open();
+    tutorial.StartDrill("LEARN TO PASSING BALL");
+    AchievementManager::Instance();  // as the first scene makes it
+    EventManagerInGame::InvokeOnGoal(&Side(true));
+    AchievementManager::Instance().achivs.timeTraining = 42;
+    AnalyticsManager::Instance().TimeEventPlayingMatches(20);
+    tutorial.Run(1);
+    const float spent = Communicator::tutorial.spendTime;
+
+    Input::RequestQuit();  // what the window's close button does
+    ASSERT_TRUE(Input::QuitRequested()) << "the game's loop would not end";
+    tutorial.sandbox.Restart();
+
+    EXPECT_EQ(AchievementManager::Instance().achivs.goalsScored, 1);
+    EXPECT_FLOAT_EQ(AchievementManager::Instance().achivs.timeTraining, 42);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("accumulatedTimePlayingMatches"), 20);
+    const std::optional<TutorialProgress> saved = TutorialFixture::Saved();
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->isTutorial);
+    EXPECT_EQ(saved->currentStep, TUTORIAL_STEP::PASSING_BALL);
+    EXPECT_FLOAT_EQ(saved->spendTime, spent);
+    tutorial.sandbox.TakeWarnings();
 }
 
 }  // namespace

@@ -31,17 +31,25 @@ public:
     void TakeTurn() {
         char request[1024];
         if (client < 0) client = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK);
-        if (client >= 0 && read(client, request, sizeof request) > 0) {
+        if (client < 0) return;
+        const ssize_t count = read(client, request, sizeof request);
+        if (count <= 0) return;
+        received.append(request, count);
+        // Answers once the whole request is in: its body ends the JSON object it carries.
+        if (received.find("\r\n\r\n") != std::string::npos && received.back() == '}' && !answered) {
             send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+            answered = true;
         }
     }
 
     std::string url;
+    std::string received;
 
 private:
     std::string reply;
     int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
     int client = -1;
+    bool answered = false;
 };
 
 std::string Reply(const std::string& body, int status = 200) {
@@ -59,9 +67,11 @@ TEST(RemoteConfig, TakesOnlySoundValues) {
         size_t warnings = 1;
     } cases[] = {
         {Reply(good), false, 8.5f, 0.5f, 0},
-        {Reply(R"({"Glued Ball":false,"StaminaDecreaseRate":0})"), false, 7, 0, 1},
-        {.reply = Reply(R"({"Glued Ball":0,"Speed Players":0,"StaminaDecreaseRate":1e300})"),
-         .warnings = 3},
+        // A key that is missing or unsound gives what a failed fetch would.
+        {Reply(R"({"Speed Players":8.5,"StaminaDecreaseRate":0.002})"), true, 8.5f, 0.002f, 1},
+        {Reply(R"({"Glued Ball":false})"), false, 7, 0.001f, 2},
+        {Reply(R"({"Glued Ball":0,"Speed Players":0,"StaminaDecreaseRate":1e300})"), true, 7,
+         0.001f, 3},
         {Reply("<html>")},
         {Reply("[1]")},
         {Reply(good, 503)},
@@ -74,7 +84,9 @@ TEST(RemoteConfig, TakesOnlySoundValues) {
         Sandbox sandbox;
         Server server(expected.reply);
         setenv("FOOTBALL_CONFIG_URL", server.url.c_str(), 1);
-        Globals::MAX_SPEED_PLAYER = Globals::STAMINA_RATE = -1;
+        InGameState_Script::gluedBall = !expected.glued;
+        Globals::MAX_SPEED_PLAYER = 7;
+        Globals::STAMINA_RATE = -1;
 
         const Handle config = &SceneObject::Create("Config").Add<RemoteConfigGame>();
         config->limits = {.milliseconds = expected.reply.empty() ? 200 : 20'000, .bytes = 1000};
@@ -86,6 +98,11 @@ TEST(RemoteConfig, TakesOnlySoundValues) {
         EXPECT_EQ(Globals::MAX_SPEED_PLAYER, expected.speed);
         EXPECT_EQ(Globals::STAMINA_RATE, expected.staminaRate);
         EXPECT_EQ(sandbox.TakeWarnings().size(), expected.warnings);
+        if (!expected.reply.empty()) {
+            EXPECT_TRUE(server.received.starts_with("POST / "));
+            EXPECT_TRUE(server.received.ends_with(
+                R"({"userAttributes":{},"appAttributes":{"gluedBall":false}})"));
+        }
     }
     unsetenv("FOOTBALL_CONFIG_URL");
 }

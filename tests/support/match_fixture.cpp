@@ -25,6 +25,8 @@ constexpr float kLongestWalkOut = 60;
 // Just short of the goal line, flying on into the net before anybody can reach it.
 constexpr float kShortOfMouthCentre = 1.6f;
 constexpr float kSpeedIntoNet = 6;
+constexpr float kShortOfTouchLine = 1.0f;
+constexpr float kSpeedOverTouchLine = 6;
 
 void EnterClub(const std::string& club, std::string& folder, std::string& name) {
     const size_t slash = club.find('/');
@@ -120,6 +122,22 @@ void MatchFixture::PutBallInGoalOf(const Team& defenders) {
         return;
     }
     ADD_FAILURE() << "no goal is kept by " << defenders.nameTeam;
+}
+
+void MatchFixture::PutBallOverTouchLine() {
+    Sphere& ball = Ball();
+    const Vec3 from = ball.Position();
+    for (const Banda_Script* line : FindComponents<Banda_Script>()) {
+        const Bounds box = line->Object().Require<BoxCollider>().WorldBounds();
+        if ((box.Center().x > 0) != (from.x > 0)) continue;
+        const float out = box.Center().x > 0 ? 1.0f : -1.0f;
+        const float edge = out > 0 ? box.min.x : box.max.x;
+        ball.SetOwner(nullptr);
+        ball.SetPosition({edge - out * kShortOfTouchLine, from.y, from.z});
+        ball.rb->velocity = Vec3{out * kSpeedOverTouchLine, 0, 0};
+        return;
+    }
+    ADD_FAILURE() << "no touch line on the ball's side";
 }
 
 void MatchFixture::SetClock(float gameSeconds) {

@@ -72,6 +72,8 @@ public:
     void Touch(Player_Script& player);
     // Rolls the ball over the line of the goal that `defenders` keep, with nobody owning it.
     void PutBallInGoalOf(const Team& defenders);
+    // Rolls the ball over the nearer touch line, level with where it is, with nobody owning it.
+    void PutBallOverTouchLine();
     // Game seconds since the first kick-off.
     void SetClock(float gameSeconds);
 

@@ -1,19 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "driver/virtual_hands.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/window.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/element.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/popup.h"
 #include "foundations/communicator.h"
 #include "foundations/event_manager_in_game.h"
+#include "match/pitch_triggers.h"
 #include "players/player.h"
+#include "presentation/camera_manager.h"
+#include "presentation/camera_rigs.h"
 #include "team/sphere.h"
 #include "tutorial/drill_controls.h"
 #include "tutorial/move_player.h"
@@ -122,6 +131,15 @@ TEST(MoveDrill, AnArrowCountsOnlyWhenItIsCurrentAndEnteredAlongIt) {
     EXPECT_FALSE(beckons(*chain[0]));
     EXPECT_TRUE(beckons(*chain[1]));
     EXPECT_FALSE(beckons(*chain[2]));
+    // Passed, current and still to come look three ways: white, solid, faint.
+    tutorial.Step(2);
+    const Color passed = chain[0]->arrow->color;
+    const Color now = chain[1]->arrow->color;
+    const Color toCome = chain[2]->arrow->color;
+    EXPECT_EQ(passed, kWhite);
+    EXPECT_EQ(now.a, 1);
+    EXPECT_NE(now, kWhite);
+    EXPECT_LT(toCome.a, now.a / 2) << "an arrow still to come looks like the current one";
     for (size_t i = 1; i < chain.size(); ++i) enter(*chain[i], chain[i]->Forward());
     Place(tutorial, away, kForward);
     Place(tutorial, end->Position(), kForward);
@@ -272,6 +290,53 @@ TEST(ShootingDrill, GoalsLengthenAndTurnTheCorridorAndAMissPutsItBack) {
     EXPECT_EQ(Step(), TUTORIAL_STEP::SHOOTING_BALL);
     tutorial.Run(0.1f);
     EXPECT_EQ(Step(), TUTORIAL_STEP::FINISH);
+}
+
+// The box that the corners of `bounds` cover on the screen.
+ui::ScreenBox OnScreen(const Camera& camera, const Bounds& bounds) {
+    ui::ScreenBox box{Vec2(std::numeric_limits<float>::max()),
+                      Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x,
+                         corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z};
+        const Vec3 seen = camera.WorldToScreen(point);
+        box.min = {std::min(box.min.x, seen.x), std::min(box.min.y, seen.y)};
+        box.max = {std::max(box.max.x, seen.x), std::max(box.max.y, seen.y)};
+    }
+    return box;
+}
+
+bool Overlap(const ui::ScreenBox& a, const ui::ScreenBox& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The pupil must see the goal he attacks, marked as his, with nothing of the interface over it.
+TEST(ShootingDrill, TheGoalToShootAtIsInSightMarkedAndUncovered) {
+    TutorialFixture tutorial(TUTORIAL_STEP::SHOOTING_BALL);
+    tutorial.Open();
+    tutorial.StartDrill("LEARN TO SCORE GOALS");
+    tutorial.Run(1);
+    const Camera& camera = *CameraManager::Instance().cameraNormal->_camera;
+    const auto& drill = *Handle<Shooting_Ball>(FindComponent<Shooting_Ball>());
+    const ui::ScreenBox goal =
+        OnScreen(camera, drill.goalScript->Object().Require<BoxCollider>().WorldBounds());
+    const ui::ScreenBox screen{{0, 0}, Vec2(float(Screen::Width()), float(Screen::Height()))};
+    EXPECT_TRUE(screen.Contains(goal.min) && screen.Contains(goal.max))
+        << "the goal is out of sight";
+
+    for (const char* cover : {"TutorialCanvas/Count", "TutorialCanvas/Skip"}) {
+        SCOPED_TRACE(cover);
+        const SceneObject* element = FindObject(cover);
+        ASSERT_TRUE(element);
+        EXPECT_FALSE(Overlap(ui::ScreenBoxOf(*element), goal));
+    }
+    const SceneObject* marker = FindObject("GoalMarker");
+    ASSERT_TRUE(marker && marker->IsActive());
+    const Vec3 mark = camera.WorldToScreen(marker->Position());
+    EXPECT_TRUE(screen.Contains({mark.x, mark.y}));
+    EXPECT_GT(mark.y, goal.max.y) << "over the goal";
+    EXPECT_NEAR(mark.x, goal.Centre().x, goal.Size().x / 2);
 }
 
 TEST(ShootingDrill, DribblingOutOfTheCorridorPutsManAndBallBack) {

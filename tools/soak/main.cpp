@@ -109,6 +109,7 @@ void Describe(CLI::App& app, Options& options) {
     AddChoice(app, "--home-input", plan.homeInput, inputs, "Who plays the home side");
     AddChoice(app, "--away-input", plan.awayInput, inputs, "Who plays the away side");
     app.add_option("--jobs", options.jobs, "Processes side by side")->check(CLI::PositiveNumber);
+    app.add_flag("--loose-ball", plan.looseBall, "Let the ball run free of its owner's feet");
     app.add_flag("--trace", plan.trace, "Tell each change of the match's state");
     app.add_option("--paths", plan.paths, "A folder for a top view of each first half");
 }

@@ -13,6 +13,7 @@
 #include "foundations/globals.h"
 #include "foundations/helper.h"
 #include "foundations/team_data.h"
+#include "match/in_game_state.h"
 #include "scenes/catalog.h"
 #include "soak/match_watcher.h"
 #include "soak/path_picture.h"
@@ -79,6 +80,7 @@ SoakMatch::SoakMatch(const MatchPlan& plan)
     // A match from the menus comes after the tutorial, whose variants would otherwise run.
     Communicator::tutorial.isTutorial = false;
     RemoteConfigGame::ApplyRemoteSettings(std::nullopt);
+    if (plan.looseBall) InGameState_Script::gluedBall = false;
     InformationMatch& match = Communicator::match;
     EnterClub(report.home, match.localTeamCompetition, match.localTeam);
     EnterClub(report.away, match.visitTeamCompetition, match.visitTeam);

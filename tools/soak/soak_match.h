@@ -23,6 +23,7 @@ struct MatchPlan {
     std::string away = {};
     SideInput homeInput = SideInput::Cpu;
     SideInput awayInput = SideInput::Cpu;
+    bool looseBall = false;  // the ball runs free of its owner's feet, as the remote settings allow
     bool trace = false;      // tells the changes of the match's state on the error stream
     std::string paths = {};  // a folder for a top view of each match's first half
 };

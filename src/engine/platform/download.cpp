@@ -10,14 +10,17 @@ struct Download::Transfer {
         curl_multi_remove_handle(multi, easy);
         curl_easy_cleanup(easy);
         curl_multi_cleanup(multi);
+        curl_slist_free_all(headers);
         curl_global_cleanup();
     }
 
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::string body;  // curl reads the request body from here while it sends
 };
 
-Download::Download(const std::string& url, Limits limits)
+Download::Download(const std::string& url, Limits limits, std::string jsonBody)
     : transfer(std::make_unique<Transfer>()), limits(limits) {
     transfer->multi = curl_multi_init();
     CURL* easy = transfer->easy = curl_easy_init();
@@ -31,6 +34,13 @@ Download::Download(const std::string& url, Limits limits)
                      1L);  // or giving up would wait for a slow name server
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Download::Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    if (!jsonBody.empty()) {
+        transfer->body = std::move(jsonBody);
+        transfer->headers = curl_slist_append(nullptr, "Content-Type: application/json");
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer->body.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.c_str());
+    }
     curl_multi_add_handle(transfer->multi, easy);
 }
 

@@ -15,7 +15,8 @@ public:
     };
 
     // Certificates are checked. An error status, a broken limit or another scheme is a failure.
-    Download(const std::string& url, Limits limits);
+    // With a JSON body the request is a POST carrying it, otherwise a GET.
+    Download(const std::string& url, Limits limits, std::string jsonBody = {});
     ~Download();
 
     Status Poll();

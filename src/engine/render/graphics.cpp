@@ -19,6 +19,8 @@ public:
     FlatPass();
     void Draw(const DrawList& list);
 
+    int drawCalls = 0;
+
 private:
     static Program Build(const std::string& define) {
         return Program(ReadShader("engine/flat.vert"), define + ReadShader("engine/flat.frag"));
@@ -75,6 +77,7 @@ void FlatPass::DrawBatch(const DrawList::Batch& batch, Vec2 screenSize) {
     glScissor(min.x, int(screenSize.y) - max.y, max.x - min.x, max.y - min.y);
     glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+    ++drawCalls;
 }
 
 // All that lives as long as the GL context.
@@ -156,6 +159,10 @@ void DrawScreenCameras(const std::vector<Camera*>& cameras) {
 
 bool Graphics::IsOn() { return device != nullptr; }
 
+int Graphics::DrawCalls() {
+    return device ? device->scene.DrawCalls() + device->flat.drawCalls : 0;
+}
+
 void Graphics::SetOverlay(Overlay overlay, std::function<void(DrawList&)> paint) {
     overlays[std::size_t(overlay)] = std::move(paint);
 }
@@ -173,6 +180,8 @@ void Graphics::Stop() {
 }
 
 void Graphics::DrawFrame() {
+    device->scene.ResetDrawCalls();
+    device->flat.drawCalls = 0;
     std::vector<Camera*> screenCameras;
     for (Camera* camera : Camera::All()) {
         if (camera->targetTexture) {

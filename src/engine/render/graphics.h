@@ -11,6 +11,8 @@ namespace engine {
 class Graphics {
 public:
     static bool IsOn();
+    // Of the last drawn frame, for every camera and the overlays.
+    static int DrawCalls();
 
     // Flat drawing, over all cameras. Overlays paint in the order given here.
     enum class Overlay { Interface, Debug };

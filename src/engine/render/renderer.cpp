@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/render/camera.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_builder.h"
@@ -11,6 +12,8 @@ namespace {
 
 // The em square's width bounds that of any letter.
 constexpr float kWidestLetter = 1;
+// Closer than this, everything is as large as it gets on the screen.
+constexpr float kNearest = 0.1f;
 
 MeshData LetterQuads(std::string_view text, const Font& font) {
     MeshBuilder letters;
@@ -54,14 +57,24 @@ Bounds MeshRenderer::WorldBounds() const {
     return ToWorld(localBounds ? *localBounds : mesh ? mesh->LocalBounds() : Bounds{});
 }
 
-void MeshRenderer::Submit(const Camera&, std::vector<DrawItem>& items) {
+const Mesh* MeshRenderer::MeshSeenBy(const Camera& camera) const {
+    if (!distantMesh || camera.orthographicSize > 0) return mesh.get();
+    const Bounds bounds = WorldBounds();
+    const float distance = std::max(Distance(bounds.Center(), camera.Position()), kNearest);
+    const float viewHeight = 2 * distance * std::tan(glm::radians(camera.fieldOfView) / 2);
+    const float pixels = bounds.Size().y / viewHeight * camera.PixelSize().y;
+    return pixels < distantBelowPixels ? distantMesh.get() : mesh.get();
+}
+
+void MeshRenderer::Submit(const Camera& camera, std::vector<DrawItem>& items) {
     if (!mesh) return;
-    const std::size_t laterParts = mesh->Data().partStarts.size();
+    const Mesh* shown = MeshSeenBy(camera);
+    const std::size_t laterParts = shown->Data().partStarts.size();
     const Mat4 model = Object().Matrix();
-    items.push_back({mesh.get(), material.get(), model, 0});
+    items.push_back({shown, material.get(), model, 0});
     for (std::size_t i = 0; i < laterParts; ++i) {
         const MaterialPtr& own = i < partMaterials.size() ? partMaterials[i] : material;
-        items.push_back({mesh.get(), own.get(), model, int(i) + 1});
+        items.push_back({shown, own.get(), model, int(i) + 1});
     }
 }
 

@@ -61,9 +61,16 @@ public:
     std::vector<MaterialPtr> partMaterials;
     // Spares building a deferred mesh just to measure it, and covers what a shader or bones move.
     std::optional<Bounds> localBounds;
+    // A plainer mesh of the same parts, drawn instead where the object stands less than
+    // `distantBelowPixels` tall on the screen: detail that small is never seen, yet it costs.
+    MeshPtr distantMesh;
+    float distantBelowPixels = 0;
 
     Bounds WorldBounds() const override;
     void Submit(const Camera& camera, std::vector<DrawItem>& items) override;
+
+protected:
+    const Mesh* MeshSeenBy(const Camera& camera) const;
 };
 
 MeshRenderer& AddMesh(SceneObject& object, MeshPtr mesh, MaterialPtr material);

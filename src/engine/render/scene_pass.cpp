@@ -276,6 +276,7 @@ void ScenePass::DrawEntry(const Entry& entry, bool depthOnly) {
     if (!item.instances.empty()) mesh.SetInstances(item.instances);
     glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
     DrawTriangles(item);
+    ++drawCalls;
 }
 
 }  // namespace engine

@@ -17,6 +17,10 @@ public:
     // Into the bound framebuffer and viewport.
     void Draw();
 
+    // Since the last reset, shadow maps included.
+    int DrawCalls() const { return drawCalls; }
+    void ResetDrawCalls() { drawCalls = 0; }
+
 private:
     struct Entry {
         DrawItem item;
@@ -59,6 +63,7 @@ private:
     std::vector<Instance> blobs;
     const Program* programInUse = nullptr;
     const Material* materialInUse = nullptr;
+    int drawCalls = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/storage/preferences.h"
 
+#include <limits>
+
 #include "engine/storage/storage.h"
 
 namespace engine::Preferences {
@@ -43,19 +45,21 @@ void Set(std::string_view key, double value) {
     numbers.changed = true;
 }
 
+// A number edited into the file beyond what the type holds counts as no number at all.
+template <class T>
+T Get(std::string_view key, T fallback) {
+    const double* number = Find(key);
+    const bool fits = number && *number >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+                      *number <= static_cast<double>(std::numeric_limits<T>::max());
+    return fits ? static_cast<T>(*number) : fallback;
+}
+
 }  // namespace
 
 bool Has(std::string_view key) { return Find(key) != nullptr; }
 
-int GetInt(std::string_view key, int fallback) {
-    const double* number = Find(key);
-    return number ? static_cast<int>(*number) : fallback;
-}
-
-float GetFloat(std::string_view key, float fallback) {
-    const double* number = Find(key);
-    return number ? static_cast<float>(*number) : fallback;
-}
+int GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
+float GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
 
 void SetInt(std::string_view key, int value) { Set(key, value); }
 void SetFloat(std::string_view key, float value) { Set(key, value); }

@@ -11,10 +11,12 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -84,6 +86,16 @@ Integer IntegerInRange(const Value& value) {
     return static_cast<Integer>(number);
 }
 
+// A float field refuses what would turn into an infinity.
+template <class Real>
+Real NumberInRange(const Value& value) {
+    const double number = value.AsNumber();
+    if (std::abs(number) > std::numeric_limits<Real>::max()) {
+        throw StorageError("a number is out of range");
+    }
+    return static_cast<Real>(number);
+}
+
 }  // namespace detail
 
 template <class T>
@@ -128,7 +140,7 @@ void FromValue(const Value& value, T& item) {
     } else if constexpr (std::is_integral_v<T>) {
         item = detail::IntegerInRange<T>(value);
     } else if constexpr (std::is_floating_point_v<T>) {
-        item = static_cast<T>(value.AsNumber());
+        item = detail::NumberInRange<T>(value);
     } else if constexpr (Record<T>) {
         value.AsObject();  // a record without fields must be refused a wrong type too
         Fields fields = Fields::Reading(value);

@@ -57,6 +57,23 @@ Carousel& CarouselPlate(SceneObject& parent, std::string name, const ui::Layout&
 
 // New or continue.
 
+// Without a saved competition only the new card shows, and it stands in the middle of the row.
+class CentreTheLoneCard : public Component {
+public:
+    Handle<SceneObject> continueCard;
+    Handle<ui::Element> newCard;
+
+private:
+    void OnLateUpdate() override {
+        if (!continueCard || !newCard) return;
+        const bool alone = !continueCard->IsActiveSelf();
+        const float from = alone ? 0.25f : 0.5f;
+        if (newCard->anchorMin.x == from) return;
+        newCard->anchorMin.x = from;
+        newCard->anchorMax.x = from + 0.5f;
+    }
+};
+
 void AddNewOrContinue(const MenuStage& stage) {
     const widgets::ScreenFrame frame =
         widgets::Frame(stage.canvas, "NewOrContinue", T("Main Menu/Competition"),
@@ -74,6 +91,9 @@ void AddNewOrContinue(const MenuStage& stage) {
     fresh.onClick.Subscribe(&screen, &VIEW_NewCompetitionOrContinue::OnNewCompetitionClick);
     screen.continueCompo = &next;
     screen.newCompo = &fresh;
+    auto& centring = cards.Add<CentreTheLoneCard>();
+    centring.continueCard = &next.Object();
+    centring.newCard = fresh.Object().Get<ui::Element>();
     frame.view.defaultSelection = &fresh;
 
     stage.graph.AddNode("NewOrContinue", frame.view)

@@ -303,10 +303,13 @@ VIEW_LoadingMatch& BuildLoading(SceneObject& canvas) {
                                                          {"Controls/Pass", "Z"},
                                                          {"Controls/Shoot", "X"},
                                                          {"Controls/AirPass", "C"},
+                                                         {"Controls/Jump", "A"},
                                                          {"Controls/Run", "Shift"},
                                                          {"Controls/Pause", "Esc"}};
+    constexpr float kLinePitch = 36;
     for (size_t i = 0; i < std::size(lines); ++i) {
-        SceneObject& line = ui::AddElement(classic, lines[i].first, ui::TopBand(i * 42.0f, 38));
+        SceneObject& line =
+            ui::AddElement(classic, lines[i].first, ui::TopBand(i * kLinePitch, kLinePitch - 2));
         widgets::Label(line, "What", ui::Fill(), T(lines[i].first), 26, ui::Align::Left);
         const std::string key = std::string_view(lines[i].second).starts_with("Controls/")
                                     ? T(lines[i].second)

@@ -81,6 +81,37 @@ Color PanelColor(bool focused) {
                    : WithAlpha(palette::kPanel, 0.8f);
 }
 
+// A slot's row shows only while a device stands in it, and the rows shown stand together in the
+// middle of the sheet, so no empty rows wait for pads that are not there.
+class SlotRowsFollowDevices : public Component {
+public:
+    Handle<VIEW_ChooseSide> screen;
+    Handle<ui::View> view;
+    std::array<Handle<SceneObject>, VIEW_ChooseSide::kSlots> rows;
+    float middle = 0;  // of the rows, from the sheet's centre
+    float pitch = 0;
+
+private:
+    void OnLateUpdate() override {
+        if (!screen || !view || !view->IsVisible()) return;
+        int shown = 0;
+        for (int slot = 0; slot < VIEW_ChooseSide::kSlots; ++slot) {
+            const ui::Image* picture = screen->slotDeviceImage[slot];
+            shown += picture && picture->Object().IsActiveSelf();
+        }
+        float y = middle + (shown - 1) * pitch / 2;
+        for (int slot = 0; slot < VIEW_ChooseSide::kSlots; ++slot) {
+            const ui::Image* picture = screen->slotDeviceImage[slot];
+            const bool used = picture && picture->Object().IsActiveSelf();
+            if (!rows[slot]) continue;
+            if (rows[slot]->IsActiveSelf() != used) rows[slot]->SetActive(used);
+            if (!used) continue;
+            rows[slot]->SetLocalPosition({0, y, 0});
+            y -= pitch;
+        }
+    }
+};
+
 VIEW_ChooseSide& BuildChooseSide(SceneObject& canvas) {
     const widgets::ScreenFrame frame =
         widgets::Frame(canvas, "ChooseSide", T("Main Menu/Choose Side"),
@@ -94,6 +125,7 @@ VIEW_ChooseSide& BuildChooseSide(SceneObject& canvas) {
 
     constexpr float kColumn = 380;
     constexpr float kRowHeight = 60;
+    constexpr float kFirstRow = 110;
     const float columns[] = {-kColumn, 0, kColumn};
     const Color sideColors[] = {palette::kHome, palette::kMuted, palette::kAway};
     const char* headings[] = {"Main Menu/Home", "", "Main Menu/Away"};
@@ -122,12 +154,18 @@ VIEW_ChooseSide& BuildChooseSide(SceneObject& canvas) {
     std::tie(screen.localShield, screen.localText) = club(-kColumn, "Local");
     std::tie(screen.visitShield, screen.visitText) = club(kColumn, "Visit");
 
+    auto& rows = sheet.Add<SlotRowsFollowDevices>();
+    rows.screen = &screen;
+    rows.view = &frame.view;
+    rows.pitch = kRowHeight;
+    rows.middle = kFirstRow - (VIEW_ChooseSide::kSlots - 1) * kRowHeight / 2;
     for (int slot = 0; slot < VIEW_ChooseSide::kSlots; ++slot) {
-        const float y = 110 - slot * kRowHeight;
+        const float y = kFirstRow - slot * kRowHeight;
         SceneObject& row = widgets::Box(sheet, fmt::format("Slot{}", slot),
                                         ui::Centred({0, y}, {2 * kColumn + 300, kRowHeight - 10}),
                                         WithAlpha(palette::kRaised, 0.6f), kRound)
                                .Object();
+        rows.rows[slot] = &row;
         for (int c = 0; c < 3; ++c) {
             screen.deviceAnchorsArray[3 * slot + c] = &ui::AddElement(
                 row, fmt::format("Anchor{}", c), ui::Centred({columns[c], 0}, {52, 52}));

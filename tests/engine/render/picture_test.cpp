@@ -10,6 +10,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
@@ -205,6 +206,46 @@ TEST(Picture, ShowsAnAnimatedFigureABouncingBallAndAView) {
         const float lit = Brightness(PixelAt(picture, stage.camera->WorldToScreen(open)));
         EXPECT_LT(shaded, 0.8f * lit) << "no shadow under the figure";
     }
+    Window::Close();
+}
+
+// A crowd of copies costs one call whatever its size, and what stands behind the camera costs
+// none: the figures the frame report gives are only worth as much as this count.
+TEST(Picture, CountsTheDrawCallsOfAFrame) {
+    [[maybe_unused]] const DriverLeaksIgnored driver;
+    Sandbox sandbox;
+    Window::Open({.width = kWidth, .height = kHeight, .offscreen = true});
+    Quality::SetLevel(0);  // no shadow map, whose casters would be counted too
+    SceneObject& eye = SceneObject::Create("Camera");
+    eye.LookAt({0, 0, 1});
+    eye.Add<Camera>().background = kBlack;
+    sandbox.Step();
+    Window::Capture();
+    const int empty = Graphics::DrawCalls();
+
+    SceneObject& crowd = SceneObject::Create("Crowd");
+    crowd.SetPosition({0, 0, 10});
+    auto& copies = crowd.Add<InstancedRenderer>();
+    copies.mesh = Mesh::Cube();
+    copies.material = Material::Lit();
+    std::vector<Instance> seats;
+    for (int seat = 0; seat < 500; ++seat)
+        seats.push_back({.position = {seat % 25 - 12.f, seat / 25 - 10.f, 0}});
+    copies.SetInstances(std::move(seats));
+    SceneObject& behind = SceneObject::Create("Behind");
+    behind.SetPosition({0, 0, -10});
+    AddMesh(behind, Mesh::Cube(), Material::Lit());
+    sandbox.Step();
+    Window::Capture();
+    EXPECT_EQ(Graphics::DrawCalls(), empty + 1);
+
+    SceneObject& ahead = SceneObject::Create("Ahead");
+    ahead.SetPosition({0, 0, 5});
+    AddMesh(ahead, Mesh::Cube(), Material::Lit());
+    sandbox.Step();
+    Window::Capture();
+    EXPECT_EQ(Graphics::DrawCalls(), empty + 2);
+    Quality::SetLevel(Quality::kLevelCount - 1);
     Window::Close();
 }
 

@@ -1,0 +1,72 @@
+#include "devtools/older_menus.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/physics/collider.h"
+#include "engine/platform/window.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls.h"
+#include "foundations/communicator.h"
+#include "frontend/team_choice_widgets.h"
+#include "scenes/catalog.h"
+#include "support/sandbox.h"
+
+namespace game {
+namespace {
+
+constexpr float kSettle = 0.5f;
+
+struct OlderMenusTest : testing::Test {
+    void SetUp() override {
+        RegisterCatalog();
+        Communicator::Reset();
+        Scenes::Load("OlderMenus");
+        sandbox.Run(kSettle);
+    }
+    // The canvas and the view on it share the scene's name.
+    SceneObject& Screen() const { return *FindObject("OlderMenus")->FindChild("OlderMenus"); }
+    SceneObject& Tabs() const { return *Screen().FindChild("Tabs"); }
+    engine::Sandbox sandbox;
+};
+
+TEST_F(OlderMenusTest, EachTabBringsItsOwnPageAndComesToTheFront) {
+    const struct {
+        const char* tab;
+        const char* page;
+    } pages[] = {{"Sliders", "OptionsInMainMenu"},
+                 {"Pre-match", "PreMatchOptions"},
+                 {"Team choice", "TeamChoice"},
+                 {"Settings", "SettingsExtras"}};
+    for (const auto& [tab, page] : pages) {
+        SCOPED_TRACE(tab);
+        Tabs().FindChild(tab)->Require<ui::Button>().Click();
+        sandbox.Step();
+        for (const auto& other : pages) {
+            EXPECT_EQ(Screen().FindChild(other.page)->IsActiveSelf(), other.page == page)
+                << other.page;
+        }
+        EXPECT_EQ(Tabs().Children().back()->name, tab);
+        if (const char* folder = std::getenv("DEVTOOLS_PICTURES")) {
+            SavePicture(fmt::format("{}/OlderMenus {}.png", folder, page));
+        }
+    }
+    EXPECT_TRUE(sandbox.TakeErrors().empty());
+}
+
+TEST_F(OlderMenusTest, TheCountriesSitOnTheGlobeAndTheFooterHasHiddenItself) {
+    const SceneObject& planet = *FindObject("planet");
+    const auto countries = FindComponents<Country>(/*includeInactive=*/true);
+    ASSERT_FALSE(countries.empty());
+    const float radius = planet.Require<SphereCollider>().Radius();
+    for (const Country* country : countries) {
+        EXPECT_NEAR(Distance(country->Position(), planet.Position()), radius, 0.01f)
+            << country->Object().name;
+    }
+    EXPECT_FALSE(Screen().FindChild("SettingsExtras/Rows/FootMenu")->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace game

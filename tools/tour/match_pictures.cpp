@@ -1,0 +1,135 @@
+#include "tour/match_pictures.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/core/clock.h"
+#include "engine/scene/world.h"
+#include "foundations/event_manager_in_game.h"
+#include "match/in_game_state.h"
+#include "players/animators.h"
+#include "presentation/camera_manager.h"
+#include "team/goal_keeper.h"
+
+namespace tour {
+namespace {
+
+using namespace engine;
+using game::EventManagerInGame;
+using game::STYLE;
+
+// How long each moment has lasted when it is at its best.
+constexpr float kWalkOutShown = 2.5f;
+constexpr float kKickOffShown = 0.5f;
+constexpr float kOpenPlayShown = 3;  // the scoreboard has faded in after the kick-off
+constexpr float kBallInFlight = 0.3f;
+constexpr float kShotInFlight = 0.15f;
+constexpr float kNetBulging = 0.3f;
+constexpr float kGoalOverlayShown = 1.5f;
+constexpr float kReplayShown = 1.5f;
+constexpr float kBreakShown = 1;
+// A moment gone by this long is no longer the one asked for.
+constexpr float kMomentLasts = 0.5f;
+// A rig needs a moment to fly to where it looks from.
+constexpr float kRigSettles = 1.5f;
+// Half way into his dive a keeper is at full stretch.
+constexpr float kFullStretch = 0.35f;
+
+float Now() { return Time::UnscaledNow(); }
+
+constexpr MatchPictures::Rig kRigs[] = {{"open-play-zoom", STYLE::ZOOM},
+                                        {"open-play-tv", STYLE::TV}};
+
+}  // namespace
+
+MatchPictures::MatchPictures(TakePicture take) : take(std::move(take)) {
+    EventManagerInGame::OnPassPositionResult.Subscribe(this, [this](Vec3) { lastPass = Now(); });
+    EventManagerInGame::OnShoot.Subscribe(this,
+                                          [this](game::Player_Script*, Vec3) { lastShot = Now(); });
+    EventManagerInGame::OnGoalScored.Subscribe(this, [this](game::Team*) { lastGoal = Now(); });
+}
+
+MatchPictures::~MatchPictures() {
+    EventManagerInGame::OnPassPositionResult.Unsubscribe(this);
+    EventManagerInGame::OnShoot.Unsubscribe(this);
+    EventManagerInGame::OnGoalScored.Unsubscribe(this);
+}
+
+bool MatchPictures::WasTaken(std::string_view name) const {
+    return std::ranges::find(taken, name) != taken.end();
+}
+
+bool MatchPictures::IsDue(std::string_view name, float since, float seconds) const {
+    if (since < 0 || WasTaken(name)) return false;
+    const float waited = Now() - since;
+    return waited >= seconds && waited < seconds + kMomentLasts;
+}
+
+void MatchPictures::Take(std::string_view name) {
+    taken.emplace_back(name);
+    take(name);
+}
+
+void MatchPictures::Watch(const game::InGameState_Script& match, bool cameraIsFree) {
+    const std::string now(match.GetState());
+    if (now != state) {
+        state = now;
+        stateSince = Now();
+    }
+    const auto lasted = [&](std::string_view name, const char* graphState, float seconds) {
+        return state == graphState && IsDue(name, stateSince, seconds);
+    };
+
+    if (lasted("walk-out", "Intro", kWalkOutShown)) Take("walk-out");
+    if (lasted("kick-off", "Wait Kick Off", kKickOffShown)) Take("kick-off");
+    if (lasted("open-play", "Playing", kOpenPlayShown)) Take("open-play");
+    if (state == "Playing") {
+        if (IsDue("pass", lastPass, kBallInFlight)) Take("pass");
+        if (IsDue("shot", lastShot, kShotInFlight)) Take("shot");
+        if (!WasTaken("keeper-dive") && IsAKeeperDiving()) Take("keeper-dive");
+    }
+    // The goal is given as the ball crosses the line; it meets the net just after.
+    if (IsDue("net-bulging", lastGoal, kNetBulging)) Take("net-bulging");
+    if (lasted("goal", "Goal", kGoalOverlayShown)) Take("goal");
+    if (lasted("replay", "Replay", kReplayShown)) Take("replay");
+    if (lasted("half-time", "Half Screen", kBreakShown)) Take("half-time");
+    if (lasted("full-time", "Full Screen", kBreakShown)) Take("full-time");
+    ShowEachRig(match, cameraIsFree);
+}
+
+// Open play under the zoom, then the TV camera, then back to the normal one; a restart, which
+// has cameras of its own, sends it back to the normal one until the next open play.
+void MatchPictures::ShowEachRig(const game::InGameState_Script& match, bool cameraIsFree) {
+    auto* cameras = game::CameraManager::Existing();
+    if (!cameras) return;
+    const bool inOpenPlay = match.IsState("Playing");
+    if (shownRig && (!inOpenPlay || !cameraIsFree)) {
+        cameras->ChangeCamera(STYLE::NORMAL);
+        shownRig.reset();
+        return;
+    }
+    if (!inOpenPlay || !cameraIsFree || !WasTaken("open-play")) return;
+    if (shownRig && Now() - rigSince >= kRigSettles) {
+        Take(shownRig->name);
+        cameras->ChangeCamera(STYLE::NORMAL);
+        shownRig.reset();
+    }
+    if (shownRig) return;
+    for (const Rig& rig : kRigs) {
+        if (WasTaken(rig.name)) continue;
+        cameras->ChangeCamera(rig.style);
+        shownRig = rig;
+        rigSince = Now();
+        return;
+    }
+}
+
+bool MatchPictures::IsAKeeperDiving() const {
+    return std::ranges::any_of(FindComponents<game::GoalKeeper_Script>(), [](const auto* keeper) {
+        const Animator* animator = keeper->animator.Get();
+        return animator && animator->IsInState(game::kDiveState) &&
+               animator->currentState().normalizedTime >= kFullStretch;
+    });
+}
+
+}  // namespace tour
