@@ -77,9 +77,11 @@ TEST(Autoplay, ReachesTheKickOffOfAFriendlyAndOfANewLeagueOrCupAndOfItsNextMatch
         }
         ASSERT_TRUE(game.RunUntilKickOff(first)) << "the next match of the competition";
 
-        // Left alone, that match plays through its breaks and the one after it kicks off.
+        // Left alone, that match plays through its breaks and the one after it kicks off, unless
+        // the club has gone out of the cup with it.
         const Handle<InGameState_Script> second = FindComponent<InGameState_Script>();
-        EXPECT_TRUE(game.RunUntilKickOff(second, kLongestMatchAndRoadToKickOff))
+        const bool kickedOff = game.RunUntilKickOff(second, kLongestMatchAndRoadToKickOff);
+        EXPECT_TRUE(kickedOff || competition.isPlayerEliminatedInCup)
             << "stuck in " << (second ? second->GetState() : "the menus");
         if (kind == Kind::LEAGUE) {
             const auto row = std::ranges::find(competition.teams, human, &TeamTable::name);
