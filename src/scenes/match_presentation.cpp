@@ -59,6 +59,8 @@ constexpr int kDotsASide = 11;
 constexpr Vec2 kPanelSize{340, 86};
 constexpr float kPanelsFromTop = 120;  // under the scoreboard
 constexpr float kDimming = 0.55f;
+// The marker's ring lies this far over the grass: level with it, it flickers in and out.
+constexpr float kRingOverGrass = 0.03f;
 
 // A rig on its own object, with a camera and the two sound sources that play match sounds.
 template <class Rig>
@@ -269,7 +271,8 @@ RotateSelector& BuildMarker(SceneObject& canvas, bool isLocal, bool second) {
         const Vec3 inB{std::sin(b) * 0.55f, std::cos(b) * 0.55f, 0}, outB = inB * 1.25f;
         circle.Tint(Color(colour.r, colour.g, colour.b, 0.8f)).Quad(inA, outA, outB, inB);
     }
-    AddMesh(ring, circle.Build(), ground);
+    // The ring is turned to lie flat, which points its own -z up.
+    AddMesh(ring.CreateChild("Circle", {0, 0, -kRingOverGrass}), circle.Build(), ground);
     selector.rendr_floorcircle = &ring;
 
     SceneObject& arrow = SceneObject::Create("Direction");
