@@ -145,6 +145,8 @@ void VIEW_PantallitaTorneo::ShowCup() {
     if (cup.isPlayerEliminatedInCup) {
         SetButtonsEnabled(false);
         ShowLines("", ui::Translate("Main Menu/Your team was eliminated"), "");
+        // Out of it, the player may still watch the other clubs' stages simulated to the final.
+        if (!IsOver()) KeepSimulateEnabled();
         return;
     }
     const MatchTRW fixture = LookForHumanMatch(0);
@@ -189,6 +191,15 @@ void VIEW_PantallitaTorneo::SetButtonsEnabled(bool enabled) {
     if (!first) return;
     if (uiView) uiView->defaultSelection = first;
     if (!enabled) ui::Selection::Set(first);
+}
+
+void VIEW_PantallitaTorneo::KeepSimulateEnabled() {
+    for (const Handle<ui::Button>& button : buttonsToHideWhenEndSeason) {
+        if (!button || button == accept) continue;
+        button->interactable = true;
+        if (uiView) uiView->defaultSelection = button.Get();
+        ui::Selection::Set(button.Get());
+    }
 }
 
 bool VIEW_PantallitaTorneo::IsOver() const {

@@ -48,6 +48,8 @@ private:
     void ShowLeague();
     void ShowCup();
     void SetButtonsEnabled(bool enabled);
+    // Once the human club is out of a cup, simulating is all that is left to do.
+    void KeepSimulateEnabled();
     void ShowLines(std::string first, std::string second, std::string third);
     void ShowShields(const MatchTRW& fixture);
     // Whether there is nothing left for the human club to play or simulate.

@@ -11,6 +11,9 @@ namespace {
 
 constexpr float kGrowSeconds = 0.5f;
 constexpr float kShownScale = 2;
+// Shirts closer than this, in red, green and blue, are told apart only side by side.
+constexpr float kShirtsClash = 0.35f;
+
 constexpr Color kShadow{0.78f, 0.8f, 0.86f, 1};
 
 // The shirt in a box of 1 by 1 from its centre, y down: body, then sleeves.
@@ -118,6 +121,13 @@ void VIEW_Outfit::Grow(ShirtPreview& mesh, float scale, float fade, Ease ease) {
     TweenValue(mesh, mesh.fade, fade, kGrowSeconds).SetEase(ease);
 }
 
+bool VIEW_Outfit::FirstKitsClash(const TeamData& home, const TeamData& away) {
+    const std::vector<Color>& homeKit = home.localEquipment.colors;
+    const std::vector<Color>& awayKit = away.localEquipment.colors;
+    if (homeKit.empty() || awayKit.empty()) return false;
+    return Length(Vec3(homeKit.front()) - Vec3(awayKit.front())) < kShirtsClash;
+}
+
 Routine VIEW_Outfit::Open() {
     while (!canShowEquipments) co_await NextFrame();
     InformationMatch& match = Communicator::match;
@@ -132,12 +142,16 @@ Routine VIEW_Outfit::Open() {
     visitShield->sprite = Helper::LoadShield(visitFolder, match.visitTeam);
     localName->text = match.localTeam;
     visitName->text = match.visitTeam;
+    // Two first kits that look alike would leave nobody able to tell the sides apart: the
+    // visitors then come in their second one, which the player may still change.
+    const bool clash = FirstKitsClash(Helper::LoadTeamData(localFolder, match.localTeam),
+                                      Helper::LoadTeamData(visitFolder, match.visitTeam));
     SetEquipment(*meshLocal, localFolder, match.localTeam, true);
-    SetEquipment(*meshVisit, visitFolder, match.visitTeam, true);
-    match.localWearAlternative = match.visitWearAlternative = false;
-    for (ui::Toggle* toggle : {toggleLocal.Get(), toggleVisit.Get()}) {
-        if (toggle) toggle->Show(false);
-    }
+    SetEquipment(*meshVisit, visitFolder, match.visitTeam, !clash);
+    match.localWearAlternative = false;
+    match.visitWearAlternative = clash;
+    if (toggleLocal) toggleLocal->Show(false);
+    if (toggleVisit) toggleVisit->Show(clash);
 }
 
 void VIEW_Outfit::OnCloseView() {

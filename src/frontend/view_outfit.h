@@ -11,6 +11,8 @@
 
 namespace game {
 
+struct TeamData;
+
 // A shirt in a kit's pattern and four colours, drawn flat.
 class ShirtPreview : public ui::Graphic {
 public:
@@ -24,6 +26,10 @@ public:
 class VIEW_Outfit : public VIEWBase {
 public:
     static constexpr int kPatterns = 7;
+
+    // Whether the two clubs' first shirts look alike, so that the visitors had better come in
+    // their second kit.
+    static bool FirstKitsClash(const TeamData& home, const TeamData& away);
 
     Handle<ui::Image> localShield, visitShield;
     Handle<ui::Text> localName, visitName;

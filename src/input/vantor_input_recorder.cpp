@@ -15,7 +15,8 @@ std::string FramesAsJson(const std::vector<VantorInputRecorder::GamepadInputData
         text += text.size() == 1 ? "\n  " : ",\n  ";
         text += ToValue(frame).ToJson();
     }
-    return text + "\n]\n";
+    text += "\n]\n";
+    return text;
 }
 
 }  // namespace

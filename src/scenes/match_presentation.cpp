@@ -57,12 +57,15 @@ constexpr float kWipeDistance = 1.5f;  // from the camera, for which the panel i
 
 constexpr Vec2 kRadarSize{184, 128};  // the pitch's map, which the radar sizes, and a rim
 constexpr float kDot = 12;
+constexpr float kKnobSize = 96;  // of the touch stick's knob, inside its ring of 220
 constexpr int kDotsASide = 11;
 constexpr Vec2 kPanelSize{340, 86};
 constexpr float kPanelsFromTop = 120;  // under the scoreboard
 constexpr float kAttackHintHeight = 32;
 constexpr float kIntroHintFromBottom = 30;
 constexpr float kDimming = 0.55f;
+// The marker's ring lies this far over the grass: level with it, it flickers in and out.
+constexpr float kRingOverGrass = 0.03f;
 
 // A rig on its own object, with a camera and the two sound sources that play match sounds.
 template <class Rig>
@@ -289,7 +292,8 @@ RotateSelector& BuildMarker(SceneObject& canvas, bool isLocal, bool second) {
         const Vec3 inB{std::sin(b) * 0.55f, std::cos(b) * 0.55f, 0}, outB = inB * 1.25f;
         circle.Tint(Color(colour.r, colour.g, colour.b, 0.8f)).Quad(inA, outA, outB, inB);
     }
-    AddMesh(ring, circle.Build(), ground);
+    // The ring is turned to lie flat, which points its own -z up.
+    AddMesh(ring.CreateChild("Circle", {0, 0, -kRingOverGrass}), circle.Build(), ground);
     selector.rendr_floorcircle = &ring;
 
     SceneObject& arrow = SceneObject::Create("Direction");
@@ -511,16 +515,21 @@ void BuildIntroHint(SceneObject& canvas, InGameState_Script& inGame) {
 }
 
 // The screens that cover the match, over which its own displays fade out.
+constexpr const char* kReplayScreen = "ShowReplay";
 constexpr const char* kCoveringScreens[] = {
-    "ShowReplay", "ShowHalfTime", "ShowHalfExtraTime", "ShowEndExtraTime", "ShowEndGame",
-    "ShowResult", "Pause"};
+    kReplayScreen, "ShowHalfTime", "ShowHalfExtraTime", "ShowEndExtraTime", "ShowEndGame",
+    "ShowResult",  "Pause"};
 constexpr float kHudFadePerSecond = 6;
+
+bool IsPlayCovered() {
+    return std::ranges::any_of(
+        kCoveringScreens, [](const char* screen) { return ui::View::IsShown("InGame", screen); });
+}
 
 class HudFader : public Component {
 private:
     void OnLateUpdate() override {
-        bool covered = false;
-        for (const char* screen : kCoveringScreens) covered |= ui::View::IsShown("InGame", screen);
+        const bool covered = IsPlayCovered();
         ui::Group& group = Object().Require<ui::Group>();
         const float step = kHudFadePerSecond * Time::UnscaledDelta();
         group.alpha = std::clamp(group.alpha + (covered ? -step : step), 0.0f, 1.0f);
@@ -540,9 +549,10 @@ private:
         touched |= Input::TouchScreen() != nullptr;
         for (const Pointer& pointer : Input::Pointers()) touched |= pointer.id != Pointer::kMouse;
         if (pictures && pictures->IsActiveSelf() != touched) pictures->SetActive(touched);
-        // A pop-up's buttons may lie within the stick's wide reach: while one is up, fingers are
-        // the pop-up's.
-        const bool popupIsUp = ui::Popup::AnyVisible();
+        // A pop-up's buttons, or the replay's, may lie within the stick's wide reach: while they
+        // are up, fingers are theirs. The pad's own buttons still answer the pause screen.
+        const bool popupIsUp =
+            ui::Popup::AnyVisible() || ui::View::IsShown("InGame", kReplayScreen);
         for (const auto& [control, picture] : controls) {
             if (!control || !picture) continue;
             // A control that a drill has put away is not drawn either.
@@ -558,6 +568,25 @@ private:
     bool touched = false;
 };
 
+// The stick's knob follows the thumb: it sits on the stick's base, leant as far as the thumb
+// leans, and rests in the middle of the ring when no thumb is on it.
+class TouchStickKnob : public Component {
+public:
+    Handle<TouchStickControl> stick;
+
+private:
+    void OnLateUpdate() override {
+        const SceneObject* parent = Object().Parent();
+        if (!stick || !parent) return;
+        const Vec2 thumb = stick->Base() + stick->Lean() * stick->radius;
+        const ui::Placement frame = ui::PlacementOf(*parent);
+        const Vec2 away = thumb - frame.centre;
+        const Vec2 local(glm::dot(away, frame.xAxis) / glm::dot(frame.xAxis, frame.xAxis),
+                         glm::dot(away, frame.yAxis) / glm::dot(frame.yAxis, frame.yAxis));
+        Object().SetLocalPosition({local.x, local.y, 0});
+    }
+};
+
 TouchPadButtons BuildTouchPad(SceneObject& canvas) {
     SceneObject& pad = ui::AddElement(canvas, "TouchPad");
     pad.Add<TouchManager>();
@@ -570,6 +599,10 @@ TouchPadButtons BuildTouchPad(SceneObject& canvas) {
         pictures, "Stick", ui::At(ui::kBottomLeft, {kMargin, kMargin}, {220, 220}), ghost, 110);
     TouchStickControl& stick = pad.CreateChild("Stick").Add<TouchStickControl>();
     layout.controls.emplace_back(&stick, &stickPicture.Object());
+    ui::Image& knob =
+        widgets::Box(stickPicture.Object(), "Knob", ui::Centred({0, 0}, {kKnobSize, kKnobSize}),
+                     Color(1, 1, 1, 0.45f), kKnobSize / 2);
+    knob.Object().Add<TouchStickKnob>().stick = &stick;
 
     const auto button = [&](const char* name, PadControl control, Vec2 offset,
                             const char* icon) -> TouchButtonControl& {

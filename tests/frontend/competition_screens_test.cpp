@@ -157,8 +157,14 @@ TEST_F(CompetitionScreens, CupHubAfterTheHumanClubIsOut) {
     EXPECT_NE(hub.textInformative3->text.find("Round of 16"), std::string::npos);
 
     State().isPlayerEliminatedInCup = true;
+    hub.OnOpenView();
+    const ui::Button& play = *hub.buttonsToHideWhenEndSeason.at(0);
+    const ui::Button& simulate = *hub.buttonsToHideWhenEndSeason.at(1);
     int presses = 0;
     while (State().currentCupRound != Result_Final) {
+        // Out of the cup he can no longer play, but he can see it through to the final.
+        EXPECT_FALSE(play.interactable);
+        EXPECT_TRUE(simulate.interactable);
         hub.OnClickSimulateMatch();
         ++presses;
         EXPECT_EQ(ui::Popup::Front()->message->text,
@@ -167,6 +173,7 @@ TEST_F(CompetitionScreens, CupHubAfterTheHumanClubIsOut) {
     }
     EXPECT_EQ(presses, 4);  // round of 16, quarter-finals, semi-finals, final
     EXPECT_EQ(hub.textInformative2->text, ui::Translate("Main Menu/Your team was eliminated"));
+    EXPECT_FALSE(simulate.interactable);
 
     const std::string saved = Storage::FileText("Competition", State());
     hub.OnClickSimulateMatch();

@@ -46,11 +46,14 @@ public:
     std::string path;
 };
 
-// Saves every file over and over, counting on from `first`, until it is killed.
-[[noreturn]] void SaveForEver(int first) {
+// Saves every file over and over, counting on from `first`, and tells `done` of each round, until
+// it is killed.
+[[noreturn]] void SaveForEver(int first, int done) {
     for (int number = first;; ++number) {
         const Round round{number, std::vector<int>(kNamesPerSave, number)};
         for (const char* file : kFiles) Storage::Save(kKey, round, file);
+        const char tick = 1;
+        if (::write(done, &tick, 1) != 1) _exit(1);
     }
 }
 
@@ -63,13 +66,21 @@ TEST(KilledWhileSaving, LeavesEveryFileWholeOldOrNew) {
     int newest = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE(kill);
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        if (saver == 0) SaveForEver(newest + 1);
+        if (saver == 0) SaveForEver(newest + 1, ends[1]);
+        // Once a round is whole, the kill comes at any moment of the rounds that follow.
+        char tick = 0;
+        const bool saved = ::read(ends[0], &tick, 1) == 1;
         std::this_thread::sleep_for(std::chrono::milliseconds(lifeMs(random)));
         ::kill(saver, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(saver, &status, 0), saver);
+        close(ends[0]);
+        close(ends[1]);
+        ASSERT_TRUE(saved);
 
         for (const char* file : kFiles) {
             if (!Storage::Exists(file)) continue;
@@ -78,7 +89,7 @@ TEST(KilledWhileSaving, LeavesEveryFileWholeOldOrNew) {
             newest = std::max(newest, round->number);
         }
     }
-    EXPECT_GT(newest, kKills / 2) << "most of the savers got some saves done before the kill";
+    EXPECT_GE(newest, kKills) << "every saver finished a round before it was killed";
     for (const auto& entry : fs::recursive_directory_iterator(folder.path)) {
         EXPECT_NE(entry.path().extension(), ".bad") << entry.path();
     }

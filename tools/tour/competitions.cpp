@@ -28,6 +28,8 @@ constexpr int kMostMatchdays = 64;
 constexpr float kWarningShows = 0.5f;  // for a word on a damaged save to come up
 
 constexpr size_t kMostClubs = 64;
+constexpr float kTableSettles = 0.5f;
+constexpr float kBracketFlight = 2.5f;
 
 CurrentCompetitionState& Running() { return Communicator::currentCompetition; }
 
@@ -49,34 +51,26 @@ std::string StrongestClubOf(const std::string& competition) {
     return strongest;
 }
 
-void Expect(bool kept, const std::string& what) {
-    if (!kept) throw Stuck(what);
-}
-
 }  // namespace
 
-// A cup is over for the human club once it is out: the hub then offers neither play nor
-// simulation.
+// A cup goes on to its final after the human club is out: the hub still simulates its stages.
 bool Tour::CompetitionIsOver() const {
     if (Running().IsLeague()) return Running().IsSeasonOver();
-    return Running().currentCupRound == CupRound::Result_Final || Running().isPlayerEliminatedInCup;
+    return Running().currentCupRound == CupRound::Result_Final;
 }
 
-void Tour::League() {
+void Tour::League() { PlayACompetition(true); }
+
+void Tour::Cup() { PlayACompetition(false); }
+
+void Tour::PlayACompetition(bool isLeague) {
     OpenTheGame(false);
-    StartCompetition(true);
+    StartCompetition(isLeague);
     PlayTheNextHubMatch();
     SimulateToTheEnd();
 }
 
-void Tour::Cup() {
-    OpenTheGame(false);
-    StartCompetition(false);
-    PlayTheNextHubMatch();
-    SimulateToTheEnd();
-}
-
-// From the main menu to the hub of a new league or cup, on a club other than the first shown.
+// From the main menu to the hub of a new league or cup.
 void Tour::StartCompetition(bool isLeague) {
     const char* kind = isLeague ? "National" : "Continental";
     const auto toTheChoice = [&] { Choose("Competition"); };
@@ -136,7 +130,7 @@ void Tour::LookAtTheStandings() {
     Choose("Standings");
     ReachNode(isLeague ? "Table" : "Bracket", false);
     // The bracket's camera flies to the human club's tie first.
-    Wait(isLeague ? 0.5f : 2.5f);
+    Wait(isLeague ? kTableSettles : kBracketFlight);
     Picture(isLeague ? "Table" : "Bracket");
     Back();
     ReachNode("Hub", false);
@@ -178,6 +172,7 @@ void Tour::PlayTheNextHubMatch() {
     PlayTheMatch(&chosen);
     // The title reloads the competition and goes on to the hub unseen.
     ReachNode("Hub");
+    QuitAndContinue();
 }
 
 void Tour::SimulateToTheEnd() {
@@ -204,13 +199,25 @@ void Tour::SimulateToTheEnd() {
         Picture("celebration");
         Until([] { return Scenes::IsOpen("MainMenu"); }, kLongestCelebration,
               "the celebration to end");
+        // The menus come back on the hub after a competition's match; after a simulated end, on
+        // the main menu, from which the competition is continued.
+        Until([] { return ActiveNode() == "Hub" || ActiveNode() == "Main"; }, kLongestLoad,
+              "the hub or the main menu after the celebration");
+        if (ActiveNode() == "Main") {
+            ReachNode("Main", false);
+            Choose("Competition");
+            ReachNode("NewOrContinue", false);
+            Choose("Continue");
+        }
         ReachNode("Hub");
         notes.push_back(fmt::format("{} won {}, and the trophy was lifted",
                                     Running().namePlayerTeam, Running().competitionName));
     } else {
         notes.push_back(fmt::format("{} did not win {}{}", Running().namePlayerTeam,
                                     Running().competitionName,
-                                    Running().isPlayerEliminatedInCup ? ": knocked out" : ""));
+                                    Running().isPlayerEliminatedInCup
+                                        ? ": knocked out, and the cup was simulated to its final"
+                                        : ""));
         Picture("Hub-over");
     }
     Expect(Running().wasCelebrationShowed == won, "the celebration was not marked as shown");
@@ -279,10 +286,13 @@ void Tour::Continue() {
         Picture("Hub-simulated");
     }
 
-    // Quitting here and starting again brings back the same competition.
+    QuitAndContinue();
+}
+
+// Quitting the game from the hub, straight after a result, and starting it again brings back the
+// same competition.
+void Tour::QuitAndContinue() {
     const std::string before = Running().ToString();
-    Back();
-    ReachNode("Main", false);
     Restart();
     OpenTheGame(false);
     Choose("Competition");

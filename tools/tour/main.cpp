@@ -30,6 +30,15 @@ constexpr Route kRoutes[] = {
     {"cup", &Tour::Cup},           {"training", &Tour::Training}, {"continue", &Tour::Continue},
 };
 
+// A fresh save folder of the tour's own goes with it.
+struct RemovedAtTheEnd {
+    std::string folder;
+    ~RemovedAtTheEnd() {
+        std::error_code ignored;
+        if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+    }
+};
+
 std::vector<std::string> RouteNames() {
     std::vector<std::string> names{"all", "monkey"};
     for (const Route& route : kRoutes) names.emplace_back(route.name);
@@ -43,6 +52,7 @@ int Run(const Options& options) {
                   .string()
             : options.saveDir;
     std::filesystem::create_directories(saves);
+    const RemovedAtTheEnd freshSaves{options.saveDir.empty() ? saves : std::string()};
     Storage::SetSaveFolder(saves);
     if (!options.out.empty()) {
         std::filesystem::create_directories(options.out);

@@ -1,14 +1,19 @@
 #include "tour/match_pictures.h"
 
+#include <fmt/format.h>
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
+#include "engine/render/screen.h"
 #include "engine/scene/world.h"
+#include "foundations/communicator.h"
 #include "foundations/event_manager_in_game.h"
 #include "match/in_game_state.h"
 #include "players/animators.h"
 #include "presentation/camera_manager.h"
+#include "presentation/goal_net.h"
 #include "team/goal_keeper.h"
 
 namespace tour {
@@ -19,12 +24,13 @@ using game::EventManagerInGame;
 using game::STYLE;
 
 // How long each moment has lasted when it is at its best.
-constexpr float kWalkOutShown = 2.5f;
+// The bot is eager to play and skips the walk-out as soon as it may.
+constexpr float kWalkOutShown = 0;
 constexpr float kKickOffShown = 0.5f;
 constexpr float kOpenPlayShown = 3;  // the scoreboard has faded in after the kick-off
 constexpr float kBallInFlight = 0.3f;
 constexpr float kShotInFlight = 0.15f;
-constexpr float kNetBulging = 0.3f;
+constexpr float kNetBulging = 0.2f;  // after the ball has met the net
 constexpr float kGoalOverlayShown = 1.5f;
 constexpr float kReplayShown = 1.5f;
 constexpr float kBreakShown = 1;
@@ -46,13 +52,11 @@ MatchPictures::MatchPictures(TakePicture take) : take(std::move(take)) {
     EventManagerInGame::OnPassPositionResult.Subscribe(this, [this](Vec3) { lastPass = Now(); });
     EventManagerInGame::OnShoot.Subscribe(this,
                                           [this](game::Player_Script*, Vec3) { lastShot = Now(); });
-    EventManagerInGame::OnGoalScored.Subscribe(this, [this](game::Team*) { lastGoal = Now(); });
 }
 
 MatchPictures::~MatchPictures() {
     EventManagerInGame::OnPassPositionResult.Unsubscribe(this);
     EventManagerInGame::OnShoot.Unsubscribe(this);
-    EventManagerInGame::OnGoalScored.Unsubscribe(this);
 }
 
 bool MatchPictures::WasTaken(std::string_view name) const {
@@ -88,13 +92,42 @@ void MatchPictures::Watch(const game::InGameState_Script& match, bool cameraIsFr
         if (IsDue("shot", lastShot, kShotInFlight)) Take("shot");
         if (!WasTaken("keeper-dive") && IsAKeeperDiving()) Take("keeper-dive");
     }
-    // The goal is given as the ball crosses the line; it meets the net just after.
-    if (IsDue("net-bulging", lastGoal, kNetBulging)) Take("net-bulging");
+    // A goal's net swings from the moment the ball is in the goal mouth.
+    const bool netSwings = std::ranges::any_of(FindComponents<game::NetCloth>(),
+                                               [](const auto* net) { return net->isSimulating(); });
+    if (netSwings && !netSwung) lastNet = Now();
+    netSwung = netSwings;
+    if (IsDue("net-bulging", lastNet, kNetBulging)) Take("net-bulging");
     if (lasted("goal", "Goal", kGoalOverlayShown)) Take("goal");
     if (lasted("replay", "Replay", kReplayShown)) Take("replay");
     if (lasted("half-time", "Half Screen", kBreakShown)) Take("half-time");
     if (lasted("full-time", "Full Screen", kBreakShown)) Take("full-time");
     ShowEachRig(match, cameraIsFree);
+    ShowEachLook(match, cameraIsFree);
+}
+
+// One moment of open play at each quality level, then without the stadium's details, which the
+// stadium takes away in its next frame.
+void MatchPictures::ShowEachLook(const game::InGameState_Script& match, bool cameraIsFree) {
+    if (!cameraIsFree || !match.IsState("Playing") || !WasTaken("open-play-tv")) return;
+    if (!WasTaken("quality-0")) {
+        const int chosen = Quality::Level();
+        for (int level = 0; level < Quality::kLevelCount; ++level) {
+            Quality::SetLevel(level);
+            Take(fmt::format("quality-{}", level));
+        }
+        Quality::SetLevel(chosen);
+        return;
+    }
+    if (WasTaken("no-stadium-details")) return;
+    bool& details = game::Communicator::gameOptions.stadiumDetails;
+    if (!detailsTakenAway) {
+        detailsTakenAway = true;
+        detailsWereShown = std::exchange(details, false);
+        return;
+    }
+    Take("no-stadium-details");
+    details = detailsWereShown;
 }
 
 // Open play under the zoom, then the TV camera, then back to the normal one; a restart, which

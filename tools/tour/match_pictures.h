@@ -1,7 +1,7 @@
 // Keeps a picture of each of the match's moments that a store page would show: the walk-out, the
-// kick-off, open play under each camera, a pass, a shot, a keeper's dive, the net bulging, the
-// goal, its replay, and the breaks. It watches the match's graph and notice board, and asks for
-// each picture once, at the moment it is worth taking.
+// kick-off, open play under each camera and at each quality level, a pass, a shot, a keeper's dive,
+// the net bulging, the goal, its replay, and the breaks. It watches the match's graph and notice
+// board, and asks for each picture once, at the moment it is worth taking.
 #pragma once
 
 #include <functional>
@@ -42,13 +42,16 @@ private:
     bool IsDue(std::string_view name, float since, float seconds) const;
     void Take(std::string_view name);
     void ShowEachRig(const game::InGameState_Script& match, bool cameraIsFree);
+    void ShowEachLook(const game::InGameState_Script& match, bool cameraIsFree);
     bool IsAKeeperDiving() const;
 
     TakePicture take;
     std::vector<std::string> taken;
     std::string state;
     float stateSince = 0;
-    float lastPass = -1, lastShot = -1, lastGoal = -1;
+    float lastPass = -1, lastShot = -1, lastNet = -1;
+    bool netSwung = false;
+    bool detailsTakenAway = false, detailsWereShown = true;
     std::optional<Rig> shownRig;
     float rigSince = 0;
 };

@@ -11,6 +11,7 @@
 #include "foundations/team_data.h"
 #include "foundations/team_loader.h"
 #include "match/in_game_state.h"
+#include "match/scorer_manager.h"
 #include "players/player.h"
 #include "soak/side_driver.h"
 #include "team/team.h"
@@ -28,9 +29,7 @@ constexpr uint64_t kMatchSeed = 1;
 // The first of the kit's colours in the players' cloth.
 constexpr std::string_view kFirstKitColour = "Color_16C4EE0E";
 
-void Expect(bool kept, const std::string& what) {
-    if (!kept) throw Stuck("in the match, " + what);
-}
+void ExpectInTheMatch(bool kept, const std::string& what) { Expect(kept, "in the match, " + what); }
 
 TeamData ClubData(const std::string& competition, const std::string& club) {
     return LoadSaveManager::Instance().Load<TeamData>(
@@ -67,21 +66,22 @@ void Tour::CheckTheMatchIsTheOneChosen(const ChosenMatch& chosen) {
 
     const TeamData homeClub = ClubData(record.localTeamCompetition, chosen.localTeam);
     const TeamData awayClub = ClubData(record.visitTeamCompetition, chosen.visitTeam);
-    Expect(home.nameTeam == homeClub.TeamName && away.nameTeam == awayClub.TeamName,
-           fmt::format("{} meet {}, not {} and {}", home.nameTeam, away.nameTeam, homeClub.TeamName,
-                       awayClub.TeamName));
-    Expect(home.isHuman == !chosen.isLocalCPU && away.isHuman == !chosen.isVisitCPU,
-           fmt::format("the human plays another side than he chose (home {} human {}, away {} "
-                       "human {}; chosen cpu {} {})",
-                       home.nameTeam, home.isHuman, away.nameTeam, away.isHuman, chosen.isLocalCPU,
-                       chosen.isVisitCPU));
+    ExpectInTheMatch(home.nameTeam == homeClub.TeamName && away.nameTeam == awayClub.TeamName,
+                     fmt::format("{} meet {}, not {} and {}", home.nameTeam, away.nameTeam,
+                                 homeClub.TeamName, awayClub.TeamName));
+    ExpectInTheMatch(
+        home.isHuman == !chosen.isLocalCPU && away.isHuman == !chosen.isVisitCPU,
+        fmt::format("the human plays another side than he chose (home {} human {}, away {} "
+                    "human {}; chosen cpu {} {})",
+                    home.nameTeam, home.isHuman, away.nameTeam, away.isHuman, chosen.isLocalCPU,
+                    chosen.isVisitCPU));
 
     const Equipment_Specs& kit =
         chosen.localWearAlternative ? homeClub.visitEquipment : homeClub.localEquipment;
     const std::optional<Color> shirt = ShirtOf(home);
-    Expect(shirt && !kit.colors.empty() && *shirt == kit.colors.front(),
-           fmt::format("the home side wears another kit than its {} one",
-                       chosen.localWearAlternative ? "second" : "first"));
+    ExpectInTheMatch(shirt && !kit.colors.empty() && *shirt == kit.colors.front(),
+                     fmt::format("the home side wears another kit than its {} one",
+                                 chosen.localWearAlternative ? "second" : "first"));
 
     // The formation and the line-up are the ones saved on the sheet for the human's club.
     const bool humanAtHome = !chosen.isLocalCPU;
@@ -93,12 +93,12 @@ void Tour::CheckTheMatchIsTheOneChosen(const ChosenMatch& chosen) {
     notes.push_back(fmt::format("the match is the one chosen: {} in its {} kit v {}", home.nameTeam,
                                 chosen.localWearAlternative ? "second" : "first", away.nameTeam));
     if (!lineUp) return;  // never edited: the database's order
-    Expect(chosen.lineUp.empty() || lineUp->indices == chosen.lineUp,
-           "the line-up saved is not the one the sheet showed");
+    ExpectInTheMatch(chosen.lineUp.empty() || lineUp->indices == chosen.lineUp,
+                     "the line-up saved is not the one the sheet showed");
     const Tactic formation = LoadSaveManager::Instance().Load<Tactic>(
         Database::kTacticKey, Database::TacticPath(lineUp->tactic), Location::Shipped);
-    Expect(human.tacticsSettings.kickOffAttack == formation.kickOffAttack,
-           "the human side does not line up in its " + lineUp->tactic);
+    ExpectInTheMatch(human.tacticsSettings.kickOffAttack == formation.kickOffAttack,
+                     "the human side does not line up in its " + lineUp->tactic);
     const TeamData& club = humanAtHome ? homeClub : awayClub;
     // Each player's number is one more than his place on the sheet.
     for (const Handle<Player_Script>& player : human.arrayPlayers) {
@@ -109,9 +109,9 @@ void Tour::CheckTheMatchIsTheOneChosen(const ChosenMatch& chosen) {
             Helper::LoadPlayerSpecs(club.players.at(lineUp->indices[place])).Name);
         const std::string expected =
             Helper::ResolvePlayerName(Helper::LoadPlayerSpecs(stored).Name);
-        Expect(player->Object().name == expected,
-               fmt::format("place {} is {}, not {} of the line-up", place, player->Object().name,
-                           expected));
+        ExpectInTheMatch(player->Object().name == expected,
+                         fmt::format("place {} is {}, not {} of the line-up", place,
+                                     player->Object().name, expected));
     }
     notes.push_back(
         fmt::format("{} line up {} as saved on the sheet", human.nameTeam, lineUp->tactic));
@@ -125,10 +125,16 @@ void Tour::PlayTheMatch(const ChosenMatch* chosen) {
     bool checked = chosen == nullptr;
     MatchPictures pictures(
         [this](std::string_view name) { Picture("match-" + std::string(name)); });
+    goalsSeen = 0;
+    replaySeen = false;
     Until(
         [&] {
             const auto* match = FindComponent<InGameState_Script>();
             if (!match) return Scenes::IsOpen("MainMenu");
+            if (const auto* score = FindComponent<ScorerManager>()) {
+                goalsSeen = score->score_local + score->score_visiting;
+            }
+            replaySeen |= match->IsState("Replay");
             if (!checked && match->local && match->visit) {
                 checked = true;
                 CheckTheMatchIsTheOneChosen(*chosen);

@@ -28,6 +28,9 @@ using namespace game;
 constexpr float kLongestLoad = 20;
 constexpr float kLookAtTraining = 10;  // seconds on the pitch before leaving it
 constexpr int kFramesToLeave = 30;     // for a screen to start hiding
+constexpr int kClubChoices = 2;        // home, then away
+constexpr float kTutorialSettles = 1;  // after its fade, before the skip is asked for
+constexpr int kFramesToAsk = 3;        // for the skip's question to come up
 constexpr float kLongestFill = 5;
 constexpr int kForwardPlace = 9;  // on the sheet, in every formation
 
@@ -48,10 +51,6 @@ ShownClubs ClubsOnTheScreen() {
     return {screen.textLocalTeam->text, screen.textVisitTeam->text};
 }
 
-void Expect(bool kept, const std::string& what) {
-    if (!kept) throw Stuck(what);
-}
-
 }  // namespace
 
 void Tour::OpenTheGame(bool playTheTutorial) {
@@ -66,13 +65,13 @@ void Tour::OpenTheGame(bool playTheTutorial) {
             // Asked at any step: escape, the pad's command button, or the skip button.
             Until([] { return !ui::Popup::AnyVisible() && FindObject("TutorialCanvas/Skip"); },
                   kLongestLoad, "the tutorial to settle");
-            Wait(1);
+            Wait(kTutorialSettles);
             switch (hands->Device()) {
                 case driver::HandsOn::Keyboard: driver::TapKey(Key::Escape); break;
                 case driver::HandsOn::Pad: hands->Tap(PadControl::Command); break;
                 case driver::HandsOn::Touch: Tap("TutorialCanvas/Skip"); break;
             }
-            Step(3);
+            Step(kFramesToAsk);
             Picture("tutorial-skip");
             CloseThePopup();
         }
@@ -93,6 +92,12 @@ void Tour::OpenTheGame(bool playTheTutorial) {
 
 void Tour::Tutorial() {
     OpenTheGame(true);
+    // Nothing of the drills lingers: the first match after them scores and replays as any other.
+    SetUpTheFriendly();
+    ReachNode("Main", false);
+    Expect(goalsSeen > 0, "the first match after the tutorial had no goal");
+    Expect(replaySeen, "the first match after the tutorial replayed no goal");
+    notes.push_back(fmt::format("the first match after the tutorial had {} goals", goalsSeen));
     // The next start goes straight to the menus.
     Restart();
     const std::shared_ptr<SceneLoad> start = Scenes::Load("Intro");
@@ -127,7 +132,7 @@ void Tour::SetUpTheFriendly() {
             Tap("Proceed");
             return;
         }
-        for (int press = 0; press < 2 && ActiveNode() == "F.Clubs"; ++press) {
+        for (int press = 0; press < kClubChoices && ActiveNode() == "F.Clubs"; ++press) {
             Submit();
             Step(kFramesToLeave);
         }
@@ -283,7 +288,7 @@ void Tour::Training() {
         } else {
             hands->Tap(PadControl::Command);
         }
-        Step(3);
+        Step(kFramesToAsk);
         ReachNode("Pause");
         Choose("Leave");
     }
@@ -291,12 +296,9 @@ void Tour::Training() {
     ReachNode("Main", false);
 
     // Penalty practice.
-    const auto toPenalties = [&] { Choose("Training"); };
-    toPenalties();
+    toTraining();
     ReachNode("Training", false);
-    Choose("Penalties");
-    ReachNode("P.Kit");
-    BackAndForth("P.Kit", "Training", [&] { Choose("Penalties"); });
+    Visit("P.Kit", "Training", [&] { Choose("Penalties"); });
     Choose("Proceed");
     ReachNode("Loading");
     WaitForTheMatch();

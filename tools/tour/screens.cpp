@@ -117,15 +117,20 @@ std::string Tour::ActiveNode() {
 }
 
 void Tour::ReachNode(const std::string& node, bool picture) {
-    Until(
-        [&] {
-            if (ActiveNode() != node) return false;
-            for (const ui::View* view : FindComponents<ui::View>()) {
-                if (view->IsVisible()) return true;
-            }
-            return false;
-        },
-        kLongestScreenChange, "the screen " + node + " (at " + ActiveNode() + ")");
+    try {
+        Until(
+            [&] {
+                if (ActiveNode() != node) return false;
+                for (const ui::View* view : FindComponents<ui::View>()) {
+                    if (view->IsVisible()) return true;
+                }
+                return false;
+            },
+            kLongestScreenChange, "the screen " + node);
+    } catch (const Stuck& stuck) {
+        const std::string at = ActiveNode();
+        throw Stuck(fmt::format("{}, at {}", stuck.what(), at.empty() ? "no menu screen" : at));
+    }
     if (!picture || options.out.empty()) return;
     Wait(node.ends_with("Lineup") ? kLineUpFills : kScreenSettles);
     Picture(node);

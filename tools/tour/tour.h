@@ -45,6 +45,11 @@ class Stuck : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// What a road finds, or else where it stands and what it found instead.
+inline void Expect(bool kept, const std::string& what) {
+    if (!kept) throw Stuck(what);
+}
+
 // What the menus were told to play, to be found again in the match.
 struct ChosenMatch {
     std::string localTeam, visitTeam;
@@ -91,9 +96,11 @@ private:
     void SetUpTheFriendly();
     // Swaps a forward with the first outfield substitute on the line-up sheet.
     void SwapOnTheSheet();
+    void PlayACompetition(bool isLeague);
     void StartCompetition(bool isLeague);
     void PlayTheNextHubMatch();
     void SimulateToTheEnd();
+    void QuitAndContinue();
     void LookAtTheStandings();
     void WaitForTheMatch();
     void CheckTheMatchIsTheOneChosen(const ChosenMatch& chosen);
@@ -137,6 +144,9 @@ private:
     const Options& options;
     std::vector<std::string> errors;
     std::vector<std::string> notes;
+    // What the last match played showed: its goals, and whether a goal was replayed.
+    int goalsSeen = 0;
+    bool replaySeen = false;
     engine::LogListener errorListener;
     std::optional<engine::Runtime> runtime;
     std::unique_ptr<driver::VirtualHands> hands;
