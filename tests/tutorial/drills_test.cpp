@@ -19,6 +19,7 @@
 #include "engine/ui/popup.h"
 #include "foundations/communicator.h"
 #include "foundations/event_manager_in_game.h"
+#include "input/input_player_view.h"
 #include "match/pitch_triggers.h"
 #include "players/player.h"
 #include "presentation/camera_manager.h"
@@ -233,6 +234,19 @@ TEST(PassDrill, APassCountsWhenAimedWithinTwentyMetresOfTheReceiver) {
     EXPECT_EQ(Step(), TUTORIAL_STEP::PASSING_BALL);
     tutorial.Run(0.2f);
     EXPECT_EQ(Step(), TUTORIAL_STEP::SHOOTING_BALL);
+}
+
+// The drill's side makes the receiver its man when he takes a pass; the panel still names the
+// one the pupil steers.
+TEST(PassDrill, ThePanelNamesThePupilWhoeverTheSideHandsTheBallTo) {
+    TutorialFixture tutorial(TUTORIAL_STEP::PASSING_BALL);
+    tutorial.Open();
+    tutorial.StartDrill("LEARN TO PASSING BALL");
+    const auto& panel = *Handle<InputPlayerView>(FindComponent<InputPlayerView>());
+    Player_Script* receiver = TutorialManager::playersTutorial.at(1);
+    EventManagerInGame::InvokeChangeInputPlayerLocal(receiver, 0);
+    EXPECT_EQ(panel.currentPlayer.Get(), &Pupil());
+    EXPECT_NE(panel.text->text.find(Pupil().Object().name), std::string::npos) << panel.text->text;
 }
 
 TEST(ShootingDrill, EveryKindOfHandsScoresThreeGoals) {
