@@ -19,8 +19,9 @@ sources_in(game_test_sources tests)
 list(REMOVE_ITEM game_test_sources ${engine_test_sources} ${window_test_sources})
 add_test_program(game_tests drivers ${game_test_sources})
 
-# Run by hand for now: window_tests build/bin/football [--pictures FOLDER]. Its measure of a run
-# against the grass is still too unsteady for every run of the tests.
+# Run by hand for now: window_tests build/bin/football [--pictures FOLDER]. On a busy machine the
+# game draws a few frames a second, and the test's runs may outlast the first half or miss the
+# second half's kick-off on the radar, so it is not yet steady enough for every run of the tests.
 add_executable(window_tests tests/window/main.cpp ${window_test_sources})
 target_include_directories(window_tests PRIVATE tests)
 target_link_libraries(window_tests PRIVATE GTest::gtest fmt::fmt)

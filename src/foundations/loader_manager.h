@@ -9,18 +9,19 @@
 #include "engine/scene/scenes.h"
 #include "foundations/singleton.h"
 #include "foundations/teams_enum.h"
+#include "team/tactic.h"
 
 namespace game {
 
 class TeamLoader;
-struct Tactic;
 
 class LoaderManager : public Singleton<LoaderManager> {
 public:
     static constexpr const char* kMatchStadium = "Assets/_Game/Scenes/Stadiums/Stadium_1";
     static constexpr const char* kTrainingStadium = "Assets/_Game/Scenes/Stadiums/Stadium_Train";
 
-    std::vector<std::string> tactics{"4-3-3", "5-3-2", "3-4-3"};  // the formations that exist
+    std::vector<std::string> tactics =
+        std::vector<std::string>(std::begin(kFormationNames), std::end(kFormationNames));
 
     // Who plays when the match scene is started on its own.
     std::string localCompetitionDefault = "International";

@@ -10,6 +10,7 @@
 #include "foundations/fwd.h"
 #include "foundations/player_specs.h"
 #include "foundations/team_data.h"
+#include "team/tactic.h"
 
 namespace game {
 
@@ -62,9 +63,10 @@ class SideSelectorTactic : public ui::Selectable {
 public:
     Event<ui::Text&> OnChangeTactic;
     Handle<ui::Text> text;
-    std::vector<std::string> tactics{"4-3-3", "5-3-2", "3-4-3"};
+    std::vector<std::string> tactics =
+        std::vector<std::string>(std::begin(kFormationNames), std::end(kFormationNames));
     int currentIndexTactic = 0;
-    int lenghtArray = 3;
+    int lenghtArray = static_cast<int>(std::size(kFormationNames));
 
     void OnPressRight() { Step(1); }
     void OnPressLeft() { Step(-1); }

@@ -32,6 +32,9 @@ constexpr float kFlightSeconds = 2;
 constexpr float kTurnSeconds = 1;
 constexpr float kViewingDistance = 100;  // the camera stops this far in front of a tie
 constexpr float kPanSpeed = 100;         // units a second at full lean
+// The flight in starts this many viewing distances back, looking a little up at the bracket.
+constexpr float kFlightStartsBack = 6;
+constexpr Vec3 kFlightStartGaze{0, 0.5f, 1};
 
 constexpr const char* kConnectorUp = "Cylinder_Up";
 constexpr const char* kConnectorDown = "Cylinder_Down";
@@ -195,9 +198,9 @@ void VIEW_CupViewer::OnViewOpen() {
     if (cam) {
         // Far back, so that the flight shows the bracket on the way in.
         SceneObject& camera = cam->Object();
-        camera.SetLocalPosition(final ? final->Position() - kForward * (kViewingDistance * 6)
-                                      : kZero);
-        camera.SetForward(Normalized(Vec3(0, 0.5f, 1)));
+        camera.SetLocalPosition(
+            final ? final->Position() - kForward * (kViewingDistance * kFlightStartsBack) : kZero);
+        camera.SetForward(Normalized(kFlightStartGaze));
     }
     HideEarlierStages(State().cupRound);
     PopulateCupMatches();

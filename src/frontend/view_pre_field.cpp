@@ -154,7 +154,7 @@ Routine VIEW_PreField::FillTokens() {
                 // The colour is the place's, as it was filled: it stays through swaps.
                 const Color byPosition[] = {goalKeeper, defender, middler, attacker};
                 const int position = token->specs.Demarcation;
-                if (token->color && position >= 0 && position < 4) {
+                if (token->color && position >= 0 && position < std::ssize(byPosition)) {
                     token->color->color = byPosition[position];
                 }
             }

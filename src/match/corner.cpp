@@ -25,7 +25,8 @@ constexpr float kAimWidth = 20.0f;           // degrees to either side of the co
 constexpr float kMetresPerHeldSecond = 120;  // a full half-second hold reaches 60 m
 constexpr float kLoftedAngle = 45.0f, kLowAngle = 25.0f;
 constexpr float kCrossTopSpeed = 30.0f;
-constexpr float kComputerScatter = 4.0f;  // around the middle of the area
+constexpr float kUnaimedCrossShare = 0.5f;  // of the top speed, with nobody to cross to
+constexpr float kComputerScatter = 4.0f;    // around the middle of the area
 constexpr float kComputerRetry = 0.5f;
 constexpr float kComputerChargeLeast = 0.3f, kComputerChargeMost = 0.8f;
 constexpr float kSpin = 100.0f;
@@ -182,7 +183,7 @@ void InGameState_Script::CORNER_SACANDO_2() {
         Team& side = *taker->MyTeam;
         Player_Script* receiver = nullptr;
         // With nobody to cross to, the ball is played ahead toward the area.
-        const Vec3 ahead = taker->Forward() * (kCrossTopSpeed * 0.5f);
+        const Vec3 ahead = taker->Forward() * (kCrossTopSpeed * kUnaimedCrossShare);
         Vec3 velocity = ahead;
         if (side.isHuman) {
             const float held = cornerAirPass ? side.finalTimeAirPassButtonPressed()

@@ -21,6 +21,8 @@ constexpr float kMetresPerHeldSecond = 120;  // a full half-second hold reaches 
 constexpr float kComputerAimRadius = 5.0f;   // around the centre spot
 constexpr float kKickAngle = 45.0f;
 constexpr float kKickTopSpeed = 50.0f;
+// Of the top speed, straight ahead, when no lob at that angle reaches the target.
+constexpr float kUnreachableKickShare = 0.5f;
 constexpr int kPredictAgainMilliseconds = 1000;
 constexpr int kKickMoment = 2, kSeen = -1;  // steps of the keeper's goal-kick clip
 
@@ -132,7 +134,8 @@ Routine InGameState_Script::SaquePuerta() {
     const Vec3 target = receiver ? receiver->Position() : aim;
     const Vec3 kick = Sphere::BallisticVel(target, kKickAngle, sphere->Position(), sphere->rb->drag,
                                            kKickTopSpeed);
-    sphere->rb->AddImpulse(IsFinite(kick) ? kick : keeper->Forward() * kKickTopSpeed * 0.5f);
+    sphere->rb->AddImpulse(
+        IsFinite(kick) ? kick : keeper->Forward() * kKickTopSpeed * kUnreachableKickShare);
     GiveControl(receiver);
     GiveControl(marker);
 

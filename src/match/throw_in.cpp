@@ -22,6 +22,7 @@ constexpr float kThrowAngle = 45.0f;
 constexpr float kThrowTopSpeed = 20.0f;
 constexpr float kReleaseHeight = 1.0f;      // above the ball as it lies in his hands
 constexpr float kMetresPerHeldSecond = 60;  // a full half-second hold aims 30 m ahead
+constexpr float kLongestHold = 0.5f;        // seconds of the pass button that count
 constexpr float kSelectableAfter = 1.0f;
 constexpr float kBackInPlayAfter = 1.0f;
 constexpr float kComputerChargeLeast = 0.3f, kComputerChargeMost = 1.0f;
@@ -124,7 +125,7 @@ void InGameState_Script::SAQUE_BANDA_SACANDO() {
     Team& side = *taker->MyTeam;
     Player_Script* receiver = nullptr;
     if (side.isHuman) {
-        const float held = Clamp(side.finalTimePassButtonPressed(), 0, 0.5f);
+        const float held = Clamp(side.finalTimePassButtonPressed(), 0, kLongestHold);
         const Vec3 aim =
             taker->Position() + game::ArrowSelector::NewDir * (held * kMetresPerHeldSecond);
         receiver = SearchNearestPlayer(aim, side.arrayPlayers, taker);

@@ -55,10 +55,13 @@ constexpr float kWipeDistance = 1.5f;  // from the camera, for which the panel i
 
 constexpr Vec2 kRadarSize{184, 128};  // the pitch's map, which the radar sizes, and a rim
 constexpr float kDot = 12;
+constexpr float kKnobSize = 96;  // of the touch stick's knob, inside its ring of 220
 constexpr int kDotsASide = 11;
 constexpr Vec2 kPanelSize{340, 86};
 constexpr float kPanelsFromTop = 120;  // under the scoreboard
 constexpr float kDimming = 0.55f;
+// The marker's ring lies this far over the grass: level with it, it flickers in and out.
+constexpr float kRingOverGrass = 0.03f;
 
 // A rig on its own object, with a camera and the two sound sources that play match sounds.
 template <class Rig>
@@ -269,7 +272,8 @@ RotateSelector& BuildMarker(SceneObject& canvas, bool isLocal, bool second) {
         const Vec3 inB{std::sin(b) * 0.55f, std::cos(b) * 0.55f, 0}, outB = inB * 1.25f;
         circle.Tint(Color(colour.r, colour.g, colour.b, 0.8f)).Quad(inA, outA, outB, inB);
     }
-    AddMesh(ring, circle.Build(), ground);
+    // The ring is turned to lie flat, which points its own -z up.
+    AddMesh(ring.CreateChild("Circle", {0, 0, -kRingOverGrass}), circle.Build(), ground);
     selector.rendr_floorcircle = &ring;
 
     SceneObject& arrow = SceneObject::Create("Direction");
@@ -516,6 +520,25 @@ private:
     bool touched = false;
 };
 
+// The stick's knob follows the thumb: it sits on the stick's base, leant as far as the thumb
+// leans, and rests in the middle of the ring when no thumb is on it.
+class TouchStickKnob : public Component {
+public:
+    Handle<TouchStickControl> stick;
+
+private:
+    void OnLateUpdate() override {
+        const SceneObject* parent = Object().Parent();
+        if (!stick || !parent) return;
+        const Vec2 thumb = stick->Base() + stick->Lean() * stick->radius;
+        const ui::Placement frame = ui::PlacementOf(*parent);
+        const Vec2 away = thumb - frame.centre;
+        const Vec2 local(glm::dot(away, frame.xAxis) / glm::dot(frame.xAxis, frame.xAxis),
+                         glm::dot(away, frame.yAxis) / glm::dot(frame.yAxis, frame.yAxis));
+        Object().SetLocalPosition({local.x, local.y, 0});
+    }
+};
+
 TouchPadButtons BuildTouchPad(SceneObject& canvas) {
     SceneObject& pad = ui::AddElement(canvas, "TouchPad");
     pad.Add<TouchManager>();
@@ -528,6 +551,10 @@ TouchPadButtons BuildTouchPad(SceneObject& canvas) {
         pictures, "Stick", ui::At(ui::kBottomLeft, {kMargin, kMargin}, {220, 220}), ghost, 110);
     TouchStickControl& stick = pad.CreateChild("Stick").Add<TouchStickControl>();
     layout.controls.emplace_back(&stick, &stickPicture.Object());
+    ui::Image& knob =
+        widgets::Box(stickPicture.Object(), "Knob", ui::Centred({0, 0}, {kKnobSize, kKnobSize}),
+                     Color(1, 1, 1, 0.45f), kKnobSize / 2);
+    knob.Object().Add<TouchStickKnob>().stick = &stick;
 
     const auto button = [&](const char* name, PadControl control, Vec2 offset,
                             const char* icon) -> TouchButtonControl& {

@@ -51,8 +51,10 @@ bool PlayerAction::CancelIfOverdue(float& timer, float limit) {
     return true;
 }
 
-// His person asked for the kick and has since gone on to play another man of the side.
+// In open play, his person asked for the kick and has since gone on to play another man of the
+// side. At a kick-off the taker need not be the man in control.
 bool PlayerAction::HasBeenLeftByHisPerson(const Player_Script& player) {
+    if (!player.IsMatchPlaying() || InGameState_Script::isInKickOff) return false;
     const Team* side = player.MyTeam.Get();
     return side && side->isHuman && side->InputPlayer && side->InputPlayer != &player &&
            !Communicator::tutorial.isTutorial;

@@ -14,6 +14,10 @@ namespace game {
 
 constexpr int kPlayersPerSide = 11;
 
+// The formations there are, in the order the line-up sheet offers them. The bake makes a table for
+// each from the formations source.
+inline constexpr const char* kFormationNames[] = {"4-3-3", "5-3-2", "3-4-3"};
+
 // Where everybody stands while the ball is on one tile of the grid.
 struct TeamPositions {
     std::vector<engine::Vec3> AttackPositions = std::vector<engine::Vec3>(kPlayersPerSide);

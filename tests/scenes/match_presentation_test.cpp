@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "driver/virtual_hands.h"
+#include "engine/input/touch_pad.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/element.h"
 #include "foundations/communicator.h"
 #include "players/player.h"
 #include "presentation/camera_manager.h"
@@ -18,6 +21,7 @@ namespace {
 constexpr float kHairAboveHeadBone = 0.34f;  // the top of a figure
 constexpr float kScreenRim = 0.02f;          // of the picture, where a figure is cut off
 constexpr int kFramesToWatch = 3600;
+constexpr float kLongestLoad = 60;
 
 struct Framing {
     float share = 0;           // of the picture's height that the ball's holder fills, on average
@@ -82,6 +86,36 @@ TEST(MatchCameras, TheNormalRigFramesPlayersAtATenthAndTheZoomRigCloser) {
         EXPECT_GT(zoom.share, normal.share * 1.2f);
     }
     Screen::Resize(Screen::kNominalWidth, Screen::kNominalHeight);
+}
+
+// The touch stick's knob goes with the thumb as far as the thumb leans, and back to the middle of
+// its ring when the thumb lets go.
+TEST(TouchPad, TheStickKnobFollowsTheThumb) {
+    MatchFixture match({.homeIsHuman = true});
+    const auto hands = driver::VirtualHands::On(driver::HandsOn::Touch);
+    ASSERT_TRUE(match.RunUntilState("Intro", kLongestLoad)) << match.State();
+    match.Send("KeyPressed");
+    ASSERT_TRUE(match.RunUntilState("Wait Kick Off", kLongestLoad)) << match.State();
+    const TouchStickControl* stick = TouchManager::Active()->Stick();
+    ASSERT_TRUE(stick);
+
+    for (const Vec2 way : {Vec2(1, 0), Vec2(0, -1)}) {
+        hands->Lean(way);
+        match.Step(3);
+        // The pad is drawn once a finger has touched the screen.
+        const SceneObject* ring = FindObject("CANVAS_InGame/Play/TouchPad/Pictures/Stick");
+        ASSERT_TRUE(ring);
+        const SceneObject* knob = ring->FindChild("Knob");
+        ASSERT_TRUE(knob);
+        const auto knobFromRing = [&] {
+            return ui::ScreenBoxOf(*knob).Centre() - ui::ScreenBoxOf(*ring).Centre();
+        };
+        EXPECT_NEAR(knobFromRing().x, way.x * stick->radius, stick->radius * 0.1f);
+        EXPECT_NEAR(knobFromRing().y, way.y * stick->radius, stick->radius * 0.1f);
+        hands->Lean(Vec2(0));
+        match.Step(3);
+        EXPECT_LT(glm::length(knobFromRing()), 1.0f);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -32,28 +33,30 @@ constexpr Seconds kPressEvery{2};     // a person's patience with a screen that 
 constexpr Seconds kGetGoing{0.3f};    // he starts to run
 constexpr Seconds kWatch{1};          // the run that is measured
 constexpr Seconds kStopAfterRun{0.4f};
+constexpr int kLooksWhenStuck = 4;
+constexpr Seconds kBetweenLooksWhenStuck{1.5f};
 
 constexpr int kPlainDifference = 60;  // in the sum of the three channels
 constexpr int kMenuChange = 100;      // pixels: a selection ring that moves is more
 constexpr int kStill = 10;            // pixels: the crowd's twinkle behind a menu
 constexpr int kArrowStepsToProceed = 8;
 constexpr float kLeastGrassInPlay = 0.35f;
-constexpr Seconds kClockTicks{0.4f};  // 12 seconds of the match clock
+constexpr Seconds kClockTicks{1};     // half a minute of the match clock, on a slow machine too
 constexpr int kLeastClockChange = 4;  // pixels
-constexpr Seconds kPlayResumes{30};   // after a restart, a goal or the kick-off
-constexpr float kEdgeMargin = 60;     // pixels: at the edge the marker is the off-screen one
+constexpr Seconds kPlayResumes{90};   // after a restart, or a goal with its replay and kick-off
+constexpr float kEdgeMargin = 20;     // pixels: at the edge the marker is the off-screen one
 // Control moves to another player: his marker jumps.
 constexpr float kLongestStep = 40;  // pixels between two pictures
 // Over the run he goes this far on the pitch, as seen, and mostly the way of the key.
 constexpr float kLeastRun = 25;  // pixels
 constexpr float kLeastShareAlongKey = 0.7f;
 // He may be a keeper with the ball in his hands, or play may stop while he runs.
-constexpr int kTriesAtEachKey = 4;
+constexpr int kMostRuns = 12;
 
 // The display's own panels, where they stand at any window size.
 constexpr Area kClock{0.458f, 0.10f, 0.542f, 0.15f};
 constexpr Area kScoreboard{0.33f, 0.0f, 0.67f, 0.15f};
-constexpr Area kTeamNames{0.33f, 0.0f, 0.67f, 0.09f};
+constexpr Area kTeamNames{0.40f, 0.01f, 0.60f, 0.08f};  // the scoreboard narrows after a while
 constexpr Area kHomeWidget{0.03f, 0.16f, 0.31f, 0.29f};
 constexpr Area kAwayWidget{0.69f, 0.16f, 0.97f, 0.29f};
 constexpr Area kRadar{0.428f, 0.80f, 0.572f, 0.976f};
@@ -134,22 +137,41 @@ public:
         Keep("second-half");
     }
 
-    // Holding the key, his marker goes that way against the grass, as the camera shows it.
-    void RunsWhereTheKeyPoints(const Way& way, const char* half) {
-        Point run;
-        for (int attempt = 0; attempt < kTriesAtEachKey; ++attempt) {
-            ASSERT_TRUE(PressUntil(
-                "z", [this](const Picture& p) { return IsInPlay(p); }, kPlayResumes))
-                << "play never went on";
-            run = RunWithKey(way.key, fmt::format("{}-{}-{}", half, way.key, attempt));
-            fmt::print(stderr, "{} half, {} held: ({:.0f}, {:.0f}) pixels against the grass\n",
-                       half, way.key, run.x, run.y);
+    // Holding each arrow key, his marker goes that way against the grass, as the camera shows
+    // it. Like a person he takes the key that brings him back toward the middle of the picture,
+    // so that he stays in it.
+    void RunsWhereTheKeysPoint(const char* half) {
+        std::vector<const Way*> left;
+        for (const Way& way : kWays) left.push_back(&way);
+        std::string runs;
+        for (int attempt = 0; attempt < kMostRuns && !left.empty(); ++attempt) {
+            if (!PressUntil(
+                    "z", [this](const Picture& p) { return IsInPlay(p); }, kPlayResumes)) {
+                for (int look = 0; look < kLooksWhenStuck; ++look) {
+                    Keep(fmt::format("not-in-play-{}", look), window.Capture());
+                    std::this_thread::sleep_for(kBetweenLooksWhenStuck);
+                }
+                FAIL() << "play never went on";
+            }
+            const Point marker = FindHomeMarker(last)->centre;
+            const Point toMiddle = Point{last.Width() / 2.0f, last.Height() / 2.0f} - marker;
+            const auto chosen = std::ranges::max_element(
+                left, {}, [&](const Way* way) { return Dot(way->screen, toMiddle); });
+            const Way& way = **chosen;
+            const Point run = RunWithKey(way.key, fmt::format("{}-{}-{}", half, way.key, attempt));
+            runs += fmt::format(" {} ({:.0f}, {:.0f})", way.key, run.x, run.y);
             if (Length(run) >= kLeastRun &&
-                Dot(run, way.screen) >= kLeastShareAlongKey * Length(run))
-                return;
+                Dot(run, way.screen) >= kLeastShareAlongKey * Length(run)) {
+                left.erase(chosen);
+            } else {
+                // A keeper with the ball in his hands stands until he lets it go.
+                window.Tap("z");
+            }
         }
-        ADD_FAILURE() << "with " << way.key << " held in the " << half << " half he went (" << run.x
-                      << ", " << run.y << ") pixels";
+        std::string missing;
+        for (const Way* way : left) missing += std::string(" ") + way->key;
+        EXPECT_TRUE(left.empty()) << "in the " << half << " half he never ran as" << missing
+                                  << " pointed; his runs against the grass, in pixels:" << runs;
     }
 
 private:
@@ -184,7 +206,7 @@ private:
         }
         window.KeyUp(key);
         std::this_thread::sleep_for(kStopAfterRun);
-        Keep(name, seen.back());
+        for (size_t i = 0; i < seen.size(); ++i) Keep(fmt::format("{}-{:02}", name, i), seen[i]);
 
         Point run;
         for (size_t i = 1; i < seen.size(); ++i) {
@@ -274,9 +296,9 @@ TEST(RealWindow, TheMarkedPlayerRunsWhereTheArrowsPointInBothHalves) {
     Person person(window);
     ASSERT_NO_FATAL_FAILURE(person.GoIntoAFriendly());
     ASSERT_NO_FATAL_FAILURE(person.KickOff());
-    for (const Way& way : kWays) person.RunsWhereTheKeyPoints(way, "first");
+    ASSERT_NO_FATAL_FAILURE(person.RunsWhereTheKeysPoint("first"));
     ASSERT_NO_FATAL_FAILURE(person.PlayOnToTheSecondHalf());
-    for (const Way& way : kWays) person.RunsWhereTheKeyPoints(way, "second");
+    ASSERT_NO_FATAL_FAILURE(person.RunsWhereTheKeysPoint("second"));
     EXPECT_TRUE(window.IsRunning()) << "the game ended by itself";
 }
 

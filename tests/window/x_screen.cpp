@@ -180,7 +180,7 @@ GameWindow::GameWindow(const VirtualScreen& screen, const std::string& program,
     }
     if (id.empty()) throw std::runtime_error("the game's window never opened");
     // There is no window manager to give it the keyboard.
-    Tool({"windowfocus", "--sync", id});
+    Tool({"windowfocus", id});
 }
 
 Picture GameWindow::Capture() const {

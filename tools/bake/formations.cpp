@@ -19,7 +19,6 @@ using Table = Tactic::Table;
 using Section = std::map<std::string, std::vector<float>>;
 using Source = std::map<std::string, Section>;
 
-constexpr const char* kFormations[] = {"4-3-3", "5-3-2", "3-4-3"};
 constexpr const char* kLines[] = {"back", "middle", "front"};
 
 constexpr float kHalfLength = Globals::HEIGHT_FIELD / 2;
@@ -153,7 +152,7 @@ Tactic MakeTactic(const Source& source, const std::string& name) {
 
 void BakeFormations(const Oven& oven) {
     const Source source = Parse(oven.ReadSource("formations.txt"));
-    for (const std::string name : kFormations) {
+    for (const std::string name : game::kFormationNames) {
         oven.Write("Tactics/" + name + ".bytes",
                    Storage::FileText("Tactic", MakeTactic(source, name)));
     }

@@ -53,11 +53,6 @@ AnimatorState& AnimatorState::Tagged(AnimatorId name) {
     return *this;
 }
 
-AnimatorState& AnimatorState::FadesIn(float seconds) {
-    fade = seconds;
-    return *this;
-}
-
 AnimatorState& AnimatorState::Then(AnimatorId target, float holdSeconds) {
     next = target;
     hold = holdSeconds;

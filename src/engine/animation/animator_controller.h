@@ -103,8 +103,6 @@ public:
     AnimatorState& Cue(float seconds, AnimatorId event, int argument = 0);
 
     AnimatorState& Tagged(AnimatorId name);
-    // How long the previous pose takes to fade out. The change of state itself is instant.
-    AnimatorState& FadesIn(float seconds);
     template <class Behaviour, class... Arguments>
     AnimatorState& With(Arguments... arguments) {
         behaviours.push_back([=] { return std::make_unique<Behaviour>(arguments...); });

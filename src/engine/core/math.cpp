@@ -5,19 +5,7 @@
 namespace engine {
 namespace {
 
-template <class T>
-T Damp(T current, T target, T& velocity, float smoothTime, float deltaTime) {
-    constexpr float kShortestTime = 1e-4f;
-    const float stiffness = 2 / std::max(smoothTime, kShortestTime);
-    const float decay = std::exp(-stiffness * deltaTime);
-    const T offset = current - target;
-    const T drift = (velocity + offset * stiffness) * deltaTime;
-    const T newOffset = (offset + drift) * decay;
-    velocity = (velocity - drift * stiffness) * decay;
-    if (glm::dot(offset, newOffset) >= 0) return target + newOffset;
-    velocity = T{};  // it would overshoot
-    return target;
-}
+constexpr float kShortestDampTime = 1e-4f;
 
 Vec3 AnyPerpendicular(Vec3 unit) {
     return Normalized(Cross(std::abs(unit.y) < 0.9f ? kUp : kForward, unit));
@@ -25,22 +13,21 @@ Vec3 AnyPerpendicular(Vec3 unit) {
 
 }  // namespace
 
-float DeltaAngle(float from, float to) {
-    const float turn = Repeat(to - from, 360);
-    return turn > 180 ? turn - 360 : turn;
-}
-
 float MoveTowards(float current, float target, float maxStep) {
     if (std::abs(target - current) <= maxStep) return target;
     return current + Sign(target - current) * maxStep;
 }
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    return Damp(current, target, velocity, smoothTime, deltaTime);
-}
-
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime) {
-    return Damp(current, target, velocity, smoothTime, deltaTime);
+    const float stiffness = 2 / std::max(smoothTime, kShortestDampTime);
+    const float decay = std::exp(-stiffness * deltaTime);
+    const Vec3 offset = current - target;
+    const Vec3 drift = (velocity + offset * stiffness) * deltaTime;
+    const Vec3 newOffset = (offset + drift) * decay;
+    velocity = (velocity - drift * stiffness) * decay;
+    if (glm::dot(offset, newOffset) >= 0) return target + newOffset;
+    velocity = kZero;  // it would overshoot
+    return target;
 }
 
 Vec3 ClampLength(Vec3 v, float maxLength) {

@@ -62,11 +62,7 @@ inline float Repeat(float value, float length) {
 inline float PingPong(float value, float length) {
     return length - std::abs(Repeat(value, 2 * length) - length);
 }
-// The shortest turn between two angles, -180 to 180.
-float DeltaAngle(float from, float to);
 float MoveTowards(float current, float target, float maxStep);
-// A critically damped approach that takes about smoothTime; `velocity` is kept between calls.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
 // Vectors
 
@@ -102,6 +98,7 @@ inline Vec3 Lerp(Vec3 from, Vec3 to, float t) { return from + (to - from) * Clam
 inline Vec4 Lerp(Vec4 from, Vec4 to, float t) { return from + (to - from) * Clamp01(t); }
 Vec3 ClampLength(Vec3 v, float maxLength);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);
+// A critically damped approach that takes about smoothTime; `velocity` is kept between calls.
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime);
 // 0 to 180; 0 when either vector has no direction.
 float Angle(Vec3 from, Vec3 to);

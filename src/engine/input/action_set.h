@@ -85,8 +85,6 @@ public:
     std::vector<const InputDevice*> devices;
     ListenOptions listenOptions;
 
-    const std::vector<InputAction*>& Actions() const { return actions; }
-
     // Offers this frame's presses to the action that listens; the input service calls it.
     static void UpdateListening();
 

@@ -20,11 +20,6 @@ Solid Collider::WorldShape() const {
     return shape;
 }
 
-Vec3 Collider::ClosestPoint(Vec3 point) const {
-    const Solid::Nearest nearest = WorldShape().NearestTo(point);
-    return nearest.distance > 0 ? nearest.point : point;
-}
-
 RigidBody* Collider::Body() const { return body; }
 
 void Collider::OnEnable() {

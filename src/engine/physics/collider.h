@@ -29,8 +29,6 @@ public:
 
     Solid WorldShape() const;
     Bounds WorldBounds() const { return WorldShape().WorldBounds(); }
-    // The point itself when it is inside.
-    Vec3 ClosestPoint(Vec3 point) const;
     // The body on its object or the nearest above it; none for scenery.
     RigidBody* Body() const;
     // Characters' movement colliders are found by queries, but nothing else touches them.
@@ -100,9 +98,6 @@ private:
 class BoxCollider : public Collider {
 public:
     explicit BoxCollider(Vec3 size, Vec3 center = kZero) : Collider(center), size(size) {}
-
-    Vec3 Size() const { return size; }
-    void SetSize(Vec3 value) { Resize(size, value); }
 
 private:
     void Measure(Solid& shape, Vec3 scale) const override;

@@ -60,8 +60,6 @@ void Wait::await_suspend(std::coroutine_handle<> waiter) const {
     RunningRoutine::current->BeginWait(waiter, kind, seconds);
 }
 
-bool RoutineHandle::IsRunning() const { return routine && !routine->IsOver(); }
-
 void RoutineHandle::Stop() {
     if (routine) routine->Stop();
 }

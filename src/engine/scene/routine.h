@@ -96,7 +96,6 @@ public:
     RoutineHandle() = default;
     explicit RoutineHandle(Handle<RunningRoutine> routine) : routine(routine) {}
 
-    bool IsRunning() const;
     void Stop();
 
 private:

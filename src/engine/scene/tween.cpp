@@ -161,12 +161,6 @@ void Tween::Advance() {
 
 Tween& Tweens::Add(std::unique_ptr<Tween> tween) { return *tweens.emplace_back(std::move(tween)); }
 
-void Tweens::KillAllOf(const Tracked& owner) {
-    for (const auto& tween : tweens) {
-        if (tween->owner == &owner) tween->Kill();
-    }
-}
-
 void Tweens::Advance() {
     for (size_t i = 0, count = tweens.size(); i < count; ++i) {
         Tween& tween = *tweens[i];

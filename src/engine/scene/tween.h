@@ -48,7 +48,6 @@ public:
     bool IsPlaying() const { return playing; }
     void Play() { playing = true; }
     void Pause() { playing = false; }
-    void TogglePause() { playing = !playing; }
     // Back to the first value, paused.
     void Rewind();
     void Restart();
@@ -92,7 +91,6 @@ private:
 class Tweens {
 public:
     static Tween& Add(std::unique_ptr<Tween> tween);
-    static void KillAllOf(const Tracked& owner);
 
     // For the frame loop.
     static void Advance();
@@ -194,7 +192,6 @@ public:
 
     void Restart() { Made().Restart(); }
     void Rewind() { Made().Rewind(); }
-    void TogglePause() { Made().TogglePause(); }
     bool IsPlaying() { return Made().IsPlaying(); }
 
 private:

@@ -86,7 +86,6 @@ public:
     void Reset();
 
     // A paused machine takes no steps; it holds events and delivers them when it resumes.
-    bool IsPaused() const { return paused; }
     void Pause() { paused = true; }
     void Resume();
 

@@ -56,8 +56,6 @@ T Get(std::string_view key, T fallback) {
 
 }  // namespace
 
-bool Has(std::string_view key) { return Find(key) != nullptr; }
-
 int GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
 float GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
 

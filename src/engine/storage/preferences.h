@@ -5,7 +5,6 @@
 
 namespace engine::Preferences {
 
-bool Has(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0.0f);
 void SetInt(std::string_view key, int value);

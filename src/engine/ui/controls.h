@@ -85,7 +85,6 @@ public:
 
     // `entry` is a labelled button of the list.
     void AddOption(Button& entry);
-    int Value() const { return value; }
     void SetValue(int index);
 
     void OnSubmit() override { Open(); }

@@ -143,10 +143,6 @@ ValueTween<float>& TweenAlpha(Graphic& graphic, float to, float seconds) {
     return TweenValue(graphic, graphic.color.a, to, seconds);
 }
 
-ValueTween<Color>& TweenColor(Graphic& graphic, Color to, float seconds) {
-    return TweenValue(graphic, graphic.color, to, seconds);
-}
-
 void Image::Paint(const Brush& brush) const {
     const Color paint = ColorFor(brush) * brush.tint;
     if (paint.a <= 0 || fillAmount <= 0) return;

@@ -34,7 +34,6 @@ protected:
 };
 
 ValueTween<float>& TweenAlpha(Graphic& graphic, float to, float seconds);
-ValueTween<Color>& TweenColor(Graphic& graphic, Color to, float seconds);
 
 class Image : public Graphic {
 public:

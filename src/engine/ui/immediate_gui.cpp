@@ -231,13 +231,6 @@ void Label(Rect rect, std::string_view text, const LabelStyle& style) {
     ImGui::GetForegroundDrawList()->AddText(font, size, at, color, begin, end, 0, &clip);
 }
 
-bool Button(std::string_view caption) {
-    if (!Open()) return false;
-    Note(caption);
-    const Scope scope;
-    return ImGui::Button(std::string(caption).c_str());
-}
-
 bool Button(Rect rect, std::string_view caption) {
     if (!Open()) return false;
     Note(caption);
@@ -280,10 +273,6 @@ bool EditText(std::string& text, std::size_t longest, float width) {
 }
 
 }  // namespace
-
-bool TextField(std::string& text, std::size_t longest) {
-    return Open() && EditText(text, longest, kSliderWidth);
-}
 
 bool TextField(Rect rect, std::string& text, std::size_t longest) {
     if (!Open()) return false;

@@ -3,7 +3,7 @@
 //
 //     void FrameTimer::OnGUI() {
 //         gui::Box("--- Frame ---");
-//         if (gui::Button("Slower")) Time::timeScale /= 2;
+//         slowMotion = gui::Toggle(slowMotion, "Slow motion");
 //         gui::Label(fmt::format("{:.1f} ms", milliseconds));
 //     }
 //
@@ -45,7 +45,6 @@ void Box(Rect rect, std::string_view text = "");
 void Label(std::string_view text);
 void Label(Rect rect, std::string_view text, const LabelStyle& style = {});
 // True in the frame in which the button is clicked.
-bool Button(std::string_view caption);
 bool Button(Rect rect, std::string_view caption);
 // The new state: `on`, or its opposite once clicked.
 bool Toggle(bool on, std::string_view caption);
@@ -54,7 +53,6 @@ float HorizontalSlider(float value, float least, float most);
 void Space(float pixels);
 // Letters, digits and the space bar type into it while it has the focus, Backspace takes one
 // back. True in the frame in which the text changed.
-bool TextField(std::string& text, std::size_t longest = 64);
 bool TextField(Rect rect, std::string& text, std::size_t longest = 64);
 
 // Every text described in the last finished frame, in order: for tests and drivers, which watch

@@ -9,22 +9,17 @@
 #include "frontend/view_competition_hub.h"
 #include "frontend/view_cup_bracket.h"
 #include "frontend/view_league_table.h"
-#include "scenes/menu/menu_scene.h"
+#include "scenes/menu/menu_screens.h"
 
 namespace game {
 namespace {
 
+using menu::Sheet;
+using menu::T;
 using widgets::Hint;
 using widgets::Keys;
 
 constexpr float kTileGap = 28;
-constexpr Vec2 kSheet{1184, 520};
-
-std::string T(std::string_view term) { return ui::Translate(term); }
-
-SceneObject& Sheet(const widgets::ScreenFrame& frame) {
-    return ui::AddElement(frame.body, "Sheet", ui::Centred({}, kSheet));
-}
 
 // Two or three cards side by side across the sheet.
 ui::Button& Card(SceneObject& row, const char* name, float from, float to, const char* term,

@@ -38,7 +38,7 @@ protected:
         controller.Triggers({"Go"});
         controller.CurveFloats({"Reach"});
         controller.State("Idle").Plays("Stand").Tagged("Calm").To("Walk", Triggered("Go"));
-        controller.State("Walk").Plays("Step").FadesIn(0).Then("Idle");
+        controller.State("Walk").Plays("Step").Then("Idle");
 
         figure = &SceneObject::Create("Figure");
         std::vector<SceneObject*> bones;

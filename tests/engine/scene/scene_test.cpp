@@ -158,10 +158,9 @@ TEST(Routines, OutliveDisablingButOnlyTasksOutliveDeactivation) {
     sandbox.Step(2);
     EXPECT_EQ(worker.count, 2);
 
-    const RoutineHandle routine = worker.StartRoutine(worker.CountTwice());
+    worker.StartRoutine(worker.CountTwice());
     worker.StartTask(worker.CountTwice());
     worker.Object().SetActive(false);
-    EXPECT_FALSE(routine.IsRunning());
     sandbox.Step(2);
     EXPECT_EQ(worker.count, 4);
 }
