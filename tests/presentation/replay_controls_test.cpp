@@ -34,8 +34,7 @@ constexpr float kWhilePaused = 0.5f;
 // as then, give or take a frame or two of a sprinting leg, between a frame and its sample.
 constexpr float kPosedWithinDegrees = 20;
 
-// Every bone of every player on the pitch, as it turns from its parent. The head is left out: a
-// replayed head can stand some twenty degrees from any recorded pose, which is yet to be traced.
+// Every bone of every player on the pitch, as it turns from its parent.
 using Pose = std::vector<Quat>;
 
 Pose PoseOfPlayers(MatchFixture& match) {
@@ -44,9 +43,7 @@ Pose PoseOfPlayers(MatchFixture& match) {
         for (const Handle<Player_Script>& player : team->arrayPlayers) {
             if (!player || player->isInBanquillo || !player->skinned) continue;
             for (const Handle<SceneObject>& bone : player->skinned->Bones()) {
-                if (bone && bone.Get() != player->HeadBone.Get()) {
-                    pose.push_back(bone->LocalRotation());
-                }
+                if (bone) pose.push_back(bone->LocalRotation());
             }
         }
     }
@@ -134,13 +131,12 @@ struct KickCounter : Tracked {
 class ReplayControls : public testing::TestWithParam<HandsOn> {};
 
 TEST_P(ReplayControls, PauseRewindAndLeaveAReplayOfWhatWasRecorded) {
-    Communicator::gameOptions.replay = true;
-    // The figures' own motion is what the replay restores; inverse kinematics bends them on top,
-    // and replays its look-at softer than a computer's man on the ball looked live, and his foot
-    // on the ball not at all.
     // The person plays away: the home side kicks off, and again after his goal.
-    MatchFixture match(
-        {.awayIsHuman = true, .beforeLoad = [] { Communicator::gameOptions.IK = false; }});
+    MatchFixture match({.awayIsHuman = true});
+    // Set once the match has loaded, which reads the options file. With inverse kinematics on,
+    // every head turns to the ball or the stick as it did then.
+    Communicator::gameOptions.replay = true;
+    Communicator::gameOptions.IK = true;
     const auto hands = driver::VirtualHands::On(GetParam());
     match.KickOff();
     std::vector<Vec3> played;
@@ -200,7 +196,6 @@ TEST_P(ReplayControls, PauseRewindAndLeaveAReplayOfWhatWasRecorded) {
     EXPECT_EQ(counter.kicks, 0) << "the replay kicked the ball again";
     EXPECT_TRUE(match.RunUntilState("Playing", kLongestBackToPlay)) << match.State();
     Communicator::gameOptions.replay = false;
-    Communicator::gameOptions.IK = true;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDevice, ReplayControls,
