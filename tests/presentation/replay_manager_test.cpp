@@ -4,6 +4,7 @@
 
 #include "foundations/communicator.h"
 #include "match/in_game_state.h"
+#include "startup/options_manager.h"
 #include "support/match_fixture.h"
 #include "team/sphere.h"
 
@@ -37,7 +38,13 @@ bool ComesBackWithoutAReplay(MatchFixture& match) {
 
 // The pause screen's switch takes effect from the next goal on, both ways.
 TEST(GoalReplay, SwitchedOnDuringTheMatchShowsTheWholeRecordingUpToTheGoal) {
-    MatchFixture match;  // replays off when the match loaded
+    // Replays are off in the options file that the match loads.
+    MatchFixture match({.beforeLoad = [] {
+        OptionsManager::Instance().LoadOrDefault();
+        Communicator::gameOptions.replay = false;
+        ASSERT_TRUE(OptionsManager::Instance().SaveOptions());
+    }});
+    ASSERT_FALSE(Communicator::gameOptions.replay);
     match.KickOff();
     Communicator::gameOptions.replay = true;
     match.Run(kFilled);

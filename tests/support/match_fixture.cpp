@@ -52,9 +52,7 @@ MatchFixture::MatchFixture(Setup setup) : sandbox(setup.seed) {
     match.visitWearAlternative = true;
     match.typeSubCompetition = setup.kind;
     match.extraTimeAllow = setup.extraTimeAllow;
-    // Replays would only slow the tests down.
-    Communicator::gameOptions.replay = false;
-
+    // The match loader reads the options from the save folder, the shipped ones when it has none.
     if (setup.beforeLoad) setup.beforeLoad();
     Scenes::Load("Match");
     const bool started = sandbox.RunUntil(
