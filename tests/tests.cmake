@@ -19,13 +19,14 @@ sources_in(game_test_sources tests)
 list(REMOVE_ITEM game_test_sources ${engine_test_sources} ${window_test_sources})
 add_test_program(game_tests drivers ${game_test_sources})
 
-# Run by hand for now: window_tests build/bin/football [--pictures FOLDER]. On a busy machine the
-# game draws a few frames a second, and the test's runs may outlast the first half or miss the
-# second half's kick-off on the radar, so it is not yet steady enough for every run of the tests.
+# The game's own program in a real window on a virtual X screen, played by xdotool; with
+# --pictures FOLDER it keeps what it saw. It plays a friendly into its second half: a few minutes.
 add_executable(window_tests tests/window/main.cpp ${window_test_sources})
 target_include_directories(window_tests PRIVATE tests)
 target_link_libraries(window_tests PRIVATE GTest::gtest fmt::fmt)
 add_dependencies(window_tests football)
+add_test(NAME Window.marked_player COMMAND window_tests $<TARGET_FILE:football>)
+set_tests_properties(Window.marked_player PROPERTIES TIMEOUT 900)
 
 # A short soak: whole matches of each kind must finish without an error.
 foreach(kind friendly league cup penalties)

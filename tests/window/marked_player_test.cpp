@@ -30,9 +30,10 @@ constexpr Seconds kIntro{60};         // before the marker shows
 constexpr Seconds kKickOffReady{2};   // the taker walks to the ball
 constexpr Seconds kHalf{300};         // the first half, its break and the second kick-off
 constexpr Seconds kPressEvery{2};     // a person's patience with a screen that waits
-constexpr Seconds kGetGoing{0.3f};    // he starts to run
-constexpr Seconds kWatch{1};          // the run that is measured
+constexpr Seconds kGetGoing{0.5f};    // he turns and starts to run
+constexpr Seconds kBetweenPictures{0.05f};
 constexpr Seconds kStopAfterRun{0.4f};
+constexpr Seconds kKeeperThrows{1};
 constexpr int kLooksWhenStuck = 4;
 constexpr Seconds kBetweenLooksWhenStuck{1.5f};
 
@@ -47,9 +48,15 @@ constexpr Seconds kPlayResumes{90};   // after a restart, or a goal with its rep
 constexpr float kEdgeMargin = 20;     // pixels: at the edge the marker is the off-screen one
 // Control moves to another player: his marker jumps.
 constexpr float kLongestStep = 40;  // pixels between two pictures
-// Over the run he goes this far on the pitch, as seen, and mostly the way of the key.
+constexpr int kLeastSteps = 5;      // pairs of pictures in which he and the grass were both found
+// Over the run he goes this far on the pitch, as seen, and mostly the way of the key. A run away
+// from the camera or toward it shows in fewer pixels than one across, so it is watched longer.
 constexpr float kLeastRun = 25;  // pixels
 constexpr float kLeastShareAlongKey = 0.7f;
+// A run that goes this plainly the other way, with play going on throughout and the same man in
+// control, is a fault of the game and no accident of play.
+constexpr float kMostShareAgainstKey = -0.7f;
+constexpr float kLeastRunAgainstKey = 40;  // pixels
 // He may be a keeper with the ball in his hands, or play may stop while he runs.
 constexpr int kMostRuns = 12;
 
@@ -60,14 +67,30 @@ constexpr Area kTeamNames{0.40f, 0.01f, 0.60f, 0.08f};  // the scoreboard narrow
 constexpr Area kHomeWidget{0.03f, 0.16f, 0.31f, 0.29f};
 constexpr Area kAwayWidget{0.69f, 0.16f, 0.97f, 0.29f};
 constexpr Area kRadar{0.428f, 0.80f, 0.572f, 0.976f};
-const std::vector<Area> kOverlays{kScoreboard, kHomeWidget, kAwayWidget, kRadar};
+// Before each kick-off and for a while after it, the side is told which goal it attacks.
+constexpr Area kHomeAttackLine{0.02f, 0.29f, 0.40f, 0.38f};
+constexpr Area kAwayAttackLine{0.60f, 0.29f, 0.98f, 0.38f};
+const std::vector<Area> kOverlays{kScoreboard, kHomeWidget,     kAwayWidget,
+                                  kRadar,      kHomeAttackLine, kAwayAttackLine};
 
 struct Way {
     const char* key;
-    Point screen;  // y down, as the picture's rows
+    Point screen;   // y down, as the picture's rows
+    Seconds watch;  // the run that is measured
 };
 
-const Way kWays[] = {{"Right", {1, 0}}, {"Left", {-1, 0}}, {"Up", {0, -1}}, {"Down", {0, 1}}};
+constexpr Seconds kWatchAcross{1};
+constexpr Seconds kWatchAlongView{1.6f};
+const Way kWays[] = {{"Right", {1, 0}, kWatchAcross},
+                     {"Left", {-1, 0}, kWatchAcross},
+                     {"Up", {0, -1}, kWatchAlongView},
+                     {"Down", {0, 1}, kWatchAlongView}};
+
+// What became of one run.
+struct Run {
+    Point seen;           // against the grass, in pixels
+    bool spoiled = true;  // play stopped, or control went to another man, on the way
+};
 
 // How many pixels differ plainly between two pictures, every other row and column.
 int ChangedPixels(const Picture& a, const Picture& b, Area area = {0, 0, 1, 1}) {
@@ -122,16 +145,16 @@ public:
         ASSERT_TRUE(PressUntil("z", HasMarker, kIntro)) << "the marker never showed";
         std::this_thread::sleep_for(kKickOffReady);
         Keep("kick-off");
-        firstHalfEnd = HomeHalfOnRadar(last, kRadar);
-        ASSERT_NE(firstHalfEnd, 0) << "the radar shows no kick-off";
+        firstHalfEnd = HomeEndOnRadar(last, kRadar);
+        ASSERT_NE(firstHalfEnd, 0) << "the radar shows no keeper in his goal";
         window.Tap("z");
     }
 
-    // Whatever the match waits for on the way, the pass key gives it. The second half kicks off
-    // with the sides at the other ends.
+    // Whatever the match waits for on the way, the pass key gives it. In the second half the
+    // keepers, outermost on the radar, stand at the other ends.
     void PlayOnToTheSecondHalf() {
         const auto isSecondKickOff = [this](const Picture& p) {
-            return HomeHalfOnRadar(p, kRadar) == -firstHalfEnd;
+            return HomeEndOnRadar(p, kRadar) == -firstHalfEnd;
         };
         ASSERT_TRUE(PressUntil("z", isSecondKickOff, kHalf)) << "the ends never changed";
         Keep("second-half");
@@ -153,19 +176,28 @@ public:
                 }
                 FAIL() << "play never went on";
             }
-            const Point marker = FindHomeMarker(last)->centre;
+            const Point marker = FindHomeMarker(last, kOverlays)->centre;
             const Point toMiddle = Point{last.Width() / 2.0f, last.Height() / 2.0f} - marker;
             const auto chosen = std::ranges::max_element(
                 left, {}, [&](const Way* way) { return Dot(way->screen, toMiddle); });
             const Way& way = **chosen;
-            const Point run = RunWithKey(way.key, fmt::format("{}-{}-{}", half, way.key, attempt));
-            runs += fmt::format(" {} ({:.0f}, {:.0f})", way.key, run.x, run.y);
-            if (Length(run) >= kLeastRun &&
-                Dot(run, way.screen) >= kLeastShareAlongKey * Length(run)) {
+            const Run run = RunWithKey(way, fmt::format("{}-{}-{}", half, way.key, attempt));
+            const float length = Length(run.seen);
+            const float along = length > 0 ? Dot(run.seen, way.screen) / length : 0;
+            runs += fmt::format(" {} ({:.0f}, {:.0f}){}", way.key, run.seen.x, run.seen.y,
+                                run.spoiled ? " spoiled" : "");
+            fmt::print("{} half, {}: ({:.0f}, {:.0f}){}\n", half, way.key, run.seen.x, run.seen.y,
+                       run.spoiled ? " spoiled" : "");
+            if (run.spoiled) continue;
+            EXPECT_FALSE(length >= kLeastRunAgainstKey && along <= kMostShareAgainstKey)
+                << "in the " << half << " half he ran against " << way.key << ": (" << run.seen.x
+                << ", " << run.seen.y << ") pixels against the grass";
+            if (length >= kLeastRun && along >= kLeastShareAlongKey) {
                 left.erase(chosen);
             } else {
-                // A keeper with the ball in his hands stands until he lets it go.
+                // A keeper with the ball in his hands stands until he throws it.
                 window.Tap("z");
+                std::this_thread::sleep_for(kKeeperThrows);
             }
         }
         std::string missing;
@@ -177,12 +209,12 @@ public:
 private:
     static bool IsInStadium(const Picture& p) { return p.GrassShare() > kLeastGrassInPlay; }
     static bool HasMarker(const Picture& p) {
-        return IsInStadium(p) && FindHomeMarker(p).has_value();
+        return IsInStadium(p) && FindHomeMarker(p, kOverlays).has_value();
     }
 
     // The clock runs and the marker stands over a player on screen.
     bool IsInPlay(const Picture& p) {
-        const auto marker = FindHomeMarker(p);
+        const auto marker = FindHomeMarker(p, kOverlays);
         if (!IsInStadium(p) || !marker) return false;
         const Point c = marker->centre;
         if (c.x < kEdgeMargin || c.y < kEdgeMargin || c.x > p.Width() - kEdgeMargin ||
@@ -196,29 +228,38 @@ private:
                ChangedPixels(p, later, kClock) >= kLeastClockChange;
     }
 
-    // His run against the grass, summed over pairs of pictures a few frames apart.
-    Point RunWithKey(const std::string& key, const std::string& name) {
-        window.KeyDown(key);
+    // His run against the grass, summed over pairs of pictures a few frames apart. It is spoiled
+    // when the clock stops on the way, or his marker is lost or jumps to another man.
+    Run RunWithKey(const Way& way, const std::string& name) {
+        window.KeyDown(way.key);
         std::this_thread::sleep_for(kGetGoing);
         std::vector<Picture> seen;
-        for (auto end = Clock::now() + kWatch; Clock::now() < end;) {
+        for (auto end = Clock::now() + way.watch; Clock::now() < end;) {
             seen.push_back(window.Capture());
+            std::this_thread::sleep_for(kBetweenPictures);
         }
-        window.KeyUp(key);
+        window.KeyUp(way.key);
         std::this_thread::sleep_for(kStopAfterRun);
-        for (size_t i = 0; i < seen.size(); ++i) Keep(fmt::format("{}-{:02}", name, i), seen[i]);
+        Keep(name + "-from", seen.front());
+        Keep(name + "-to", seen.back());
 
-        Point run;
+        Run run{.spoiled = ChangedPixels(seen.front(), seen.back(), kClock) < kLeastClockChange};
+        int steps = 0;
         for (size_t i = 1; i < seen.size(); ++i) {
-            const auto before = FindHomeMarker(seen[i - 1]);
-            const auto after = FindHomeMarker(seen[i]);
-            if (!before || !after) continue;
+            const auto before = FindHomeMarker(seen[i - 1], kOverlays);
+            const auto after = FindHomeMarker(seen[i], kOverlays);
+            if (!before || !after) continue;  // a man in front of his ring
             const auto grass = GrassShift(seen[i - 1], seen[i], before->centre, kOverlays);
             if (!grass) continue;
             const Point step = after->centre - before->centre - *grass;
-            if (Length(step) > kLongestStep) continue;
-            run = run + step;
+            if (Length(step) > kLongestStep) {
+                run.spoiled = true;
+                continue;
+            }
+            run.seen = run.seen + step;
+            ++steps;
         }
+        if (steps < kLeastSteps) run.spoiled = true;
         return run;
     }
 
