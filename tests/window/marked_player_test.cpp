@@ -33,7 +33,9 @@ constexpr Seconds kPressEvery{2};     // a person's patience with a screen that 
 constexpr Seconds kGetGoing{0.5f};    // he turns and starts to run
 constexpr Seconds kBetweenPictures{0.05f};
 constexpr Seconds kStopAfterRun{0.4f};
-constexpr Seconds kKeeperThrows{1};
+constexpr Seconds kKeeperThrows{4};
+constexpr float kStood = 10;         // pixels over a run
+constexpr float kControlMoved = 60;  // pixels: his marker jumps to another man
 constexpr int kLooksWhenStuck = 4;
 constexpr Seconds kBetweenLooksWhenStuck{1.5f};
 
@@ -58,7 +60,7 @@ constexpr float kLeastShareAlongKey = 0.7f;
 constexpr float kMostShareAgainstKey = -0.7f;
 constexpr float kLeastRunAgainstKey = 40;  // pixels
 // He may be a keeper with the ball in his hands, or play may stop while he runs.
-constexpr int kMostRuns = 12;
+constexpr int kMostRuns = 24;
 
 // The display's own panels, where they stand at any window size.
 constexpr Area kClock{0.458f, 0.10f, 0.542f, 0.15f};
@@ -150,6 +152,8 @@ public:
         window.Tap("z");
     }
 
+    int FirstHalfEnd() const { return firstHalfEnd; }
+
     // Whatever the match waits for on the way, the pass key gives it. In the second half the
     // keepers, outermost on the radar, stand at the other ends.
     void PlayOnToTheSecondHalf() {
@@ -163,7 +167,9 @@ public:
     // Holding each arrow key, his marker goes that way against the grass, as the camera shows
     // it. Like a person he takes the key that brings him back toward the middle of the picture,
     // so that he stays in it.
-    void RunsWhereTheKeysPoint(const char* half) {
+    // `end` is the home side's end in this half, as the radar shows it; the runs stop with the
+    // half.
+    void RunsWhereTheKeysPoint(const char* half, int end) {
         std::vector<const Way*> left;
         for (const Way& way : kWays) left.push_back(&way);
         std::string runs;
@@ -176,6 +182,7 @@ public:
                 }
                 FAIL() << "play never went on";
             }
+            if (HomeEndOnRadar(last, kRadar) == -end) break;
             const Point marker = FindHomeMarker(last, kOverlays)->centre;
             const Point toMiddle = Point{last.Width() / 2.0f, last.Height() / 2.0f} - marker;
             const auto chosen = std::ranges::max_element(
@@ -188,16 +195,26 @@ public:
                                 run.spoiled ? " spoiled" : "");
             fmt::print("{} half, {}: ({:.0f}, {:.0f}){}\n", half, way.key, run.seen.x, run.seen.y,
                        run.spoiled ? " spoiled" : "");
+            std::fflush(stdout);
             if (run.spoiled) continue;
             EXPECT_FALSE(length >= kLeastRunAgainstKey && along <= kMostShareAgainstKey)
                 << "in the " << half << " half he ran against " << way.key << ": (" << run.seen.x
                 << ", " << run.seen.y << ") pixels against the grass";
             if (length >= kLeastRun && along >= kLeastShareAlongKey) {
                 left.erase(chosen);
-            } else {
-                // A keeper with the ball in his hands stands until he throws it.
+            } else if (length < kStood) {
+                // A keeper with the ball in his hands stands until he throws it; then control
+                // goes to the man it was thrown to.
                 window.Tap("z");
-                std::this_thread::sleep_for(kKeeperThrows);
+                const Point stood = FindHomeMarker(window.Capture(), kOverlays)
+                                        .value_or(Marker{.centre = marker})
+                                        .centre;
+                WaitUntil(
+                    [&](const Picture& p) {
+                        const auto now = FindHomeMarker(p, kOverlays);
+                        return now && Length(now->centre - stood) > kControlMoved;
+                    },
+                    kKeeperThrows);
             }
         }
         std::string missing;
@@ -337,9 +354,9 @@ TEST(RealWindow, TheMarkedPlayerRunsWhereTheArrowsPointInBothHalves) {
     Person person(window);
     ASSERT_NO_FATAL_FAILURE(person.GoIntoAFriendly());
     ASSERT_NO_FATAL_FAILURE(person.KickOff());
-    ASSERT_NO_FATAL_FAILURE(person.RunsWhereTheKeysPoint("first"));
+    ASSERT_NO_FATAL_FAILURE(person.RunsWhereTheKeysPoint("first", person.FirstHalfEnd()));
     ASSERT_NO_FATAL_FAILURE(person.PlayOnToTheSecondHalf());
-    ASSERT_NO_FATAL_FAILURE(person.RunsWhereTheKeysPoint("second"));
+    ASSERT_NO_FATAL_FAILURE(person.RunsWhereTheKeysPoint("second", -person.FirstHalfEnd()));
     EXPECT_TRUE(window.IsRunning()) << "the game ended by itself";
 }
 

@@ -45,6 +45,7 @@ constexpr float kRingLeastFlatness = 1.4f;
 constexpr float kRingLeastFill = 0.1f;  // of its box: a thin slanting stripe is less
 constexpr float kRingMostFill = 0.6f;
 constexpr int kAroundRing = 10;
+constexpr int kEdgeRim = 12;  // pixels
 constexpr float kLeastGrassAroundRing = 0.4f;
 constexpr int kPieceReach = 2;
 
@@ -300,8 +301,12 @@ std::optional<Marker> FindHomeMarker(const Picture& picture, const std::vector<A
         const bool isRingShaped = width >= kRingLeastWidth && width <= kRingMostWidth &&
                                   width >= box.Height() * kRingLeastFlatness &&
                                   fill >= kRingLeastFill && fill <= kRingMostFill;
+        // A man off the screen has his marker pointing at him from its edge.
+        const bool atEdge = box.left < kEdgeRim || box.top < kEdgeRim ||
+                            box.right > picture.Width() - kEdgeRim ||
+                            box.bottom > picture.Height() - kEdgeRim;
         // Of two, the wider: a player in front may hide part of one.
-        if (isRingShaped && (!ring || width > ring->Width()) && onGrass(box)) ring = box;
+        if (isRingShaped && !atEdge && (!ring || width > ring->Width()) && onGrass(box)) ring = box;
     }
     if (!ring || lime < kMarkerLeastPixels || lime > kMarkerMostPixels) return std::nullopt;
     Marker marker;
