@@ -15,6 +15,9 @@ constexpr float kShownScale = 2;
 constexpr float kShirtsClash = 0.35f;
 
 constexpr Color kShadow{0.78f, 0.8f, 0.86f, 1};
+// A pale rim, so that a dark shirt still stands out on the dark card.
+constexpr Color kRim{0.92f, 0.94f, 1, 0.9f};
+constexpr float kRimWidth = 0.025f;  // of the shirt's box
 
 // The shirt in a box of 1 by 1 from its centre, y down: body, then sleeves.
 constexpr Vec2 kBody[] = {{-0.30f, -0.34f}, {0.30f, -0.34f}, {0.30f, 0.46f}, {-0.30f, 0.46f}};
@@ -27,6 +30,14 @@ std::vector<Vec2> Scaled(std::span<const Vec2> corners, float side) {
     std::vector<Vec2> scaled;
     for (Vec2 corner : corners) scaled.push_back(corner * side);
     return scaled;
+}
+
+// The convex shape pushed out by `by` all round, away from its middle.
+std::vector<Vec2> Widened(std::vector<Vec2> corners, float by) {
+    Vec2 middle{0};
+    for (Vec2 corner : corners) middle += corner / static_cast<float>(corners.size());
+    for (Vec2& corner : corners) corner += Normalized(corner - middle) * by;
+    return corners;
 }
 
 bool AllBothFalse() {
@@ -48,10 +59,15 @@ void ShirtPreview::Paint(const ui::Brush& brush) const {
                     WithAlpha(kBlack, 0.35f * tint.a), side * 0.04f);
     // Lit from above, like everything on the menus.
     const auto shaded = [](Color color) { return Shade::Vertical(color, color * kShadow); };
-    brush.list.ConvexPolygon(Scaled(kLeftSleeve, side), shaded(trim));
-    brush.list.ConvexPolygon(Scaled(kRightSleeve, side), shaded(trim));
     const Vec2 bodyMin = kBody[0] * side;
     const Vec2 bodyMax = kBody[2] * side;
+    const float rim = side * kRimWidth;
+    const Color rimColor = kRim * tint;
+    brush.list.ConvexPolygon(Widened(Scaled(kLeftSleeve, side), rim), rimColor);
+    brush.list.ConvexPolygon(Widened(Scaled(kRightSleeve, side), rim), rimColor);
+    brush.list.Box(bodyMin - rim, bodyMax + rim, rimColor, side * 0.03f + rim);
+    brush.list.ConvexPolygon(Scaled(kLeftSleeve, side), shaded(trim));
+    brush.list.ConvexPolygon(Scaled(kRightSleeve, side), shaded(trim));
     brush.list.Box(bodyMin, bodyMax, shaded(base), side * 0.03f);
 
     // Each pattern lays the second colour over the first.

@@ -32,6 +32,10 @@ constexpr Vec3 kClockRest{1, 1, 1};
 constexpr Vec3 kNamesRest{1.51f, 1.51f, 1.51f};
 constexpr Vec3 kShieldRest{1, 1, 1};
 
+// A text squeezed to less than this share of its height across, or the other way, is faded out
+// altogether: half-squeezed letters of the names and the score would run into each other.
+constexpr float kSqueezeHidden = 0.4f;
+
 constexpr std::string_view kScoreKey = "ScorerManager";
 constexpr std::string_view kClockKey = "ScorerTimeHUD";
 
@@ -123,6 +127,22 @@ Sprite ShieldOf(const std::string& competition, const std::string& club,
                                         "/" + club);
 }
 
+// How plainly a text scaled by `scale` reads: 1 for even scaling, 0 for squeezed flat.
+float Readability(Vec3 scale) {
+    const float across = std::abs(scale.x), up = std::abs(scale.y);
+    const float longer = std::max(across, up);
+    if (longer <= 0) return 0;
+    return Clamp01((std::min(across, up) / longer - kSqueezeHidden) / (1 - kSqueezeHidden));
+}
+
+// The text's own group, through which its alpha is faded without touching its colour.
+ui::Group* FaderOf(const Handle<ui::Text>& text) {
+    if (!text) return nullptr;
+    SceneObject& object = text->Object();
+    ui::Group* group = object.Get<ui::Group>();
+    return group ? group : &object.Add<ui::Group>();
+}
+
 }  // namespace
 
 void ScorerManager::OnCreate() {
@@ -171,6 +191,25 @@ void ScorerManager::OnScoredGoal(Team* scorers) {
     if (InGameState_Script::IsFreeTraining()) return;
     if (scorers) ++(scorers->isLocal ? score_local : score_visiting);
     ShowScore();
+}
+
+// Late, once the tweens have scaled the board for this frame.
+void ScorerManager::OnLateUpdate() {
+    const Vec3 panel = mainScorer ? mainScorer->LocalScale() : Vec3{1};
+    const float scores = Readability(panel);
+    for (const auto& labels : {labelLocal, labelVisit}) {
+        for (const Handle<ui::Text>& label : labels) {
+            // Only the board's own labels are scaled with it.
+            if (label && mainScorer && label->Object().Parent() == mainScorer.Get()) {
+                FaderOf(label)->alpha = scores;
+            }
+        }
+    }
+    const auto fadeName = [&](const Handle<ui::Text>& name, const Handle<SceneObject>& box) {
+        if (name && box) FaderOf(name)->alpha = Readability(panel * box->LocalScale());
+    };
+    fadeName(abbreviationLocal, localTeamBox);
+    fadeName(abbreviationVisit, visitTeamBox);
 }
 
 void ScorerManager::ShowScore() {

@@ -37,6 +37,8 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    // Fades the names and the score while the board's tween squeezes them.
+    void OnLateUpdate() override;
 
     void OnMatchIsReady();
     void OnScoredGoal(Team* scorers);

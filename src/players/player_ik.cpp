@@ -135,9 +135,7 @@ void PlayerIK::LookAtPlay() {
     const Vec3 ball = sphere->rb ? sphere->rb->Position() : sphere->Position();
 
     if (!_player->isInKindControllingState) {
-        const Vec3 gaze = ball + kUp * kWatchGazeRaise;
-        Look(gaze, kWatchingLook);
-        Record(gaze, kWatchingLook);
+        Look(ball + kUp * kWatchGazeRaise, kWatchingLook);
         return;
     }
 
@@ -145,27 +143,18 @@ void PlayerIK::LookAtPlay() {
     Look(head + _player->Forward(), kCarrierLook);
     const bool isHuman = _player->MyTeam && _player->MyTeam->isHuman;
     const Vec3 stick = _player->directionInputPlayer;
-    if (isHuman && Length(stick) <= kStickPushed) {
-        Record(recordedLookAtPosition, kCarrierLook);
-        return;
-    }
+    if (isHuman && Length(stick) <= kStickPushed) return;
     if (isHuman) {
-        const Vec3 along = head + Normalized(stick);
-        Look(along, kCarrierLook);
-        Record(along, kCarrierLook);
+        Look(head + Normalized(stick), kCarrierLook);
         return;
     }
-    const Vec3 gaze = ball + kUp * kBallGazeRaise;
-    Look(gaze, kComputerCarrierLook);
-    Record(gaze, kCarrierLook);
+    Look(ball + kUp * kBallGazeRaise, kComputerCarrierLook);
 }
 
+// What he looks at is what the replay records, so that it turns his head as it turned then.
 void PlayerIK::Look(Vec3 point, LookWeights weights) {
     animator->ik.SetLookAtWeight(weights.overall, weights.body, weights.head);
     animator->ik.SetLookAtPosition(point);
-}
-
-void PlayerIK::Record(Vec3 point, LookWeights weights) {
     recordedLookAtPosition = point;
     recordedLookAtWeight = weights.overall;
     recordedLookAtWeightBody = weights.body;

@@ -36,7 +36,6 @@ private:
     void TrapBall(float fromRightFoot);
     void LookAtPlay();
     void Look(Vec3 point, LookWeights weights);
-    void Record(Vec3 point, LookWeights weights);
 
     Handle<Player_Script> _player;
     Handle<Animator> animator;

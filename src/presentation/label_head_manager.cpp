@@ -16,13 +16,24 @@ namespace {
 
 constexpr float kHeightOverHead = 0.3f;
 constexpr float kForcedScale = 0.7f;
+// Round the letters, so that of two names one over the other, the nearer one reads whole.
+const Color kLabelOutline = Rgb(0x0b1a12);
+// After the figures and the rest of the blended things, below the screen wipe.
+constexpr int kLabelOrder = 50;
 
 void Hide(WorldText& label) {
     label.color.a = 0;
     label.Object().SetActive(false);
 }
 
+// Names near the ball stand in a cluster of heads: each is drawn over the figures, and since
+// blended things are drawn from the farthest in, a nearer name lies over a farther one.
 void Show(WorldText& label, const Player_Script& player, float height, float scale, float alpha) {
+    label.outline = kLabelOutline;
+    if (label.material) {
+        label.material->depthTest = false;
+        label.material->order = kLabelOrder;
+    }
     label.color.a = alpha;
     label.Object().SetActive(true);
     label.Object().SetLocalScale(kOne * scale);

@@ -19,6 +19,9 @@ namespace {
 constexpr float kStickDeadZone = 0.1f;
 constexpr float kArrowTurnRate = 6;    // a second
 constexpr float kEdgeDivisor = 2.02f;  // a little over 2, to stay just inside the screen
+// How far the head may lean from over the feet before the triangle stops following it: a player
+// on the ground has his head a body's length away, often under somebody else.
+constexpr float kHeadReach = 0.4f;
 constexpr const char* kSnapshotKey = "RotateSelector";
 
 }  // namespace
@@ -99,10 +102,10 @@ void RotateSelector::ShowWorldParts(bool show) {
 }
 
 void RotateSelector::MarkOnPitch(Vec3 eye) {
-    Object().SetPosition(player->HeadBone->Position() + kUp * kHeightOverHead);
+    const Vec3 feet = player->Position();
+    Object().SetPosition(OverHead(player->HeadBone->Position(), feet));
     Object().LookAt(eye);
 
-    const Vec3 feet = player->Position();
     const Vec3 stick = player->directionInputPlayer;
     const Vec3 aim = Length(stick) > kStickDeadZone ? Normalized(stick) : player->Forward();
     // The arrow turns its back on a point that trails behind him.
@@ -113,6 +116,13 @@ void RotateSelector::MarkOnPitch(Vec3 eye) {
 
     rendr_floorcircle->SetPosition(feet);
     rendr_floorcircle->SetRotation(Euler(90, 0, 0));
+}
+
+Vec3 RotateSelector::OverHead(Vec3 head, Vec3 feet) {
+    const Vec3 lean = Flat(head - feet);
+    const float reach = Length(lean);
+    if (reach > kHeadReach) head -= lean * (1 - kHeadReach / reach);
+    return head + kUp * kHeightOverHead;
 }
 
 Vec2 RotateSelector::EdgePoint(Vec2 viewportPoint) {

@@ -375,6 +375,10 @@ void BuildReplayControls(SceneObject& canvas, ui::NavigationGraph& graph, Replay
     replay.playPauseButton = play.Object().GetInChildren<ui::Image>();
     replay.pauseButton = widgets::Icon("pause");
     replay.playButton = widgets::Icon("play");
+    // The buttons answer the keys and the pad as well as the pointer, as the menus' do.
+    widgets::KeyHints(object, ui::At(ui::kBottomLeft, {kMargin, kMargin + 28}, {480, 40}),
+                      {{widgets::Keys::LeftRight, ui::Translate("Hint/Move")},
+                       {widgets::Keys::Submit, ui::Translate("Hint/Select")}});
     graph.AddNode("ShowReplay", view).On("Empty", "Play");
 }
 

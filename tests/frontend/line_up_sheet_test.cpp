@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "driver/virtual_hands.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/view.h"
@@ -131,6 +133,34 @@ TEST_F(LineUpSheet, TwoHumansEachEditTheirOwnClub) {
     sandbox.Step(2);
     EXPECT_TRUE(Saved(away));
     EXPECT_EQ(FindComponents<ui::NavigationGraph>().front()->ActiveNode(), "F.Kit");
+}
+
+// Whatever the arrow keys land on must look different from what they left: a token, the formation
+// carousel or the continue button.
+TEST_F(LineUpSheet, EverySelectionTheKeysReachIsShown) {
+    Open(/*homeHuman=*/true, /*awayHuman=*/false);
+    sandbox.Run(kFillSeconds);
+    // Drawn in order: a change that a portrait is painted over doesn't show.
+    const auto looksSelected = [](const ui::Selectable& control) {
+        bool shows = false;
+        for (const ui::Graphic* graphic : control.Object().GetAllInChildren<ui::Graphic>()) {
+            const auto* image = dynamic_cast<const ui::Image*>(graphic);
+            if (image && image->form == ui::Image::Form::Picture) shows = false;
+            if (graphic->selectedColor && *graphic->selectedColor != graphic->color) shows = true;
+        }
+        return shows;
+    };
+    std::set<const ui::Selectable*> reached;
+    ui::Selection::Set(&Token(5));
+    for (Key key : {Key::Left, Key::Up, Key::Up, Key::Up, Key::Right, Key::Right, Key::Right,
+                    Key::Right, Key::Down, Key::Down, Key::Down, Key::Down, Key::Down}) {
+        Press(key);
+        const ui::Selectable* current = ui::Selection::Current();
+        ASSERT_NE(current, nullptr);
+        reached.insert(current);
+        EXPECT_TRUE(looksSelected(*current)) << current->Object().name << " after a key";
+    }
+    EXPECT_GE(reached.size(), 5u) << "the keys hardly moved the selection";
 }
 
 }  // namespace

@@ -208,6 +208,51 @@ TEST(Scoreboard, OpensAndClosesOnRequestAndCountsOnlyAGoalOfASide) {
     EXPECT_TRUE(board.IsItDraw());
 }
 
+// While the board folds and unfolds, a name or a score squeezed out of shape would run into its
+// neighbours: whatever shows must keep its proportions, and all of it shows once the board is open.
+TEST(Scoreboard, ShowsNoTextSqueezedWhileItFoldsAndUnfolds) {
+    MatchFixture match;
+    match.KickOff();
+    ScorerManager& board = ScorerManager::Instance();
+    const std::vector<const ui::Text*> texts = {
+        board.abbreviationLocal.Get(), board.abbreviationVisit.Get(),
+        board.labelLocal.front().Get(), board.labelVisit.front().Get()};
+    const SceneObject& root = board.Object();
+    const auto shape = [&](const ui::Text& text) {
+        Vec3 scale{1};
+        for (const SceneObject* at = &text.Object(); at && at != &root; at = at->Parent()) {
+            scale *= at->LocalScale();
+        }
+        return std::min(scale.x, scale.y) / std::max({scale.x, scale.y, kTinyLength});
+    };
+    const auto shown = [&](const ui::Text& text) {
+        float alpha = 1;  // the board's own group among the rest
+        for (const SceneObject* at = &text.Object(); at; at = at->Parent()) {
+            if (const ui::Group* group = at->Get<ui::Group>()) alpha *= group->alpha;
+        }
+        return alpha;
+    };
+    const auto watch = [&](const char* moment) {
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            match.Step();
+            for (const ui::Text* text : texts) {
+                if (shown(*text) > 0.3f) {
+                    ASSERT_GT(shape(*text), 0.6f) << text->Object().name << " while it " << moment;
+                }
+            }
+        }
+    };
+    match.Run(3);
+    board.Fold(1);
+    watch("folds");
+    board.UnFold(1);
+    watch("unfolds");
+    ASSERT_EQ(board.state, ScorerManager::STATE_SCORE_HUD::OPEN);
+    for (const ui::Text* text : texts) {
+        EXPECT_GT(shown(*text), 0.85f) << text->Object().name << " is faded on the open board";
+    }
+}
+
 // Lines
 
 TEST(Lines, AnUntouchedBallThatWentOutWhilePlayStoodStillIsCalledOutWhenPlayResumes) {

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "driver/virtual_hands.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/view.h"
 #include "foundations/communicator.h"
 #include "foundations/event_manager_in_game.h"
 #include "match/in_game_state.h"
+#include "players/player.h"
 #include "presentation/replay_manager.h"
 #include "support/match_fixture.h"
 #include "team/sphere.h"
+#include "team/team.h"
 
 namespace game {
 namespace {
@@ -27,6 +30,39 @@ constexpr float kRecordedWithin = 0.2f;
 constexpr float kStill = 1e-4f;
 constexpr size_t kOpeningFrames = 8;
 constexpr float kWhilePaused = 0.5f;
+// A replayed figure stands as it stood in some recorded frame: every bone of every player turned
+// as then, give or take a frame or two of a sprinting leg, between a frame and its sample.
+constexpr float kPosedWithinDegrees = 20;
+
+// Every bone of every player on the pitch, as it turns from its parent.
+using Pose = std::vector<Quat>;
+
+Pose PoseOfPlayers(MatchFixture& match) {
+    Pose pose;
+    for (const Team* team : {&match.Home(), &match.Away()}) {
+        for (const Handle<Player_Script>& player : team->arrayPlayers) {
+            if (!player || player->isInBanquillo || !player->skinned) continue;
+            for (const Handle<SceneObject>& bone : player->skinned->Bones()) {
+                if (bone) pose.push_back(bone->LocalRotation());
+            }
+        }
+    }
+    return pose;
+}
+
+// How far, in degrees, the bone that turned most stands from the nearest recorded pose.
+float DegreesFromNearestPose(const Pose& pose, const std::vector<Pose>& recorded) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const Pose& then : recorded) {
+        if (then.size() != pose.size()) continue;
+        float worst = 0;
+        for (size_t bone = 0; bone < pose.size() && worst < nearest; ++bone) {
+            worst = std::max(worst, Angle(pose[bone], then[bone]));
+        }
+        nearest = std::min(nearest, worst);
+    }
+    return nearest;
+}
 
 SceneObject* ReplayControl(const char* name) {
     for (ui::View* view : FindComponents<ui::View>()) {
@@ -95,22 +131,30 @@ struct KickCounter : Tracked {
 class ReplayControls : public testing::TestWithParam<HandsOn> {};
 
 TEST_P(ReplayControls, PauseRewindAndLeaveAReplayOfWhatWasRecorded) {
-    Communicator::gameOptions.replay = true;
     // The person plays away: the home side kicks off, and again after his goal.
     MatchFixture match({.awayIsHuman = true});
+    // Set once the match has loaded, which reads the options file. With inverse kinematics on,
+    // every head turns to the ball or the stick as it did then.
+    Communicator::gameOptions.replay = true;
+    Communicator::gameOptions.IK = true;
     const auto hands = driver::VirtualHands::On(GetParam());
     match.KickOff();
     std::vector<Vec3> played;
+    std::vector<Pose> posed;
+    const auto recordPlay = [&] {
+        played.push_back(match.Ball().Position());
+        posed.push_back(PoseOfPlayers(match));
+    };
     for (float t = 0; t < kFilled; t += Time::kFrame) {
         match.Step();
-        played.push_back(match.Ball().Position());
+        recordPlay();
     }
     match.PutBallInGoalOf(match.Home());
     // The recording goes on a moment past the goal.
     std::vector<Vec3> opening;  // the first frames of the replay
     ASSERT_TRUE(match.sandbox.RunUntil(
         [&] {
-            if (!ReplayManager::itIsReplaying) played.push_back(match.Ball().Position());
+            if (!ReplayManager::itIsReplaying) recordPlay();
             if (ReplayManager::itIsReplaying && opening.size() < kOpeningFrames) {
                 opening.push_back(match.Ball().Position());
             }
@@ -124,6 +168,8 @@ TEST_P(ReplayControls, PauseRewindAndLeaveAReplayOfWhatWasRecorded) {
         match.Step();
         shown.push_back(match.Ball().Position());
         EXPECT_TRUE(IsNear(shown.back(), played)) << "frame " << frame << " of the replay";
+        EXPECT_LT(DegreesFromNearestPose(PoseOfPlayers(match), posed), kPosedWithinDegrees)
+            << "the figures' bones in frame " << frame << " of the replay";
     }
 
     Use(match, *hands, "PlayPause");

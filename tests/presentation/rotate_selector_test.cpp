@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "driver/virtual_hands.h"
@@ -48,6 +49,27 @@ TEST(Marker, TheIndicatorHugsTheEdgeOnTheSideOfThePlayer) {
         const Vec2 placed = RotateSelector::EdgePoint(seen);
         EXPECT_NEAR(placed.x, edge.x, 1e-4f) << seen.x << ", " << seen.y;
         EXPECT_NEAR(placed.y, edge.y, 1e-4f) << seen.x << ", " << seen.y;
+    }
+}
+
+// Upright, the triangle hangs over his head; on the grass, over him and not over whoever stands
+// where his head has fallen.
+TEST(Marker, TheTriangleStaysOverThePlayerWhenHeIsDown) {
+    const Vec3 feet{10, 0, -4};
+    const struct {
+        const char* pose;
+        Vec3 head;
+        Vec3 over;
+    } cases[] = {
+        {"standing", feet + Vec3{0, 1.7f, 0}, feet + Vec3{0, 3.2f, 0}},
+        {"leaning into a run", feet + Vec3{0.3f, 1.6f, 0}, feet + Vec3{0.3f, 3.1f, 0}},
+        {"flat on his back", feet + Vec3{0, 0.2f, 1.7f}, feet + Vec3{0, 1.7f, 0.4f}},
+        {"face down the other way", feet + Vec3{-1.2f, 0.3f, -1.2f},
+         feet + Vec3{-0.4f / std::sqrt(2.0f), 1.8f, -0.4f / std::sqrt(2.0f)}},
+    };
+    for (const auto& [pose, head, over] : cases) {
+        const Vec3 placed = RotateSelector::OverHead(head, feet);
+        EXPECT_NEAR(Length(placed - over), 0, 1e-4f) << pose;
     }
 }
 

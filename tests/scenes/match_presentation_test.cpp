@@ -99,7 +99,7 @@ TEST(TouchPad, TheStickKnobFollowsTheThumb) {
     const TouchStickControl* stick = TouchManager::Active()->Stick();
     ASSERT_TRUE(stick);
 
-    for (const Vec2 way : {Vec2(1, 0), Vec2(0, -1)}) {
+    for (Vec2 way : {Vec2(1, 0), Vec2(0, -1)}) {
         hands->Lean(way);
         match.Step(3);
         // The pad is drawn once a finger has touched the screen.

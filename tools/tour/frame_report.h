@@ -3,6 +3,10 @@
 //
 //     {"frame_ms": {"median": 21.0, "p99": 30.2}, "draw_calls": 84,
 //      "first_frame_seconds": 0.4, "match_load_seconds": 0.9, "peak_mb": 240}
+//
+// Asked to compare with another quality level, it draws open play at the two levels by turns, in
+// short spells of the same match, so that both meet the same moments and the same load on the
+// machine; the other level's figures go under "compared".
 #pragma once
 
 #include <chrono>
@@ -16,7 +20,8 @@ class FrameReport {
 public:
     static constexpr int kFramesMeasured = 600;
 
-    explicit FrameReport(std::string folder);
+    // `comparedLevel`: a second quality level to draw by turns with the chosen one.
+    explicit FrameReport(std::string folder, std::optional<int> comparedLevel = std::nullopt);
 
     // After every logic frame: draws the frames that the figures are made of.
     void AfterStep();
@@ -32,7 +37,7 @@ public:
     void Disturb() { isDisturbed = true; }
 
     bool IsMeasuring() const { return isMeasuring; }
-    bool HasFrames() const { return int(frameMs.size()) >= kFramesMeasured; }
+    bool HasFrames() const;
 
     // The figures as JSON, and a line for the log. False with a reason when open play was too
     // short to measure.
@@ -50,9 +55,23 @@ private:
     bool isOpenPlay = false;
     bool isDisturbed = false;
     std::optional<Clock::time_point> lastFrameEnd;
-    std::vector<double> frameMs;
-    std::vector<double> drawMs;  // of the same frames, the part spent drawing
-    std::vector<int> drawCalls;
+
+    struct Figures {
+        int level = 0;
+        std::vector<double> frameMs;
+        std::vector<double> drawMs;  // of the same frames, the part spent drawing
+        std::vector<int> drawCalls;
+
+        bool IsFull() const { return int(frameMs.size()) >= kFramesMeasured; }
+        std::string Json() const;
+        std::string Summary() const;
+    };
+    // The chosen level's, and the compared one's.
+    std::vector<Figures> figures;
+    int framesMeasured = 0;
+    int chosenLevel = 0;
+    // Which of the figures this frame is drawn for; a frame just after a change of level is not.
+    Figures* UnderWay();
 };
 
 }  // namespace tour

@@ -61,8 +61,9 @@ int Run(const Options& options) {
                       .height = options.height ? options.height : Screen::kNominalHeight,
                       .offscreen = true});
     }
-    if (!options.quality.empty() && !QualityNamed(options.quality)) {
-        fmt::print(stderr, "There is no quality level \"{}\"\n", options.quality);
+    for (const std::string& level : {options.quality, options.comparedQuality}) {
+        if (level.empty() || QualityNamed(level)) continue;
+        fmt::print(stderr, "There is no quality level \"{}\"\n", level);
         return 2;
     }
     game::RegisterCatalog();
@@ -120,6 +121,8 @@ int main(int argc, char** argv) {
     std::string size;
     app.add_option("--size", size, "WxH of the pictures");
     app.add_option("--quality", options.quality, "The drawing's quality level, by name or number");
+    app.add_option("--compare-quality", options.comparedQuality,
+                   "Another level, drawn by turns with it while open play is timed");
     options.monkeySeconds = 120;
     app.add_option("--seconds", options.monkeySeconds, "Of the monkey's play in the menus");
     CLI11_PARSE(app, argc, argv);

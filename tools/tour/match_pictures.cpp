@@ -24,8 +24,9 @@ using game::EventManagerInGame;
 using game::STYLE;
 
 // How long each moment has lasted when it is at its best.
-// The bot is eager to play and skips the walk-out as soon as it may.
-constexpr float kWalkOutShown = 0;
+// The players are out of the tunnel and half way to their line-up; the bot is held back till then,
+// since it would skip the walk-out at once.
+constexpr float kWalkOutShown = 8;
 constexpr float kKickOffShown = 0.5f;
 constexpr float kOpenPlayShown = 3;  // the scoreboard has faded in after the kick-off
 constexpr float kBallInFlight = 0.3f;
@@ -67,6 +68,10 @@ bool MatchPictures::IsDue(std::string_view name, float since, float seconds) con
     if (since < 0 || WasTaken(name)) return false;
     const float waited = Now() - since;
     return waited >= seconds && waited < seconds + kMomentLasts;
+}
+
+bool MatchPictures::HoldsTheMatch(const game::InGameState_Script& match) const {
+    return match.IsState("Intro") && !WasTaken("walk-out");
 }
 
 void MatchPictures::Take(std::string_view name) {

@@ -30,6 +30,8 @@ public:
     void Watch(const game::InGameState_Script& match, bool cameraIsFree);
 
     const std::vector<std::string>& Taken() const { return taken; }
+    // While it waits for a moment that the players would hurry past, such as the walk-out.
+    bool HoldsTheMatch(const game::InGameState_Script& match) const;
 
     struct Rig {
         const char* name;

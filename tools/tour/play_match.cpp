@@ -139,7 +139,8 @@ void Tour::PlayTheMatch(const ChosenMatch* chosen) {
                 checked = true;
                 CheckTheMatchIsTheOneChosen(*chosen);
             }
-            player->Act(*match);
+            const bool held = !options.out.empty() && pictures.HoldsTheMatch(*match);
+            if (!held) player->Act(*match);
             if (report) report->WatchMatch(match->IsState("Playing"));
             if (!options.out.empty()) pictures.Watch(*match, !report || !report->IsMeasuring());
             return false;

@@ -106,7 +106,7 @@ Tour::Tour(const Options& options)
       }),
       runtime(std::in_place, options.seed),
       hands(driver::VirtualHands::On(*driver::HandsNamed(options.input))) {
-    if (!options.out.empty()) report.emplace(options.out);
+    if (!options.out.empty()) report.emplace(options.out, QualityNamed(options.comparedQuality));
 }
 
 Tour::~Tour() = default;

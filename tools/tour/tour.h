@@ -35,7 +35,8 @@ struct Options {
     uint64_t seed = 1;
     int width = 0;  // 0 is the screen's nominal size
     int height = 0;
-    std::string quality;  // a level's name or number; empty keeps the game's own
+    std::string quality;          // a level's name or number; empty keeps the game's own
+    std::string comparedQuality;  // a level drawn by turns with it while open play is timed
     float monkeySeconds = 0;
 };
 

@@ -82,6 +82,7 @@ public:
 
     // The bones, in the order of the mesh's indices, must now stand as the mesh was modelled.
     void Bind(const std::vector<SceneObject*>& skeleton);
+    const std::vector<Handle<SceneObject>>& Bones() const { return bones; }
 
     void Submit(const Camera& camera, std::vector<DrawItem>& items) override;
 

@@ -82,6 +82,8 @@ Token& AddToken(SceneObject& object, int place) {
             .Object();
     token.number = &widgets::Heading(badge, "Rating", ui::Fill(1), "", 20);
     token.number->color = palette::kOnAccent;
+    // The portrait covers the disc, so the selection shows as a ring around it, as elsewhere.
+    widgets::SelectionRing(object, kRound);
     return token;
 }
 
@@ -207,6 +209,7 @@ VIEW_PreField& BuildLineUp(SceneObject& canvas) {
 
     ui::Button& accept = widgets::ProceedButton(frame, T("Main Menu/Continue"));
     accept.onClick.Subscribe(&screen, [&screen, &accept] { screen.OnClickProceed(accept); });
+    widgets::SelectionRing(accept.Object());
     screen.accept = &accept;
     return screen;
 }
