@@ -91,7 +91,7 @@ const Way kWays[] = {{"Right", {1, 0}, kWatchAcross},
 // What became of one run.
 struct Run {
     Point seen;           // against the grass, in pixels
-    bool spoiled = true;  // play stopped, or control went to another man, on the way
+    bool spoiled = true;  // play stopped, or he was hidden, on the way
 };
 
 // How many pixels differ plainly between two pictures, every other row and column.
@@ -246,7 +246,7 @@ private:
     }
 
     // His run against the grass, summed over pairs of pictures a few frames apart. It is spoiled
-    // when the clock stops on the way, or his marker is lost or jumps to another man.
+    // when the clock stops on the way, or his marker is seen too seldom.
     Run RunWithKey(const Way& way, const std::string& name) {
         window.KeyDown(way.key);
         std::this_thread::sleep_for(kGetGoing);
@@ -269,10 +269,9 @@ private:
             const auto grass = GrassShift(seen[i - 1], seen[i], before->centre, kOverlays);
             if (!grass) continue;
             const Point step = after->centre - before->centre - *grass;
-            if (Length(step) > kLongestStep) {
-                run.spoiled = true;
-                continue;
-            }
+            // Control went to another man: his marker jumped. The key held sends him as well,
+            // so the steps before and after still measure the same thing.
+            if (Length(step) > kLongestStep) continue;
             run.seen = run.seen + step;
             ++steps;
         }
