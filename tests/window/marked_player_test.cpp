@@ -30,9 +30,12 @@ constexpr Seconds kIntro{60};         // before the marker shows
 constexpr Seconds kKickOffReady{2};   // the taker walks to the ball
 constexpr Seconds kHalf{300};         // the first half, its break and the second kick-off
 constexpr Seconds kPressEvery{2};     // a person's patience with a screen that waits
-constexpr Seconds kGetGoing{0.3f};    // he starts to run
-constexpr Seconds kWatch{1};          // the run that is measured
+constexpr Seconds kGetGoing{0.5f};    // he turns and starts to run
+constexpr Seconds kBetweenPictures{0.05f};
 constexpr Seconds kStopAfterRun{0.4f};
+constexpr Seconds kKeeperThrows{4};
+constexpr float kStood = 10;         // pixels over a run
+constexpr float kControlMoved = 60;  // pixels: his marker jumps to another man
 constexpr int kLooksWhenStuck = 4;
 constexpr Seconds kBetweenLooksWhenStuck{1.5f};
 
@@ -47,11 +50,17 @@ constexpr Seconds kPlayResumes{90};   // after a restart, or a goal with its rep
 constexpr float kEdgeMargin = 20;     // pixels: at the edge the marker is the off-screen one
 // Control moves to another player: his marker jumps.
 constexpr float kLongestStep = 40;  // pixels between two pictures
-// Over the run he goes this far on the pitch, as seen, and mostly the way of the key.
+constexpr int kLeastSteps = 5;      // pairs of pictures in which he and the grass were both found
+// Over the run he goes this far on the pitch, as seen, and mostly the way of the key. A run away
+// from the camera or toward it shows in fewer pixels than one across, so it is watched longer.
 constexpr float kLeastRun = 25;  // pixels
 constexpr float kLeastShareAlongKey = 0.7f;
+// A run that goes this plainly the other way, with play going on throughout and the same man in
+// control, is a fault of the game and no accident of play.
+constexpr float kMostShareAgainstKey = -0.7f;
+constexpr float kLeastRunAgainstKey = 40;  // pixels
 // He may be a keeper with the ball in his hands, or play may stop while he runs.
-constexpr int kMostRuns = 12;
+constexpr int kMostRuns = 24;
 
 // The display's own panels, where they stand at any window size.
 constexpr Area kClock{0.458f, 0.10f, 0.542f, 0.15f};
@@ -60,14 +69,30 @@ constexpr Area kTeamNames{0.40f, 0.01f, 0.60f, 0.08f};  // the scoreboard narrow
 constexpr Area kHomeWidget{0.03f, 0.16f, 0.31f, 0.29f};
 constexpr Area kAwayWidget{0.69f, 0.16f, 0.97f, 0.29f};
 constexpr Area kRadar{0.428f, 0.80f, 0.572f, 0.976f};
-const std::vector<Area> kOverlays{kScoreboard, kHomeWidget, kAwayWidget, kRadar};
+// Before each kick-off and for a while after it, the side is told which goal it attacks.
+constexpr Area kHomeAttackLine{0.02f, 0.29f, 0.40f, 0.38f};
+constexpr Area kAwayAttackLine{0.60f, 0.29f, 0.98f, 0.38f};
+const std::vector<Area> kOverlays{kScoreboard, kHomeWidget,     kAwayWidget,
+                                  kRadar,      kHomeAttackLine, kAwayAttackLine};
 
 struct Way {
     const char* key;
-    Point screen;  // y down, as the picture's rows
+    Point screen;   // y down, as the picture's rows
+    Seconds watch;  // the run that is measured
 };
 
-const Way kWays[] = {{"Right", {1, 0}}, {"Left", {-1, 0}}, {"Up", {0, -1}}, {"Down", {0, 1}}};
+constexpr Seconds kWatchAcross{1};
+constexpr Seconds kWatchAlongView{1.6f};
+const Way kWays[] = {{"Right", {1, 0}, kWatchAcross},
+                     {"Left", {-1, 0}, kWatchAcross},
+                     {"Up", {0, -1}, kWatchAlongView},
+                     {"Down", {0, 1}, kWatchAlongView}};
+
+// What became of one run.
+struct Run {
+    Point seen;           // against the grass, in pixels
+    bool spoiled = true;  // play stopped, or he was hidden, on the way
+};
 
 // How many pixels differ plainly between two pictures, every other row and column.
 int ChangedPixels(const Picture& a, const Picture& b, Area area = {0, 0, 1, 1}) {
@@ -122,16 +147,18 @@ public:
         ASSERT_TRUE(PressUntil("z", HasMarker, kIntro)) << "the marker never showed";
         std::this_thread::sleep_for(kKickOffReady);
         Keep("kick-off");
-        firstHalfEnd = HomeHalfOnRadar(last, kRadar);
-        ASSERT_NE(firstHalfEnd, 0) << "the radar shows no kick-off";
+        firstHalfEnd = HomeEndOnRadar(last, kRadar);
+        ASSERT_NE(firstHalfEnd, 0) << "the radar shows no keeper in his goal";
         window.Tap("z");
     }
 
-    // Whatever the match waits for on the way, the pass key gives it. The second half kicks off
-    // with the sides at the other ends.
+    int FirstHalfEnd() const { return firstHalfEnd; }
+
+    // Whatever the match waits for on the way, the pass key gives it. In the second half the
+    // keepers, outermost on the radar, stand at the other ends.
     void PlayOnToTheSecondHalf() {
         const auto isSecondKickOff = [this](const Picture& p) {
-            return HomeHalfOnRadar(p, kRadar) == -firstHalfEnd;
+            return HomeEndOnRadar(p, kRadar) == -firstHalfEnd;
         };
         ASSERT_TRUE(PressUntil("z", isSecondKickOff, kHalf)) << "the ends never changed";
         Keep("second-half");
@@ -140,7 +167,9 @@ public:
     // Holding each arrow key, his marker goes that way against the grass, as the camera shows
     // it. Like a person he takes the key that brings him back toward the middle of the picture,
     // so that he stays in it.
-    void RunsWhereTheKeysPoint(const char* half) {
+    // `end` is the home side's end in this half, as the radar shows it; the runs stop with the
+    // half.
+    void RunsWhereTheKeysPoint(const char* half, int end) {
         std::vector<const Way*> left;
         for (const Way& way : kWays) left.push_back(&way);
         std::string runs;
@@ -153,19 +182,39 @@ public:
                 }
                 FAIL() << "play never went on";
             }
-            const Point marker = FindHomeMarker(last)->centre;
+            if (HomeEndOnRadar(last, kRadar) == -end) break;
+            const Point marker = FindHomeMarker(last, kOverlays)->centre;
             const Point toMiddle = Point{last.Width() / 2.0f, last.Height() / 2.0f} - marker;
             const auto chosen = std::ranges::max_element(
                 left, {}, [&](const Way* way) { return Dot(way->screen, toMiddle); });
             const Way& way = **chosen;
-            const Point run = RunWithKey(way.key, fmt::format("{}-{}-{}", half, way.key, attempt));
-            runs += fmt::format(" {} ({:.0f}, {:.0f})", way.key, run.x, run.y);
-            if (Length(run) >= kLeastRun &&
-                Dot(run, way.screen) >= kLeastShareAlongKey * Length(run)) {
+            const Run run = RunWithKey(way, fmt::format("{}-{}-{}", half, way.key, attempt));
+            const float length = Length(run.seen);
+            const float along = length > 0 ? Dot(run.seen, way.screen) / length : 0;
+            runs += fmt::format(" {} ({:.0f}, {:.0f}){}", way.key, run.seen.x, run.seen.y,
+                                run.spoiled ? " spoiled" : "");
+            fmt::print("{} half, {}: ({:.0f}, {:.0f}){}\n", half, way.key, run.seen.x, run.seen.y,
+                       run.spoiled ? " spoiled" : "");
+            std::fflush(stdout);
+            if (run.spoiled) continue;
+            EXPECT_FALSE(length >= kLeastRunAgainstKey && along <= kMostShareAgainstKey)
+                << "in the " << half << " half he ran against " << way.key << ": (" << run.seen.x
+                << ", " << run.seen.y << ") pixels against the grass";
+            if (length >= kLeastRun && along >= kLeastShareAlongKey) {
                 left.erase(chosen);
-            } else {
-                // A keeper with the ball in his hands stands until he lets it go.
+            } else if (length < kStood) {
+                // A keeper with the ball in his hands stands until he throws it; then control
+                // goes to the man it was thrown to.
                 window.Tap("z");
+                const Point stood = FindHomeMarker(window.Capture(), kOverlays)
+                                        .value_or(Marker{.centre = marker})
+                                        .centre;
+                WaitUntil(
+                    [&](const Picture& p) {
+                        const auto now = FindHomeMarker(p, kOverlays);
+                        return now && Length(now->centre - stood) > kControlMoved;
+                    },
+                    kKeeperThrows);
             }
         }
         std::string missing;
@@ -177,12 +226,12 @@ public:
 private:
     static bool IsInStadium(const Picture& p) { return p.GrassShare() > kLeastGrassInPlay; }
     static bool HasMarker(const Picture& p) {
-        return IsInStadium(p) && FindHomeMarker(p).has_value();
+        return IsInStadium(p) && FindHomeMarker(p, kOverlays).has_value();
     }
 
     // The clock runs and the marker stands over a player on screen.
     bool IsInPlay(const Picture& p) {
-        const auto marker = FindHomeMarker(p);
+        const auto marker = FindHomeMarker(p, kOverlays);
         if (!IsInStadium(p) || !marker) return false;
         const Point c = marker->centre;
         if (c.x < kEdgeMargin || c.y < kEdgeMargin || c.x > p.Width() - kEdgeMargin ||
@@ -196,29 +245,37 @@ private:
                ChangedPixels(p, later, kClock) >= kLeastClockChange;
     }
 
-    // His run against the grass, summed over pairs of pictures a few frames apart.
-    Point RunWithKey(const std::string& key, const std::string& name) {
-        window.KeyDown(key);
+    // His run against the grass, summed over pairs of pictures a few frames apart. It is spoiled
+    // when the clock stops on the way, or his marker is seen too seldom.
+    Run RunWithKey(const Way& way, const std::string& name) {
+        window.KeyDown(way.key);
         std::this_thread::sleep_for(kGetGoing);
         std::vector<Picture> seen;
-        for (auto end = Clock::now() + kWatch; Clock::now() < end;) {
+        for (auto end = Clock::now() + way.watch; Clock::now() < end;) {
             seen.push_back(window.Capture());
+            std::this_thread::sleep_for(kBetweenPictures);
         }
-        window.KeyUp(key);
+        window.KeyUp(way.key);
         std::this_thread::sleep_for(kStopAfterRun);
-        for (size_t i = 0; i < seen.size(); ++i) Keep(fmt::format("{}-{:02}", name, i), seen[i]);
+        Keep(name + "-from", seen.front());
+        Keep(name + "-to", seen.back());
 
-        Point run;
+        Run run{.spoiled = ChangedPixels(seen.front(), seen.back(), kClock) < kLeastClockChange};
+        int steps = 0;
         for (size_t i = 1; i < seen.size(); ++i) {
-            const auto before = FindHomeMarker(seen[i - 1]);
-            const auto after = FindHomeMarker(seen[i]);
-            if (!before || !after) continue;
+            const auto before = FindHomeMarker(seen[i - 1], kOverlays);
+            const auto after = FindHomeMarker(seen[i], kOverlays);
+            if (!before || !after) continue;  // a man in front of his ring
             const auto grass = GrassShift(seen[i - 1], seen[i], before->centre, kOverlays);
             if (!grass) continue;
             const Point step = after->centre - before->centre - *grass;
+            // Control went to another man: his marker jumped. The key held sends him as well,
+            // so the steps before and after still measure the same thing.
             if (Length(step) > kLongestStep) continue;
-            run = run + step;
+            run.seen = run.seen + step;
+            ++steps;
         }
+        if (steps < kLeastSteps) run.spoiled = true;
         return run;
     }
 
@@ -296,9 +353,9 @@ TEST(RealWindow, TheMarkedPlayerRunsWhereTheArrowsPointInBothHalves) {
     Person person(window);
     ASSERT_NO_FATAL_FAILURE(person.GoIntoAFriendly());
     ASSERT_NO_FATAL_FAILURE(person.KickOff());
-    ASSERT_NO_FATAL_FAILURE(person.RunsWhereTheKeysPoint("first"));
+    ASSERT_NO_FATAL_FAILURE(person.RunsWhereTheKeysPoint("first", person.FirstHalfEnd()));
     ASSERT_NO_FATAL_FAILURE(person.PlayOnToTheSecondHalf());
-    ASSERT_NO_FATAL_FAILURE(person.RunsWhereTheKeysPoint("second"));
+    ASSERT_NO_FATAL_FAILURE(person.RunsWhereTheKeysPoint("second", -person.FirstHalfEnd()));
     EXPECT_TRUE(window.IsRunning()) << "the game ended by itself";
 }
 

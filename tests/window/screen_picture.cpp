@@ -37,21 +37,31 @@ constexpr int kLimeGreenOverRed = 20;
 // A marker is a few hundred pixels; a lime button of the menus is thousands.
 constexpr int kMarkerLeastPixels = 20;
 constexpr int kMarkerMostPixels = 4000;
+// The ring on the grass, seen flattened by the camera's slant; the player's feet may break it, so
+// pixels this near each other count as touching.
+constexpr int kRingLeastWidth = 18;
+constexpr int kRingMostWidth = 90;
+constexpr float kRingLeastFlatness = 1.4f;
+constexpr float kRingLeastFill = 0.1f;  // of its box: a thin slanting stripe is less
+constexpr float kRingMostFill = 0.6f;
+constexpr int kAroundRing = 10;
+constexpr int kEdgeRim = 12;  // pixels
+constexpr float kLeastGrassAroundRing = 0.4f;
+constexpr int kPieceReach = 2;
 
 constexpr int kGrassGreenOverRed = 30;
 constexpr int kGrassGreenOverBlue = 40;
 constexpr int kGrassLeastGreen = 90;
 
-// The radar's dots: salmon for the home side, sky blue for the away side.
-constexpr int kHomeDotLeastRed = 170;
-constexpr int kHomeDotMostBlue = 110;
+// The radar's dots: sky blue for the home side, salmon for the away side.
+constexpr int kHomeDotLeastBlue = 180;
+constexpr int kHomeDotMostRed = 110;
+constexpr int kHomeDotMostGreen = 200;
 constexpr int kDotLeastOther = 70;
 constexpr int kDotMostOther = 140;
-constexpr int kAwayDotLeastBlue = 180;
-constexpr int kAwayDotMostRed = 110;
-constexpr int kAwayDotMostGreen = 200;
+constexpr int kAwayDotLeastRed = 170;
+constexpr int kAwayDotMostBlue = 110;
 constexpr int kLeastDotPixels = 40;
-constexpr float kShareInOwnHalf = 0.93f;  // ten of eleven players would be 0.91
 
 // Square pieces of grass are matched one by one; the camera's motion is their median.
 constexpr int kPiece = 32;
@@ -94,9 +104,16 @@ bool IsGrass(Colour c) {
 struct Box {
     int left, top, right, bottom;  // right and bottom excluded
 
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
     bool Overlaps(const Box& other) const {
         return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
     }
+};
+
+struct LimePiece {
+    Box box;
+    int pixels = 0;
 };
 
 Box InPixels(Area area, const Picture& picture) {
@@ -106,13 +123,13 @@ Box InPixels(Area area, const Picture& picture) {
 }
 
 bool IsHomeDot(Colour c) {
-    return c.red >= kHomeDotLeastRed && c.green >= kDotLeastOther && c.green <= kDotMostOther &&
-           c.blue <= kHomeDotMostBlue;
+    return c.blue >= kHomeDotLeastBlue && c.red <= kHomeDotMostRed && c.green >= kDotLeastOther &&
+           c.green <= kHomeDotMostGreen;
 }
 
 bool IsAwayDot(Colour c) {
-    return c.blue >= kAwayDotLeastBlue && c.red <= kAwayDotMostRed && c.green >= kDotLeastOther &&
-           c.green <= kAwayDotMostGreen;
+    return c.red >= kAwayDotLeastRed && c.green >= kDotLeastOther && c.green <= kDotMostOther &&
+           c.blue <= kAwayDotMostBlue;
 }
 
 // The sum of absolute differences in green, which carries the grass's texture.
@@ -217,20 +234,84 @@ void Picture::SavePortablePixmap(const std::string& path) const {
     for (const Colour c : pixels) file << c.red << c.green << c.blue;
 }
 
-std::optional<Marker> FindHomeMarker(const Picture& picture) {
-    Marker marker;
-    Point sum;
+std::optional<Marker> FindHomeMarker(const Picture& picture, const std::vector<Area>& overlays) {
+    std::vector<Box> panels;
+    for (const Area& area : overlays) panels.push_back(InPixels(area, picture));
+    const auto inPanel = [&](int x, int y) {
+        return std::ranges::any_of(panels, [&](const Box& b) {
+            return x >= b.left && x < b.right && y >= b.top && y < b.bottom;
+        });
+    };
+    // Lime pieces, each gathered from a first pixel to all it touches.
+    std::vector<char> seen(static_cast<size_t>(picture.Width()) * picture.Height(), 0);
+    std::vector<std::pair<int, int>> waiting;
+    int lime = 0;
+    std::vector<LimePiece> pieces;
     for (int y = 0; y < picture.Height(); ++y) {
         for (int x = 0; x < picture.Width(); ++x) {
-            if (!IsLime(picture.At(x, y))) continue;
-            ++marker.pixels;
-            sum = sum + Point{static_cast<float>(x), static_cast<float>(y)};
+            if (seen[y * picture.Width() + x] || !IsLime(picture.At(x, y)) || inPanel(x, y)) {
+                continue;
+            }
+            Box piece{x, y, x + 1, y + 1};
+            int pixels = 0;
+            waiting.assign(1, {x, y});
+            seen[y * picture.Width() + x] = 1;
+            while (!waiting.empty()) {
+                const auto [px, py] = waiting.back();
+                waiting.pop_back();
+                ++pixels;
+                piece = {std::min(piece.left, px), std::min(piece.top, py),
+                         std::max(piece.right, px + 1), std::max(piece.bottom, py + 1)};
+                for (int ny = py - kPieceReach; ny <= py + kPieceReach; ++ny) {
+                    for (int nx = px - kPieceReach; nx <= px + kPieceReach; ++nx) {
+                        if (nx < 0 || ny < 0 || nx >= picture.Width() || ny >= picture.Height()) {
+                            continue;
+                        }
+                        char& mark = seen[ny * picture.Width() + nx];
+                        if (mark || !IsLime(picture.At(nx, ny)) || inPanel(nx, ny)) continue;
+                        mark = 1;
+                        waiting.emplace_back(nx, ny);
+                    }
+                }
+            }
+            lime += pixels;
+            pieces.push_back({piece, pixels});
         }
     }
-    if (marker.pixels < kMarkerLeastPixels || marker.pixels > kMarkerMostPixels) {
-        return std::nullopt;
+    // The ring is hollow and flattened, and lies on the grass: the stands' lime stripes and
+    // boards do not.
+    const auto onGrass = [&](const Box& box) {
+        int grass = 0, all = 0;
+        for (int y = std::max(0, box.top - kAroundRing);
+             y < std::min(picture.Height(), box.bottom + kAroundRing); ++y) {
+            for (int x = std::max(0, box.left - kAroundRing);
+                 x < std::min(picture.Width(), box.right + kAroundRing); ++x) {
+                if (x >= box.left && x < box.right && y >= box.top && y < box.bottom) continue;
+                ++all;
+                grass += IsGrass(picture.At(x, y)) ? 1 : 0;
+            }
+        }
+        return grass >= kLeastGrassAroundRing * all;
+    };
+    std::optional<Box> ring;
+    for (const LimePiece& candidate : pieces) {
+        const Box& box = candidate.box;
+        const int width = box.Width();
+        const float fill = static_cast<float>(candidate.pixels) / (width * box.Height());
+        const bool isRingShaped = width >= kRingLeastWidth && width <= kRingMostWidth &&
+                                  width >= box.Height() * kRingLeastFlatness &&
+                                  fill >= kRingLeastFill && fill <= kRingMostFill;
+        // A man off the screen has his marker pointing at him from its edge.
+        const bool atEdge = box.left < kEdgeRim || box.top < kEdgeRim ||
+                            box.right > picture.Width() - kEdgeRim ||
+                            box.bottom > picture.Height() - kEdgeRim;
+        // Of two, the wider: a player in front may hide part of one.
+        if (isRingShaped && !atEdge && (!ring || width > ring->Width()) && onGrass(box)) ring = box;
     }
-    marker.centre = {sum.x / marker.pixels, sum.y / marker.pixels};
+    if (!ring || lime < kMarkerLeastPixels || lime > kMarkerMostPixels) return std::nullopt;
+    Marker marker;
+    marker.pixels = lime;
+    marker.centre = {(ring->left + ring->right) / 2.0f, (ring->top + ring->bottom) / 2.0f};
     return marker;
 }
 
@@ -265,27 +346,28 @@ std::optional<Point> GrassShift(const Picture& before, const Picture& after, Poi
     return Point{Median(dxs), Median(dys)};
 }
 
-int HomeHalfOnRadar(const Picture& picture, Area area) {
+int HomeEndOnRadar(const Picture& picture, Area area) {
     const Box radar = InPixels(area, picture);
-    const int halfway = picture.Width() / 2;
-    int home = 0, homeLeft = 0, away = 0, awayLeft = 0;
+    int home = 0, away = 0;
+    int homeLeftmost = radar.right, homeRightmost = radar.left;
+    int awayLeftmost = radar.right, awayRightmost = radar.left;
     for (int y = radar.top; y < radar.bottom; ++y) {
         for (int x = radar.left; x < radar.right; ++x) {
             const Colour c = picture.At(x, y);
-            const int isLeft = x < halfway ? 1 : 0;
             if (IsHomeDot(c)) {
                 ++home;
-                homeLeft += isLeft;
+                homeLeftmost = std::min(homeLeftmost, x);
+                homeRightmost = std::max(homeRightmost, x);
             } else if (IsAwayDot(c)) {
                 ++away;
-                awayLeft += isLeft;
+                awayLeftmost = std::min(awayLeftmost, x);
+                awayRightmost = std::max(awayRightmost, x);
             }
         }
     }
     if (home < kLeastDotPixels || away < kLeastDotPixels) return 0;
-    const auto mostly = [](int part, int whole) { return part >= kShareInOwnHalf * whole; };
-    if (mostly(homeLeft, home) && mostly(away - awayLeft, away)) return -1;
-    if (mostly(home - homeLeft, home) && mostly(awayLeft, away)) return 1;
+    if (homeLeftmost < awayLeftmost && awayRightmost > homeRightmost) return -1;
+    if (awayLeftmost < homeLeftmost && homeRightmost > awayRightmost) return 1;
     return 0;
 }
 

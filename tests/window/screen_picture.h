@@ -57,12 +57,13 @@ private:
 
 // The home side's marker: a lime triangle over the head, a ring and an arrow on the grass.
 struct Marker {
-    Point centre;  // of every lime pixel
-    int pixels = 0;
+    Point centre;  // of the ring, where the player stands: his facing and his height don't move it
+    int pixels = 0;  // of lime, out of the display's panels
 };
 
-// None when there is no marker on screen, or so much lime that it must be a menu's button.
-std::optional<Marker> FindHomeMarker(const Picture& picture);
+// None when there is no ring on screen, or so much lime that it must be a menu's button. The lime
+// in `overlays` (the display's panels, the line that tells which goal to attack) is not looked at.
+std::optional<Marker> FindHomeMarker(const Picture& picture, const std::vector<Area>& overlays);
 
 // How far the grass near `around` moved from `before` to `after`, in pixels: the camera's own
 // motion there, which a player's motion on the pitch is measured against. None when too little of
@@ -71,9 +72,8 @@ std::optional<Marker> FindHomeMarker(const Picture& picture);
 std::optional<Point> GrassShift(const Picture& before, const Picture& after, Point around,
                                 const std::vector<Area>& overlays);
 
-// On the radar at `area`, whose halfway line is the middle of the window: -1 when the home side's
-// dots are in the left half and the away side's in the right, 1 the other way round, 0 when the
-// sides are mingled, as they are in play. The keeper keeps a side out of the other half.
-int HomeHalfOnRadar(const Picture& picture, Area area);
+// On the radar at `area`: -1 when the home side keeps the goal on the left, where the keepers'
+// dots stand outermost, 1 when it keeps the one on the right, 0 when a keeper is out of his goal.
+int HomeEndOnRadar(const Picture& picture, Area area);
 
 }  // namespace window

@@ -1,0 +1,85 @@
+// What the eye of the window test finds on small drawn pictures, where the answer is known.
+#include "window/screen_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace window {
+namespace {
+
+constexpr int kWidth = 480;
+constexpr int kHeight = 270;
+constexpr Colour kGrass{40, 150, 40};
+constexpr Colour kLime{180, 240, 60};
+constexpr Colour kHomeDot{56, 182, 255};
+constexpr Colour kAwayDot{255, 107, 87};
+
+Picture Grass() {
+    Picture picture(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) picture.At(x, y) = kGrass;
+    }
+    return picture;
+}
+
+void Fill(Picture& picture, int left, int top, int right, int bottom, Colour colour) {
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) picture.At(x, y) = colour;
+    }
+}
+
+// A flattened ring around (x, y), as the camera sees one on the grass.
+void Ring(Picture& picture, float x, float y, float across, float down) {
+    for (int py = 0; py < kHeight; ++py) {
+        for (int px = 0; px < kWidth; ++px) {
+            const float r = std::hypot((px - x) / across, (py - y) / down);
+            if (r > 0.8f && r < 1.0f) picture.At(px, py) = kLime;
+        }
+    }
+}
+
+TEST(MarkerOnScreen, TheRingTellsWhereHeStandsWhateverElseIsLime) {
+    Picture picture = Grass();
+    Ring(picture, 200, 150, 20, 7);
+    Fill(picture, 225, 147, 232, 153, kLime);  // the arrow of his facing, beside the ring
+    Fill(picture, 195, 100, 205, 108, kLime);  // the triangle over his head
+    Fill(picture, 20, 80, 150, 95, kLime);     // a line of lime letters in a panel
+    const Area panel{0.0f, 0.25f, 0.35f, 0.40f};
+
+    const auto marker = FindHomeMarker(picture, {panel});
+    ASSERT_TRUE(marker);
+    EXPECT_NEAR(marker->centre.x, 200, 1);
+    EXPECT_NEAR(marker->centre.y, 150, 1);
+
+    EXPECT_FALSE(FindHomeMarker(Grass(), {})) << "no lime, no marker";
+    Picture button = Grass();
+    Fill(button, 100, 100, 300, 160, kLime);
+    EXPECT_FALSE(FindHomeMarker(button, {})) << "a lime button is no marker";
+}
+
+TEST(RadarOnScreen, TheOutermostDotsTellWhichGoalEachSideKeeps) {
+    const Area radar{0.25f, 0.5f, 0.75f, 1.0f};
+    const struct {
+        int homeKeeper, awayKeeper, end;
+    } cases[] = {
+        {130, 350, -1},  // the home keeper on the left, the away keeper on the right
+        {350, 130, 1},
+        {130, 120, 0},  // both at one end, as a keeper goes up for a last corner
+    };
+    for (const auto& [homeKeeper, awayKeeper, end] : cases) {
+        SCOPED_TRACE(testing::Message() << "keepers at " << homeKeeper << " and " << awayKeeper);
+        Picture picture = Grass();
+        Fill(picture, homeKeeper, 200, homeKeeper + 5, 205, kHomeDot);
+        Fill(picture, awayKeeper, 200, awayKeeper + 5, 205, kAwayDot);
+        // Both sides mingled in the middle, as in open play.
+        for (int x = 180; x < 300; x += 20) {
+            Fill(picture, x, 190, x + 5, 195, kHomeDot);
+            Fill(picture, x + 10, 210, x + 15, 215, kAwayDot);
+        }
+        EXPECT_EQ(HomeEndOnRadar(picture, radar), end);
+    }
+}
+
+}  // namespace
+}  // namespace window
