@@ -580,14 +580,8 @@ public:
 
 private:
     void OnLateUpdate() override {
-        const SceneObject* parent = Object().Parent();
-        if (!stick || !parent) return;
-        const Vec2 thumb = stick->Base() + stick->Lean() * stick->radius;
-        const ui::Placement frame = ui::PlacementOf(*parent);
-        const Vec2 away = thumb - frame.centre;
-        const Vec2 local(glm::dot(away, frame.xAxis) / glm::dot(frame.xAxis, frame.xAxis),
-                         glm::dot(away, frame.yAxis) / glm::dot(frame.yAxis, frame.yAxis));
-        Object().SetLocalPosition({local.x, local.y, 0});
+        if (!stick || !Object().Parent()) return;
+        ui::MoveOnto(Object(), stick->Base() + stick->Lean() * stick->radius);
     }
 };
 

@@ -71,8 +71,12 @@ Placement PlacementOf(const SceneObject& object) {
 }
 
 void MoveOnto(SceneObject& object, const SceneObject& target) {
+    MoveOnto(object, PlacementOf(target).centre);
+}
+
+void MoveOnto(SceneObject& object, Vec2 point) {
     const Placement parent = PlacementOf(*object.Parent());
-    const Vec2 shift = PlacementOf(target).centre - parent.OfChild(object).centre;
+    const Vec2 shift = point - parent.OfChild(object).centre;
     if (IsZero(parent.xAxis) || IsZero(parent.yAxis)) return;
     const Vec3 local(Dot(shift, parent.xAxis) / LengthSquared(parent.xAxis),
                      Dot(shift, parent.yAxis) / LengthSquared(parent.yAxis), 0);

@@ -68,6 +68,8 @@ Placement PlacementOf(const SceneObject& object);
 inline ScreenBox ScreenBoxOf(const SceneObject& object) { return PlacementOf(object).Box(); }
 // Puts an element's centre on that of another, wherever in the tree that one is.
 void MoveOnto(SceneObject& object, const SceneObject& target);
+// Puts an element's centre on a point of the screen, in pixels.
+void MoveOnto(SceneObject& object, Vec2 point);
 
 class Element : public Component {
 public:
