@@ -20,11 +20,7 @@ list(REMOVE_ITEM game_test_sources ${engine_test_sources} ${window_test_sources}
 add_test_program(game_tests drivers ${game_test_sources})
 
 # The game's own program in a real window on a virtual X screen, played by xdotool; with
-# --pictures FOLDER it keeps what it saw. Run by hand for now: window_tests build/bin/football.
-# Its runs toward and away from the camera still measure too weakly against the grass to pass on
-# every run, and the computer's goals, replays and a keeper with the ball spoil many of the runs,
-# so it is not yet one of every run's tests. The game's own reading of the stick in both halves
-# is checked headless, in the game's tests.
+# --pictures FOLDER it keeps what it saw: window_tests build/bin/football --pictures DIR.
 add_executable(window_tests tests/window/main.cpp ${window_test_sources})
 target_include_directories(window_tests PRIVATE tests)
 target_link_libraries(window_tests PRIVATE GTest::gtest fmt::fmt)
@@ -32,6 +28,14 @@ add_dependencies(window_tests football)
 # What its eye finds on small drawn pictures needs no screen.
 add_test(NAME Window.pictures
   COMMAND window_tests $<TARGET_FILE:football> --gtest_filter=*OnScreen*)
+# A person plays in real time, a whole match by the keyboard and a half by touch: a few minutes.
+# Under the sanitizers the game runs too slowly to be played against the clock.
+if(NOT SANITIZE)
+  add_test(NAME Window.keyboard
+    COMMAND window_tests $<TARGET_FILE:football> --gtest_filter=RealWindow.TheMarked*)
+  add_test(NAME Window.touch
+    COMMAND window_tests $<TARGET_FILE:football> --gtest_filter=RealWindow.TheTouch*)
+endif()
 
 # A short soak: whole matches of each kind must finish without an error.
 foreach(kind friendly league cup penalties)

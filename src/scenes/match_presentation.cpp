@@ -215,12 +215,15 @@ Radar& BuildRadar(SceneObject& play, InGameState_Script& inGame) {
     return radar;
 }
 
-// A thin bar that shows a share, filled from the left; it never takes the selection.
+// A thin bar that shows a share, filled from the left; it takes no input. Its slider stands on an
+// empty child, beside the track and the fill: a slider that takes no input fades what is drawn
+// under it, as a button that can't be pressed does, and the bar must show at full strength.
 ui::Slider& Bar(SceneObject& parent, std::string name, const ui::Layout& layout, Color colour) {
     SceneObject& bar = ui::AddElement(parent, std::move(name), layout);
     widgets::Box(bar, "Track", ui::Fill(), Color(0, 0, 0, 0.35f), 4);
-    ui::Slider& slider = bar.Add<ui::Slider>();
-    slider.fill = &widgets::Box(bar, "Fill", ui::Fill(), colour, 4);
+    ui::Image& fill = widgets::Box(bar, "Fill", ui::Fill(), colour, 4);
+    ui::Slider& slider = ui::AddElement(bar, "Value", ui::Fill()).Add<ui::Slider>();
+    slider.fill = &fill;
     slider.interactable = false;
     slider.takesSelection = false;
     return slider;

@@ -1,6 +1,7 @@
-// A person at the real window: he goes through the menus into a friendly by the keyboard, kicks
-// off, and the player under his marker runs where the arrow keys point as he sees the pitch, in
-// the first half and again after the change of ends.
+// A person at the real window. By the keyboard he goes through the menus into a friendly, kicks
+// off and charges a kick, and the player under his marker runs where the arrow keys point as he
+// sees the pitch, in the first half and again after the change of ends. With one finger on the
+// on-screen pad he does the same in the first half of a match opened on its own.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -59,13 +60,12 @@ constexpr float kLeastShareAlongKey = 0.7f;
 // control, is a fault of the game and no accident of play.
 constexpr float kMostShareAgainstKey = -0.7f;
 constexpr float kLeastRunAgainstKey = 40;  // pixels
-// He may be a keeper with the ball in his hands, or play may stop while he runs.
-constexpr int kMostRuns = 24;
+// Runs in a half, far more than it has time for: the half's end stops them.
+constexpr int kMostRuns = 200;
 
 // The display's own panels, where they stand at any window size.
 constexpr Area kClock{0.458f, 0.10f, 0.542f, 0.15f};
 constexpr Area kScoreboard{0.33f, 0.0f, 0.67f, 0.15f};
-constexpr Area kTeamNames{0.40f, 0.01f, 0.60f, 0.08f};  // the scoreboard narrows after a while
 constexpr Area kHomeWidget{0.03f, 0.16f, 0.31f, 0.29f};
 constexpr Area kAwayWidget{0.69f, 0.16f, 0.97f, 0.29f};
 constexpr Area kRadar{0.428f, 0.80f, 0.572f, 0.976f};
@@ -74,6 +74,21 @@ constexpr Area kHomeAttackLine{0.02f, 0.29f, 0.40f, 0.38f};
 constexpr Area kAwayAttackLine{0.60f, 0.29f, 0.98f, 0.38f};
 const std::vector<Area> kOverlays{kScoreboard, kHomeWidget,     kAwayWidget,
                                   kRadar,      kHomeAttackLine, kAwayAttackLine};
+// In his panel, right of the shield and under the bar of his stamina: the kick's charge, in gold.
+constexpr Area kHomeCharge{0.08f, 0.25f, 0.31f, 0.272f};
+constexpr Seconds kCharging{0.4f};
+constexpr int kLeastChargeShown = 30;  // gold pixels
+// Gold, seen through the half-shown panel.
+constexpr int kGoldLeastRed = 120;
+constexpr int kGoldLeastGreen = 100;
+constexpr int kGoldMostBlue = 90;
+
+// The on-screen pad at this window size, in shares of its width and height.
+constexpr Point kTouchStick{0.123f, 0.778f};
+constexpr Point kTouchPass{0.805f, 0.848f};
+constexpr Point kTouchShoot{0.915f, 0.652f};
+constexpr float kLean = 80;  // pixels from the stick's middle: its rim
+constexpr Seconds kFingerSettles{0.05f};
 
 struct Way {
     const char* key;
@@ -88,11 +103,33 @@ const Way kWays[] = {{"Right", {1, 0}, kWatchAcross},
                      {"Up", {0, -1}, kWatchAlongView},
                      {"Down", {0, 1}, kWatchAlongView}};
 
+float Length(Point p) { return std::hypot(p.x, p.y); }
+float Dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
+
 // What became of one run.
 struct Run {
-    Point seen;           // against the grass, in pixels
-    bool spoiled = true;  // play stopped, or he was hidden, on the way
+    Point seen;            // against the grass, in pixels
+    int steps = 0;         // pairs of pictures in which he and the grass were both found
+    bool stopped = false;  // the clock stood
 };
+
+// What the runs under one key came to.
+struct Evidence {
+    Point seen;
+    int steps = 0;
+
+    void Add(const Run& run) {
+        seen = seen + run.seen;
+        steps += run.steps;
+    }
+    bool Shows(const Way& way) const {
+        const float length = Length(seen);
+        return steps >= kLeastSteps && length >= kLeastRun &&
+               Dot(seen, way.screen) / length >= kLeastShareAlongKey;
+    }
+};
+
+enum class Play { kOn, kHalfOver, kStuck };
 
 // How many pixels differ plainly between two pictures, every other row and column.
 int ChangedPixels(const Picture& a, const Picture& b, Area area = {0, 0, 1, 1}) {
@@ -111,12 +148,61 @@ int ChangedPixels(const Picture& a, const Picture& b, Area area = {0, 0, 1, 1}) 
     return changed;
 }
 
-float Length(Point p) { return std::hypot(p.x, p.y); }
-float Dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
+// How the person's hands reach the game.
+class Hands {
+public:
+    virtual ~Hands() = default;
+    // Holds the way until LetGo.
+    virtual void Push(const Way& way) const = 0;
+    virtual void LetGo(const Way& way) const = 0;
+    // The pass control, which also leaves the intro, answers the breaks and takes a restart.
+    virtual void Pass() const = 0;
+    virtual void HoldShoot() const = 0;
+    virtual void LetGoShoot() const = 0;
+};
+
+// The keyboard as a pad: the arrows are the stick, Z passes.
+class Keys : public Hands {
+public:
+    explicit Keys(const GameWindow& window) : window(window) {}
+    void Push(const Way& way) const override { window.KeyDown(way.key); }
+    void LetGo(const Way& way) const override { window.KeyUp(way.key); }
+    void Pass() const override { window.Tap("z"); }
+    void HoldShoot() const override { window.KeyDown("x"); }
+    void LetGoShoot() const override { window.KeyUp("x"); }
+
+private:
+    const GameWindow& window;
+};
+
+// One finger on the on-screen pad: the stick in the lower left corner, which comes to the thumb,
+// and the pass button in the lower right.
+class Finger : public Hands {
+public:
+    explicit Finger(const GameWindow& window) : window(window) {}
+
+    void Push(const Way& way) const override {
+        const Point stick = InPixels(kTouchStick);
+        window.PressAt(stick);
+        std::this_thread::sleep_for(kFingerSettles);
+        window.MoveTo(stick + Point{way.screen.x * kLean / 2, way.screen.y * kLean / 2});
+        std::this_thread::sleep_for(kFingerSettles);
+        window.MoveTo(stick + Point{way.screen.x * kLean, way.screen.y * kLean});
+    }
+    void LetGo(const Way&) const override { window.Release(); }
+    void Pass() const override { window.Touch(InPixels(kTouchPass)); }
+    void HoldShoot() const override { window.PressAt(InPixels(kTouchShoot)); }
+    void LetGoShoot() const override { window.Release(); }
+
+private:
+    static Point InPixels(Point share) { return {share.x * kWidth, share.y * kHeight}; }
+
+    const GameWindow& window;
+};
 
 class Person {
 public:
-    Person(GameWindow& window) : window(window) {}
+    Person(GameWindow& window, const Hands& hands) : window(window), hands(hands) {}
 
     // Title, main menu, side, both clubs, line-up, kits and the loading screen, by keys alone.
     void GoIntoAFriendly() {
@@ -138,18 +224,20 @@ public:
         ASSERT_TRUE(PressAndSee("Return")) << "no loading screen";
         Keep("loading");
         // Its button shows once the match has loaded; Enter before that does nothing.
-        ASSERT_TRUE(PressUntil("Return", IsInStadium, kLoad)) << "the match never opened";
+        ASSERT_TRUE(PressUntil([this] { window.Tap("Return"); }, IsInStadium, kLoad))
+            << "the match never opened";
         Keep("intro");
     }
 
-    // The pass key leaves the intro and takes the kick-off once the taker is at the ball.
+    // The pass control leaves the intro and takes the kick-off once the taker is at the ball.
     void KickOff() {
-        ASSERT_TRUE(PressUntil("z", HasMarker, kIntro)) << "the marker never showed";
+        ASSERT_TRUE(PressUntil([this] { hands.Pass(); }, HasMarker, kIntro))
+            << "the marker never showed";
         std::this_thread::sleep_for(kKickOffReady);
         Keep("kick-off");
         firstHalfEnd = HomeEndOnRadar(last, kRadar);
         ASSERT_NE(firstHalfEnd, 0) << "the radar shows no keeper in his goal";
-        window.Tap("z");
+        hands.Pass();
     }
 
     int FirstHalfEnd() const { return firstHalfEnd; }
@@ -160,112 +248,168 @@ public:
         const auto isSecondKickOff = [this](const Picture& p) {
             return HomeEndOnRadar(p, kRadar) == -firstHalfEnd;
         };
-        ASSERT_TRUE(PressUntil("z", isSecondKickOff, kHalf)) << "the ends never changed";
+        ASSERT_TRUE(PressUntil([this] { hands.Pass(); }, isSecondKickOff, kHalf))
+            << "the ends never changed";
         Keep("second-half");
     }
 
-    // Holding each arrow key, his marker goes that way against the grass, as the camera shows
-    // it. Like a person he takes the key that brings him back toward the middle of the picture,
-    // so that he stays in it.
+    // Holding each way on the stick, the arrow keys or the pad's, his marker goes that way
+    // against the grass, as the camera shows it. Like a person he takes the way that brings him
+    // back toward the middle of the picture, so that he stays in it, and he plays on through the
+    // stops until every way has shown: a run may be cut short by a tackle, a stop or a change of
+    // man, so each way's runs are summed over the half.
     // `end` is the home side's end in this half, as the radar shows it; the runs stop with the
     // half.
-    void RunsWhereTheKeysPoint(const char* half, int end) {
-        std::vector<const Way*> left;
-        for (const Way& way : kWays) left.push_back(&way);
-        std::string runs;
-        for (int attempt = 0; attempt < kMostRuns && !left.empty(); ++attempt) {
-            if (!PressUntil(
-                    "z", [this](const Picture& p) { return IsInPlay(p); }, kPlayResumes)) {
+    void RunsWhereHePoints(const char* half, int end) {
+        std::vector<Evidence> evidence(std::size(kWays));
+        const auto unproven = [&] {
+            std::vector<size_t> ways;
+            for (size_t i = 0; i < evidence.size(); ++i) {
+                if (!evidence[i].Shows(kWays[i])) ways.push_back(i);
+            }
+            return ways;
+        };
+        for (int hold = 0; hold < kMostRuns && !unproven().empty(); ++hold) {
+            const Play play = WaitForPlay(end);
+            if (play == Play::kHalfOver) break;
+            if (play == Play::kStuck) {
                 for (int look = 0; look < kLooksWhenStuck; ++look) {
                     Keep(fmt::format("not-in-play-{}", look), window.Capture());
                     std::this_thread::sleep_for(kBetweenLooksWhenStuck);
                 }
-                FAIL() << "play never went on";
+                ADD_FAILURE() << "in the " << half << " half play never went on";
+                break;
             }
-            if (HomeEndOnRadar(last, kRadar) == -end) break;
             const Point marker = FindHomeMarker(last, kOverlays)->centre;
             const Point toMiddle = Point{last.Width() / 2.0f, last.Height() / 2.0f} - marker;
-            const auto chosen = std::ranges::max_element(
-                left, {}, [&](const Way* way) { return Dot(way->screen, toMiddle); });
-            const Way& way = **chosen;
-            const Run run = RunWithKey(way, fmt::format("{}-{}-{}", half, way.key, attempt));
-            const float length = Length(run.seen);
-            const float along = length > 0 ? Dot(run.seen, way.screen) / length : 0;
-            runs += fmt::format(" {} ({:.0f}, {:.0f}){}", way.key, run.seen.x, run.seen.y,
-                                run.spoiled ? " spoiled" : "");
-            fmt::print("{} half, {}: ({:.0f}, {:.0f}){}\n", half, way.key, run.seen.x, run.seen.y,
-                       run.spoiled ? " spoiled" : "");
+            const std::vector<size_t> ways = unproven();
+            const size_t chosen = *std::ranges::max_element(
+                ways, {}, [&](size_t i) { return Dot(kWays[i].screen, toMiddle); });
+            const Way& way = kWays[chosen];
+            const Run run = RunThatWay(way, fmt::format("{}-{}-{}", half, way.key, hold));
+            fmt::print("{} half, {}: ({:.0f}, {:.0f}) in {} steps{}\n", half, way.key, run.seen.x,
+                       run.seen.y, run.steps, run.stopped ? ", play stopped" : "");
             std::fflush(stdout);
-            if (run.spoiled) continue;
-            EXPECT_FALSE(length >= kLeastRunAgainstKey && along <= kMostShareAgainstKey)
+            if (run.stopped) {
+                // A restart waits for its taker, who may be the man he steers. Once play is on,
+                // a pass with the ball elsewhere would send his man after it instead.
+                if (!ClockRuns()) hands.Pass();
+                continue;
+            }
+            const float length = Length(run.seen);
+            EXPECT_FALSE(length >= kLeastRunAgainstKey &&
+                         Dot(run.seen, way.screen) / length <= kMostShareAgainstKey)
                 << "in the " << half << " half he ran against " << way.key << ": (" << run.seen.x
                 << ", " << run.seen.y << ") pixels against the grass";
-            if (length >= kLeastRun && along >= kLeastShareAlongKey) {
-                left.erase(chosen);
-            } else if (length < kStood) {
-                // A keeper with the ball in his hands stands until he throws it; then control
-                // goes to the man it was thrown to.
-                window.Tap("z");
-                const Point stood = FindHomeMarker(window.Capture(), kOverlays)
-                                        .value_or(Marker{.centre = marker})
-                                        .centre;
-                WaitUntil(
-                    [&](const Picture& p) {
-                        const auto now = FindHomeMarker(p, kOverlays);
-                        return now && Length(now->centre - stood) > kControlMoved;
-                    },
-                    kKeeperThrows);
-            }
+            evidence[chosen].Add(run);
+            if (length < kStood && run.steps >= kLeastSteps) LetTheKeeperThrow(marker);
         }
         std::string missing;
-        for (const Way* way : left) missing += std::string(" ") + way->key;
-        EXPECT_TRUE(left.empty()) << "in the " << half << " half he never ran as" << missing
-                                  << " pointed; his runs against the grass, in pixels:" << runs;
+        for (size_t i : unproven()) {
+            const Evidence& e = evidence[i];
+            missing += fmt::format(" {} ({:.0f}, {:.0f} in {} steps)", kWays[i].key, e.seen.x,
+                                   e.seen.y, e.steps);
+        }
+        EXPECT_TRUE(missing.empty()) << "in the " << half << " half he never ran as the stick "
+                                     << "pointed; against the grass, in pixels:" << missing;
+    }
+
+    // Holding the shoot control fills the gold bar in his panel with the kick's strength.
+    void ChargesAKick(int end) {
+        ASSERT_EQ(WaitForPlay(end), Play::kOn) << "play never went on";
+        const Picture before = window.Capture();
+        hands.HoldShoot();
+        std::this_thread::sleep_for(kCharging);
+        const Picture charging = window.Capture();
+        hands.LetGoShoot();
+        Keep("charging", charging);
+        EXPECT_GE(GoldPixels(charging), GoldPixels(before) + kLeastChargeShown)
+            << "no charge showed in his panel";
     }
 
 private:
+    static int GoldPixels(const Picture& p) {
+        int gold = 0;
+        for (int y = static_cast<int>(kHomeCharge.top * p.Height());
+             y < static_cast<int>(kHomeCharge.bottom * p.Height()); ++y) {
+            for (int x = static_cast<int>(kHomeCharge.left * p.Width());
+                 x < static_cast<int>(kHomeCharge.right * p.Width()); ++x) {
+                const Colour c = p.At(x, y);
+                gold +=
+                    c.red >= kGoldLeastRed && c.green >= kGoldLeastGreen && c.blue <= kGoldMostBlue
+                        ? 1
+                        : 0;
+            }
+        }
+        return gold;
+    }
+
     static bool IsInStadium(const Picture& p) { return p.GrassShare() > kLeastGrassInPlay; }
     static bool HasMarker(const Picture& p) {
         return IsInStadium(p) && FindHomeMarker(p, kOverlays).has_value();
     }
 
-    // The clock runs and the marker stands over a player on screen.
-    bool IsInPlay(const Picture& p) {
-        const auto marker = FindHomeMarker(p, kOverlays);
-        if (!IsInStadium(p) || !marker) return false;
-        const Point c = marker->centre;
-        if (c.x < kEdgeMargin || c.y < kEdgeMargin || c.x > p.Width() - kEdgeMargin ||
-            c.y > p.Height() - kEdgeMargin) {
-            return false;
+    static bool IsAtTheEdge(const Picture& p, Point c) {
+        return c.x < kEdgeMargin || c.y < kEdgeMargin || c.x > p.Width() - kEdgeMargin ||
+               c.y > p.Height() - kEdgeMargin;
+    }
+
+    // Until his marker shows in the stadium. Whatever the match waits for on the way, a goal's
+    // replay or a restart, the pass key gives it.
+    Play WaitForPlay(int end) {
+        for (auto until = Clock::now() + kPlayResumes; Clock::now() < until;) {
+            last = window.Capture();
+            if (!window.IsRunning()) return Play::kStuck;
+            if (HomeEndOnRadar(last, kRadar) == -end) return Play::kHalfOver;
+            if (HasMarker(last)) return Play::kOn;
+            hands.Pass();
+            std::this_thread::sleep_for(kPressEvery);
         }
-        // The scoreboard stands in its place, and its clock runs.
+        return Play::kStuck;
+    }
+
+    bool ClockRuns() {
+        const Picture now = window.Capture();
         std::this_thread::sleep_for(kClockTicks);
-        const Picture later = window.Capture();
-        return ChangedPixels(p, later, kTeamNames) < kLeastClockChange &&
-               ChangedPixels(p, later, kClock) >= kLeastClockChange;
+        return ChangedPixels(now, window.Capture(), kClock) >= kLeastClockChange;
+    }
+
+    // A keeper with the ball in his hands stands until he throws it; then control goes to the
+    // man it was thrown to.
+    void LetTheKeeperThrow(Point stood) {
+        hands.Pass();
+        WaitUntil(
+            [&](const Picture& p) {
+                const auto now = FindHomeMarker(p, kOverlays);
+                return now && Length(now->centre - stood) > kControlMoved;
+            },
+            kKeeperThrows);
     }
 
     // His run against the grass, summed over pairs of pictures a few frames apart. It is spoiled
     // when the clock stops on the way, or his marker is seen too seldom.
-    Run RunWithKey(const Way& way, const std::string& name) {
-        window.KeyDown(way.key);
+    Run RunThatWay(const Way& way, const std::string& name) {
+        hands.Push(way);
         std::this_thread::sleep_for(kGetGoing);
         std::vector<Picture> seen;
         for (auto end = Clock::now() + way.watch; Clock::now() < end;) {
             seen.push_back(window.Capture());
             std::this_thread::sleep_for(kBetweenPictures);
         }
-        window.KeyUp(way.key);
+        hands.LetGo(way);
         std::this_thread::sleep_for(kStopAfterRun);
         Keep(name + "-from", seen.front());
         Keep(name + "-to", seen.back());
 
-        Run run{.spoiled = ChangedPixels(seen.front(), seen.back(), kClock) < kLeastClockChange};
-        int steps = 0;
+        Run run{.stopped = ChangedPixels(seen.front(), seen.back(), kClock) < kLeastClockChange};
         for (size_t i = 1; i < seen.size(); ++i) {
             const auto before = FindHomeMarker(seen[i - 1], kOverlays);
             const auto after = FindHomeMarker(seen[i], kOverlays);
             if (!before || !after) continue;  // a man in front of his ring
+            // Off the screen he is shown by an arrow at its edge, which follows him only across.
+            if (IsAtTheEdge(seen[i - 1], before->centre) || IsAtTheEdge(seen[i], after->centre)) {
+                continue;
+            }
             const auto grass = GrassShift(seen[i - 1], seen[i], before->centre, kOverlays);
             if (!grass) continue;
             const Point step = after->centre - before->centre - *grass;
@@ -273,9 +417,8 @@ private:
             // so the steps before and after still measure the same thing.
             if (Length(step) > kLongestStep) continue;
             run.seen = run.seen + step;
-            ++steps;
+            ++run.steps;
         }
-        if (steps < kLeastSteps) run.spoiled = true;
         return run;
     }
 
@@ -289,12 +432,12 @@ private:
         return false;
     }
 
-    // The key, now and then, until the screen shows what is wanted; none when it already does.
-    bool PressUntil(const std::string& key, const std::function<bool(const Picture&)>& done,
-                    Seconds longest) {
+    // A press now and then until the screen shows what is wanted; none when it already does.
+    bool PressUntil(const std::function<void()>& press,
+                    const std::function<bool(const Picture&)>& done, Seconds longest) {
         for (auto end = Clock::now() + longest; Clock::now() < end;) {
             if (WaitUntil(done, kPressEvery)) return true;
-            window.Tap(key);
+            press();
         }
         return false;
     }
@@ -328,6 +471,7 @@ private:
     }
 
     GameWindow& window;
+    const Hands& hands;
     Picture last;
     int firstHalfEnd = 0;
     int kept = 0;
@@ -350,12 +494,32 @@ TEST(RealWindow, TheMarkedPlayerRunsWhereTheArrowsPointInBothHalves) {
     GameWindow window(screen, gameProgram,
                       {"--scene", "MainMenu", "--save-dir", saves.path.string(), "--size",
                        fmt::format("{}x{}", kWidth, kHeight), "--seed", "1"});
-    Person person(window);
+    const Keys keys(window);
+    Person person(window, keys);
     ASSERT_NO_FATAL_FAILURE(person.GoIntoAFriendly());
     ASSERT_NO_FATAL_FAILURE(person.KickOff());
-    ASSERT_NO_FATAL_FAILURE(person.RunsWhereTheKeysPoint("first", person.FirstHalfEnd()));
+    ASSERT_NO_FATAL_FAILURE(person.ChargesAKick(person.FirstHalfEnd()));
+    ASSERT_NO_FATAL_FAILURE(person.RunsWhereHePoints("first", person.FirstHalfEnd()));
     ASSERT_NO_FATAL_FAILURE(person.PlayOnToTheSecondHalf());
-    ASSERT_NO_FATAL_FAILURE(person.RunsWhereTheKeysPoint("second", -person.FirstHalfEnd()));
+    ASSERT_NO_FATAL_FAILURE(person.RunsWhereHePoints("second", -person.FirstHalfEnd()));
+    EXPECT_TRUE(window.IsRunning()) << "the game ended by itself";
+}
+
+// The match opened on its own, played by one finger on the on-screen pad, which SDL makes of the
+// mouse: it leaves the intro, kicks off and charges a kick with the pad's buttons, and the stick
+// sends the marked player where it leans.
+TEST(RealWindow, TheTouchStickSendsHimWhereItLeans) {
+    const SaveFolder saves;
+    const VirtualScreen screen(kWidth, kHeight);
+    GameWindow window(screen, gameProgram,
+                      {"--scene", "Match", "--save-dir", saves.path.string(), "--size",
+                       fmt::format("{}x{}", kWidth, kHeight), "--seed", "1"},
+                      {"SDL_MOUSE_TOUCH_EVENTS=1"});
+    const Finger finger(window);
+    Person person(window, finger);
+    ASSERT_NO_FATAL_FAILURE(person.KickOff());
+    ASSERT_NO_FATAL_FAILURE(person.ChargesAKick(person.FirstHalfEnd()));
+    ASSERT_NO_FATAL_FAILURE(person.RunsWhereHePoints("first", person.FirstHalfEnd()));
     EXPECT_TRUE(window.IsRunning()) << "the game ended by itself";
 }
 

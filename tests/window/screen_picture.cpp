@@ -68,9 +68,11 @@ constexpr int kPiece = 32;
 constexpr int kPieceStep = 36;
 constexpr int kLongestShift = 40;  // pixels between two pictures taken a few frames apart
 constexpr int kCoarseStep = 2;     // the search looks at every other shift, then around the best
+// Only the rows where he stands: that grass lies as far from the camera as he does, so it slides
+// as he would if he stood still. Nearer grass slides further when the camera moves.
 constexpr int kAcrossFromMarker = 230;
-constexpr int kAboveMarker = 110;
-constexpr int kBelowMarker = 110;
+constexpr int kAboveMarker = 36;
+constexpr int kBelowMarker = 4;
 // The player himself, his marker and his name: not grass to match.
 constexpr int kPlayerHalfWidth = 50;
 constexpr int kPlayerAbove = 100;
@@ -189,6 +191,27 @@ bool IsMatchableGrass(const Picture& picture, int left, int top) {
 float Median(std::vector<float> values) {
     std::ranges::nth_element(values, values.begin() + values.size() / 2);
     return values[values.size() / 2];
+}
+
+// How far the grass slid at `across`, from pieces along his rows. When the camera comes nearer
+// or draws back, the grass spreads from or gathers to a point, so the slide changes steadily
+// across the picture; a line through the pieces' slides, robust to the few that matched wrongly
+// (the median of the slopes between pairs, then of the offsets), reads it at his place.
+float SlideAt(float across, const std::vector<float>& places, const std::vector<float>& slides) {
+    std::vector<float> slopes;
+    for (size_t i = 0; i < places.size(); ++i) {
+        for (size_t j = i + 1; j < places.size(); ++j) {
+            if (places[j] != places[i]) {
+                slopes.push_back((slides[j] - slides[i]) / (places[j] - places[i]));
+            }
+        }
+    }
+    const float slope = slopes.empty() ? 0 : Median(slopes);
+    std::vector<float> offsets;
+    for (size_t i = 0; i < places.size(); ++i) {
+        offsets.push_back(slides[i] - slope * (places[i] - across));
+    }
+    return Median(offsets);
 }
 
 }  // namespace
@@ -328,7 +351,7 @@ std::optional<Point> GrassShift(const Picture& before, const Picture& after, Poi
     const int top = std::max(kLongestShift, cy - kAboveMarker);
     const int bottom = std::min(before.Height() - kLongestShift - kPiece, cy + kBelowMarker);
 
-    std::vector<float> dxs, dys;
+    std::vector<float> places, dxs, dys;
     for (int y = top; y <= bottom; y += kPieceStep) {
         for (int x = left; x <= right; x += kPieceStep) {
             const Box piece{x, y, x + kPiece, y + kPiece};
@@ -338,12 +361,13 @@ std::optional<Point> GrassShift(const Picture& before, const Picture& after, Poi
             }
             if (!IsMatchableGrass(before, x, y)) continue;
             const auto [bestDx, bestDy] = BestShift(before, after, x, y);
+            places.push_back(x + kPiece / 2.0f);
             dxs.push_back(static_cast<float>(bestDx));
             dys.push_back(static_cast<float>(bestDy));
         }
     }
     if (static_cast<int>(dxs.size()) < kLeastPieces) return std::nullopt;
-    return Point{Median(dxs), Median(dys)};
+    return Point{SlideAt(around.x, places, dxs), SlideAt(around.x, places, dys)};
 }
 
 int HomeEndOnRadar(const Picture& picture, Area area) {

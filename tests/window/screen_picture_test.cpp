@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace window {
 namespace {
@@ -79,6 +80,51 @@ TEST(RadarOnScreen, TheOutermostDotsTellWhichGoalEachSideKeeps) {
         }
         EXPECT_EQ(HomeEndOnRadar(picture, radar), end);
     }
+}
+
+// Mown grass with a fine grain, in a window of the real test's size. `slide` says how far the
+// grass at each place has moved.
+constexpr int kWindowWidth = 960;
+constexpr int kWindowHeight = 540;
+
+Picture GrainedGrass(const std::function<int(int across, int row)>& slide) {
+    Picture picture(kWindowWidth, kWindowHeight);
+    for (int y = 0; y < kWindowHeight; ++y) {
+        for (int x = 0; x < kWindowWidth; ++x) {
+            const unsigned grain = static_cast<unsigned>(x - slide(x, y)) * 2654435761u ^
+                                   static_cast<unsigned>(y) * 40503u;
+            picture.At(x, y) = {kGrass.red, static_cast<uint8_t>(130 + (grain >> 8) % 40),
+                                kGrass.blue};
+        }
+    }
+    return picture;
+}
+
+TEST(GrassOnScreen, ItSlidesAsTheGrassWhereHeStands) {
+    const auto still = [](int, int) { return 0; };
+    const Picture before = GrainedGrass(still);
+    const struct {
+        const char* camera;
+        std::function<int(int across, int row)> slide;
+    } cameras[] = {
+        // Near grass, low in the picture, slides further than far grass.
+        {"pans", [](int, int row) { return row / 20; }},
+        // The grass gathers toward the middle.
+        {"draws back", [](int across, int) { return (kWindowWidth / 2 - across) / 24; }},
+    };
+    const Point places[] = {{480, 160}, {480, 300}, {200, 300}, {760, 400}};
+    for (const auto& [camera, slide] : cameras) {
+        const Picture after = GrainedGrass(slide);
+        for (const Point place : places) {
+            SCOPED_TRACE(testing::Message() << "the camera " << camera << ", he stands at "
+                                            << place.x << ", " << place.y);
+            const auto shift = GrassShift(before, after, place, {});
+            ASSERT_TRUE(shift);
+            EXPECT_NEAR(shift->x, slide(place.x, place.y), 1.5f);
+            EXPECT_NEAR(shift->y, 0, 1);
+        }
+    }
+    EXPECT_FALSE(GrassShift(Grass(), Grass(), {240, 150}, {})) << "even grass matches anywhere";
 }
 
 }  // namespace

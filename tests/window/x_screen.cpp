@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <thread>
 
@@ -160,7 +161,8 @@ VirtualScreen::VirtualScreen(int width, int height)
 }
 
 GameWindow::GameWindow(const VirtualScreen& screen, const std::string& program,
-                       const std::vector<std::string>& arguments)
+                       const std::vector<std::string>& arguments,
+                       const std::vector<std::string>& gameEnvironment)
     : environment({"DISPLAY=" + screen.Display(), "ALSOFT_DRIVERS=null"}),
       game(
           [&] {
@@ -168,7 +170,11 @@ GameWindow::GameWindow(const VirtualScreen& screen, const std::string& program,
               all.insert(all.end(), arguments.begin(), arguments.end());
               return all;
           }(),
-          environment) {
+          [&] {
+              std::vector<std::string> all = environment;
+              all.insert(all.end(), gameEnvironment.begin(), gameEnvironment.end());
+              return all;
+          }()) {
     for (auto end = Clock::now() + kLongestWindowOpening; id.empty() && Clock::now() < end;) {
         if (!game.IsRunning()) throw std::runtime_error("the game ended before its window opened");
         try {
@@ -195,6 +201,24 @@ void GameWindow::Tap(const std::string& key) const {
     KeyDown(key);
     std::this_thread::sleep_for(kTapHeld);
     KeyUp(key);
+}
+
+void GameWindow::PressAt(Point place) const {
+    MoveTo(place);
+    Tool({"mousedown", "1"});
+}
+
+void GameWindow::MoveTo(Point place) const {
+    Tool({"mousemove", "--window", id, std::to_string(std::lround(place.x)),
+          std::to_string(std::lround(place.y))});
+}
+
+void GameWindow::Release() const { Tool({"mouseup", "1"}); }
+
+void GameWindow::Touch(Point place) const {
+    PressAt(place);
+    std::this_thread::sleep_for(kTapHeld);
+    Release();
 }
 
 std::string GameWindow::Tool(std::vector<std::string> arguments) const {

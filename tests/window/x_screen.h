@@ -52,8 +52,10 @@ private:
 // The game's window on that screen.
 class GameWindow {
 public:
+    // `environment` adds to the game's own, as NAME=VALUE.
     GameWindow(const VirtualScreen& screen, const std::string& game,
-               const std::vector<std::string>& arguments);
+               const std::vector<std::string>& arguments,
+               const std::vector<std::string>& environment = {});
 
     bool IsRunning() { return game.IsRunning(); }
     Picture Capture() const;
@@ -63,6 +65,13 @@ public:
     void KeyUp(const std::string& key) const;
     // Held for about as long as a person's finger stays on it.
     void Tap(const std::string& key) const;
+
+    // The mouse's left button, in pixels of the window from its top-left corner. A game told by
+    // SDL_MOUSE_TOUCH_EVENTS=1 to take the mouse for a finger feels one finger on its screen.
+    void PressAt(Point place) const;
+    void MoveTo(Point place) const;
+    void Release() const;
+    void Touch(Point place) const;
 
 private:
     std::string Tool(std::vector<std::string> arguments) const;
