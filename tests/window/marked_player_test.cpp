@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <thread>
 
 #include "window/window_test.h"
@@ -82,6 +83,8 @@ constexpr int kLeastChargeShown = 30;  // gold pixels
 constexpr int kGoldLeastRed = 120;
 constexpr int kGoldLeastGreen = 100;
 constexpr int kGoldMostBlue = 90;
+constexpr int kArrowReach = 150;       // pixels round his marker
+constexpr int kLeastArrowShown = 150;  // gold pixels
 
 // The on-screen pad at this window size, in shares of its width and height.
 constexpr Point kTouchStick{0.123f, 0.778f};
@@ -286,7 +289,7 @@ public:
             const size_t chosen = *std::ranges::max_element(
                 ways, {}, [&](size_t i) { return Dot(kWays[i].screen, toMiddle); });
             const Way& way = kWays[chosen];
-            const Run run = RunThatWay(way, fmt::format("{}-{}-{}", half, way.key, hold));
+            const Run run = RunThatWay(way, half, hold);
             fmt::print("{} half, {}: ({:.0f}, {:.0f}) in {} steps{}\n", half, way.key, run.seen.x,
                        run.seen.y, run.steps, run.stopped ? ", play stopped" : "");
             std::fflush(stdout);
@@ -323,25 +326,46 @@ public:
         const Picture charging = window.Capture();
         hands.LetGoShoot();
         Keep("charging", charging);
-        EXPECT_GE(GoldPixels(charging), GoldPixels(before) + kLeastChargeShown)
+        EXPECT_GE(GoldPixels(charging, kHomeCharge),
+                  GoldPixels(before, kHomeCharge) + kLeastChargeShown)
             << "no charge showed in his panel";
     }
 
 private:
-    static int GoldPixels(const Picture& p) {
+    // Gold pixels in a part of the picture, given in pixels.
+    static int GoldPixels(const Picture& p, int left, int top, int right, int bottom) {
         int gold = 0;
-        for (int y = static_cast<int>(kHomeCharge.top * p.Height());
-             y < static_cast<int>(kHomeCharge.bottom * p.Height()); ++y) {
-            for (int x = static_cast<int>(kHomeCharge.left * p.Width());
-                 x < static_cast<int>(kHomeCharge.right * p.Width()); ++x) {
+        for (int y = std::max(top, 0); y < std::min(bottom, p.Height()); ++y) {
+            for (int x = std::max(left, 0); x < std::min(right, p.Width()); ++x) {
                 const Colour c = p.At(x, y);
-                gold +=
-                    c.red >= kGoldLeastRed && c.green >= kGoldLeastGreen && c.blue <= kGoldMostBlue
-                        ? 1
-                        : 0;
+                // Less green than red: the marker's lime is no gold.
+                const bool isGold = c.red >= kGoldLeastRed && c.green >= kGoldLeastGreen &&
+                                    c.green <= c.red && c.blue <= kGoldMostBlue;
+                gold += isGold ? 1 : 0;
             }
         }
         return gold;
+    }
+    static int GoldPixels(const Picture& p, Area area) {
+        return GoldPixels(
+            p, static_cast<int>(area.left * p.Width()), static_cast<int>(area.top * p.Height()),
+            static_cast<int>(area.right * p.Width()), static_cast<int>(area.bottom * p.Height()));
+    }
+
+    // At a restart of his side's the gold arrow of the aim lies at the taker's feet, with the arc
+    // of where it may turn. The first that shows in each half is kept, for a person to look at.
+    void KeepTheAimingArrow(const Picture& p, const std::string& half) {
+        if (aimsKept.contains(half)) return;
+        const auto marker = FindHomeMarker(p, kOverlays);
+        if (!marker) return;
+        const int x = static_cast<int>(marker->centre.x), y = static_cast<int>(marker->centre.y);
+        if (GoldPixels(p, x - kArrowReach, y - kArrowReach, x + kArrowReach, y + kArrowReach) <
+            kLeastArrowShown) {
+            return;
+        }
+        aimsKept.insert(half);
+        Keep(half + "-aiming-arrow", p);
+        fmt::print("{} half: the aiming arrow showed at a restart\n", half);
     }
 
     static bool IsInStadium(const Picture& p) { return p.GrassShare() > kLeastGrassInPlay; }
@@ -386,9 +410,11 @@ private:
             kKeeperThrows);
     }
 
-    // His run against the grass, summed over pairs of pictures a few frames apart. It is spoiled
-    // when the clock stops on the way, or his marker is seen too seldom.
-    Run RunThatWay(const Way& way, const std::string& name) {
+    // His run against the grass, summed over pairs of pictures a few frames apart, leaving out
+    // the pairs in which he or the grass can't be told. It counts for nothing when the clock
+    // stood on the way: then play had stopped.
+    Run RunThatWay(const Way& way, const std::string& half, int hold) {
+        const std::string name = fmt::format("{}-{}-{}", half, way.key, hold);
         hands.Push(way);
         std::this_thread::sleep_for(kGetGoing);
         std::vector<Picture> seen;
@@ -402,6 +428,7 @@ private:
         Keep(name + "-to", seen.back());
 
         Run run{.stopped = ChangedPixels(seen.front(), seen.back(), kClock) < kLeastClockChange};
+        if (run.stopped) KeepTheAimingArrow(seen.back(), half);
         for (size_t i = 1; i < seen.size(); ++i) {
             const auto before = FindHomeMarker(seen[i - 1], kOverlays);
             const auto after = FindHomeMarker(seen[i], kOverlays);
@@ -475,6 +502,7 @@ private:
     Picture last;
     int firstHalfEnd = 0;
     int kept = 0;
+    std::set<std::string> aimsKept;
 };
 
 // A save folder of its own, so that the game starts as on a first day and leaves nothing behind.
