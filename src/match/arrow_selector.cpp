@@ -145,10 +145,10 @@ void ArrowSelector::FollowStick() {
         Object().SetForward(NewDir);
     }
     // The arrow stops at the edge of the arc; the aim it reports is left as it was.
-    const float turned = SignedTurn(_initialForward, Object().Forward());
-    if (turned > _limitAngleMore) {
+    signedAngle = SignedTurn(_initialForward, Object().Forward());
+    if (signedAngle > _limitAngleMore) {
         Object().SetForward(Turned(_initialForward, _limitAngleMore));
-    } else if (turned < _limitAngleLess) {
+    } else if (signedAngle < _limitAngleLess) {
         Object().SetForward(Turned(_initialForward, _limitAngleLess));
     }
 }

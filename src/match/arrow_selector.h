@@ -20,6 +20,7 @@ public:
     Handle<Player_Script> playerTargeting;
     Vec3 offsetPosFromPlayer{};  // x to the taker's right, z ahead of him
     TypeAction type = TypeAction::NONE;
+    float signedAngle = 0;  // degrees the arrow stands turned from the taker's first facing
     // Raised with the arrow's position when the aim is confirmed.
     MyEventArrowSelectorPressed EvenArrowSelectorPressedtPressed;
 

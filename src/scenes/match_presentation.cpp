@@ -314,10 +314,11 @@ RotateSelector& BuildMarker(SceneObject& canvas, bool isLocal, bool second) {
 }
 
 // The set-piece arrow: a long arrow on the grass from the taker's feet, and the arc of the
-// directions he may aim at, drawn fresh for each restart.
+// directions he may aim at, drawn fresh for each restart. Seen from behind the penalty taker his
+// body hides the grass for several metres, so the arrow reaches well past the arc.
 void DressAimingArrow(ArrowSelector& selector) {
     constexpr float kShaft = 0.22f, kHead = 0.6f;
-    constexpr float kLength = 4.0f, kHeadLength = 1.2f;
+    constexpr float kLength = 7.0f, kHeadLength = 1.4f;
     constexpr float kAboveGrass = 0.03f;
     const Color colour = WithAlpha(palette::kGold, 0.9f);
     MeshBuilder arrow;
