@@ -91,6 +91,7 @@ void VantorInputRecorder::RecordFrame() {
                          .requiredJump = recordingJump,
                          .requiredPass = recordingPass,
                          .requiredShoot = recordingShoot});
+    ++currentIndexRecord;
 }
 
 void VantorInputRecorder::ReplayFrame() {

@@ -40,6 +40,7 @@ public:
     bool isRecording = true;
     bool isReplaying = false;  // set it in the scene to start with a replay
     std::vector<GamepadInputData> inputList;
+    int currentIndexRecord = 0;  // frames recorded, over every match
     Handle<Team> inputTeam;
 
     // The side mirrors its requests here.

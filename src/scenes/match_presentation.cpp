@@ -592,6 +592,7 @@ private:
 TouchPadButtons BuildTouchPad(SceneObject& canvas) {
     SceneObject& pad = ui::AddElement(canvas, "TouchPad");
     pad.Add<TouchManager>();
+    pad.Add<VirtualPadHelper>();
     TouchPadLayout& layout = pad.Add<TouchPadLayout>();
     SceneObject& pictures = ui::AddElement(pad, "Pictures");
     layout.pictures = &pictures;

@@ -1,6 +1,7 @@
 #include "scenes/widgets.h"
 
 #include "frontend/view_base.h"
+#include "input/menu_input.h"
 
 namespace game::widgets {
 namespace {
@@ -22,9 +23,11 @@ ui::Image& AddImage(SceneObject& parent, std::string name, const ui::Layout& lay
     return image;
 }
 
-void AddSounds(ui::Button& button) {
+// A click is heard, and felt as a light tick on a pad that can rumble.
+void AddFeedback(ui::Button& button) {
     button.onSelected.Subscribe(&button, [] { PlayMenuSound(MenuSound::Hover); });
     button.onClick.Subscribe(&button, [] { PlayMenuSound(MenuSound::Navigate); });
+    button.Object().Add<ButtonVibration>();
 }
 
 // A plate that turns lime when it is selected.
@@ -35,7 +38,7 @@ ui::Button& PlateButton(SceneObject& parent, std::string name, const ui::Layout&
     plate.bottomShade = kLitFromAbove;
     Outline(plate.Object(), "Rim", ui::Fill(), WithAlpha(kWhite, 0.16f), 1.5f, cornerRadius);
     ui::Button& button = plate.Object().Add<ui::Button>();
-    AddSounds(button);
+    AddFeedback(button);
     return button;
 }
 
@@ -180,7 +183,7 @@ ui::Button& Tile(SceneObject& parent, std::string name, const ui::Layout& layout
         .selectedColor = palette::kOnAccent;
     Outline(object, "Rim", ui::Fill(), WithAlpha(kWhite, 0.18f), 1.5f, kRadius);
     SelectionRing(object, kRadius);
-    AddSounds(button);
+    AddFeedback(button);
     return button;
 }
 
