@@ -179,7 +179,7 @@ private:
 };
 
 // One finger on the on-screen pad: the stick in the lower left corner, which comes to the thumb,
-// and the pass button in the lower right.
+// and the pass and shoot buttons in the lower right.
 class Finger : public Hands {
 public:
     explicit Finger(const GameWindow& window) : window(window) {}
@@ -379,7 +379,7 @@ private:
     }
 
     // Until his marker shows in the stadium. Whatever the match waits for on the way, a goal's
-    // replay or a restart, the pass key gives it.
+    // replay or a restart, the pass control gives it.
     Play WaitForPlay(int end) {
         for (auto until = Clock::now() + kPlayResumes; Clock::now() < until;) {
             last = window.Capture();

@@ -63,6 +63,12 @@ int WaitFor(pid_t id) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+std::vector<std::string> Joined(std::vector<std::string> first,
+                                const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 }  // namespace
 
 Process::Process(const std::vector<std::string>& arguments,
@@ -164,17 +170,7 @@ GameWindow::GameWindow(const VirtualScreen& screen, const std::string& program,
                        const std::vector<std::string>& arguments,
                        const std::vector<std::string>& gameEnvironment)
     : environment({"DISPLAY=" + screen.Display(), "ALSOFT_DRIVERS=null"}),
-      game(
-          [&] {
-              std::vector<std::string> all{program};
-              all.insert(all.end(), arguments.begin(), arguments.end());
-              return all;
-          }(),
-          [&] {
-              std::vector<std::string> all = environment;
-              all.insert(all.end(), gameEnvironment.begin(), gameEnvironment.end());
-              return all;
-          }()) {
+      game(Joined({program}, arguments), Joined(environment, gameEnvironment)) {
     for (auto end = Clock::now() + kLongestWindowOpening; id.empty() && Clock::now() < end;) {
         if (!game.IsRunning()) throw std::runtime_error("the game ended before its window opened");
         try {
