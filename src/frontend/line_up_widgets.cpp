@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "foundations/helper.h"
 #include "frontend/view_base.h"
+#include "frontend/view_pre_field.h"
 #include "players/player.h"
 
 namespace game {
@@ -130,9 +131,13 @@ void SideSelectorTactic::OnUpdate() {
 }
 
 void SideSelectorTactic::OnMove(ui::Direction direction) {
-    // Left and right also turn it, which pads and keys expect of a carousel.
-    if (direction == ui::Direction::Left) return ChangeByUser(-1);
-    if (direction == ui::Direction::Right) return ChangeByUser(1);
+    // Left and right also turn it, which pads and keys expect of a carousel; but not on the way
+    // to the second player of a swap, which a new formation would call off.
+    const auto* sheet = Object().GetInParents<VIEW_PreField>();
+    const bool swapping =
+        sheet && sheet->selectionmode != VIEW_PreField::SELECTIONMODE::NONE_SELECTED;
+    if (!swapping && direction == ui::Direction::Left) return ChangeByUser(-1);
+    if (!swapping && direction == ui::Direction::Right) return ChangeByUser(1);
     Selectable::OnMove(direction);
 }
 

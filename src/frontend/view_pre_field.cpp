@@ -10,6 +10,7 @@
 #include "foundations/team_loader.h"
 #include "frontend/competition_manager.h"
 #include "frontend/line_up_widgets.h"
+#include "players/player.h"
 
 namespace game {
 namespace {
@@ -54,6 +55,21 @@ std::pair<std::string, std::string> FolderAndClub(const std::string& path) {
 
 void Hide(SceneObject* object) {
     if (object) object->SetActive(false);
+}
+
+using Role = Player_Script::TypePlayer;
+// The lines of a formation, from the back, and the position of the men who belong in each.
+constexpr Role kLineRoles[] = {Role::DEFENDER, Role::MIDDLER, Role::ATTACKER};
+
+// How many outfield places each line of a formation has: "5-3-2" has five at the back.
+std::array<int, 3> LineSizes(const std::string& formation) {
+    std::array<int, 3> sizes{};
+    size_t line = 0;
+    for (char c : formation) {
+        if (c >= '0' && c <= '9' && line < sizes.size()) sizes[line] = sizes[line] * 10 + (c - '0');
+        if (c == '-') ++line;
+    }
+    return sizes;
 }
 
 }  // namespace
@@ -152,15 +168,91 @@ Routine VIEW_PreField::FillTokens() {
             if (token) {
                 ShowPlayerAt(*token, place);
                 // The colour is the place's, as it was filled: it stays through swaps.
-                const Color byPosition[] = {goalKeeper, defender, middler, attacker};
-                const int position = token->specs.Demarcation;
-                if (token->color && position >= 0 && position < std::ssize(byPosition)) {
-                    token->color->color = byPosition[position];
-                }
+                PaintPlateByPosition(*token);
             }
             filledPlaces[layout] = place + 1;
         }
     }
+}
+
+void VIEW_PreField::PaintPlateByPosition(IconBase& token) const {
+    const Color byPosition[] = {goalKeeper, defender, middler, attacker};
+    const int position = token.specs.Demarcation;
+    if (token.color && position >= 0 && position < std::ssize(byPosition)) {
+        token.color->color = byPosition[position];
+    }
+}
+
+int VIEW_PreField::PositionAt(int place) {
+    const std::string& playerFile = teamData.players.at(indicesModifiedTactic.indices.at(place));
+    const auto known = std::ranges::find(knownPlayers, playerFile, &KnownPlayer::file);
+    return known != knownPlayers.end() ? known->specs.Demarcation
+                                       : Helper::LoadPlayerSpecs(playerFile).Demarcation;
+}
+
+void VIEW_PreField::SeatByPosition(const std::string& formation) {
+    std::vector<int>& indices = indicesModifiedTactic.indices;
+    if (teamData.players.empty() || std::ssize(indices) != kSquadSize) return;
+    std::array<int, kSquadSize> positions{};
+    for (int place = 0; place < kSquadSize; ++place) positions[place] = PositionAt(place);
+
+    // Each line takes its own men, the eleven's before the bench's; a line the squad can't fill
+    // takes whoever of the eleven is left over, then whoever of the bench.
+    constexpr int kKeeperPlace = 0;
+    const std::array<int, 3> sizes = LineSizes(formation);
+    std::array<std::vector<int>, 3> lines;
+    std::array<bool, kSquadSize> taken{};
+    taken[kKeeperPlace] = true;
+    const auto take = [&](size_t line, auto&& fits) {
+        for (int place = 0; place < kSquadSize && std::ssize(lines[line]) < sizes[line]; ++place) {
+            if (taken[place] || positions[place] == static_cast<int>(Role::GOAL_KEEPER)) continue;
+            if (!fits(place)) continue;
+            taken[place] = true;
+            lines[line].push_back(place);
+        }
+    };
+    for (size_t line = 0; line < lines.size(); ++line) {
+        take(line,
+             [&](int place) { return positions[place] == static_cast<int>(kLineRoles[line]); });
+    }
+    for (size_t line = 0; line < lines.size(); ++line) {
+        take(line, [](int place) { return place < kStarters; });
+        take(line, [](int) { return true; });
+    }
+    if (std::ssize(lines[0]) + std::ssize(lines[1]) + std::ssize(lines[2]) != kStarters - 1) return;
+
+    // The men who lose their places sit where those who came in from the bench sat.
+    std::vector<int> seated{indices[kKeeperPlace]};
+    for (const std::vector<int>& line : lines) {
+        for (int place : line) seated.push_back(indices[place]);
+    }
+    std::vector<int> leaving;
+    for (int place = 1; place < kStarters; ++place) {
+        if (!taken[place]) leaving.push_back(indices[place]);
+    }
+    std::vector<int> bench(indices.begin() + kStarters, indices.end());
+    for (int place = kStarters, out = 0; place < kSquadSize; ++place) {
+        if (taken[place]) bench[place - kStarters] = leaving.at(out++);
+    }
+    seated.insert(seated.end(), bench.begin(), bench.end());
+    if (seated == indices) return;
+    const std::vector<int> before = indices;
+    indices = seated;
+
+    for (size_t layout = 0; layout < tactics.size() && layout < filledPlaces.size(); ++layout) {
+        if (!tactics[layout]) continue;
+        for (int place = 0; place < filledPlaces[layout]; ++place) {
+            IconBase* token = TokenOf(*tactics[layout], place);
+            if (!token || indices[place] == before[place]) continue;
+            ShowPlayerAt(*token, place);
+            PaintPlateByPosition(*token);
+        }
+    }
+}
+
+void VIEW_PreField::OnChangeTactic(ui::Text& label) {
+    SeatByPosition(label.text);
+    ChangeTactic(label.text);
 }
 
 void VIEW_PreField::OnUpdate() {

@@ -45,7 +45,7 @@ public:
     void OnOpenView();
     void OnViewOpened();
     void OnClosedView() {}
-    void OnChangeTactic(ui::Text& label) { ChangeTactic(label.text); }
+    void OnChangeTactic(ui::Text& label);
     void ChangeTactic(const std::string& name);
     void OnClickProceed(ui::Button& button);
     void OnBack() override;
@@ -67,6 +67,10 @@ private:
     Routine FillTokens();
     // Shows in a token the player who holds a place now.
     void ShowPlayerAt(IconBase& token, int place);
+    void PaintPlateByPosition(IconBase& token) const;
+    // Fills each line of the formation with players of its position, as far as the squad has them.
+    void SeatByPosition(const std::string& formation);
+    int PositionAt(int place);
     IconBase* TokenOf(const TacticFieldMENU& layout, int place) const;
     struct KnownPlayer {
         std::string file;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <set>
 
 #include "driver/virtual_hands.h"
@@ -12,8 +13,10 @@
 #include "frontend/line_up_widgets.h"
 #include "frontend/view_main_menu.h"
 #include "frontend/view_pre_field.h"
+#include "players/player.h"
 #include "scenes/catalog.h"
 #include "support/sandbox.h"
+#include "team/tactic.h"
 
 namespace game {
 namespace {
@@ -161,6 +164,96 @@ TEST_F(LineUpSheet, EverySelectionTheKeysReachIsShown) {
         EXPECT_TRUE(looksSelected(*current)) << current->Object().name << " after a key";
     }
     EXPECT_GE(reached.size(), 5u) << "the keys hardly moved the selection";
+}
+
+// Nothing of one starter's token, his disc, rating or name, lies over another's, in any formation.
+TEST_F(LineUpSheet, NoTokenCoversAnotherInAnyFormation) {
+    Open(true, false);
+    sandbox.Run(kFillSeconds);
+    const auto overlap = [](const ui::ScreenBox& a, const ui::ScreenBox& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    const auto parts = [](const IconBase& token) {
+        std::vector<ui::ScreenBox> boxes{ui::ScreenBoxOf(token.Object())};
+        for (const char* part : {"NamePlate", "Badge"}) {
+            if (const SceneObject* found = token.Object().FindChild(part)) {
+                boxes.push_back(ui::ScreenBoxOf(*found));
+            }
+        }
+        return boxes;
+    };
+    for (const char* formation : kFormationNames) {
+        sheet->ChangeTactic(formation);
+        sandbox.Step(2);
+        for (int one = 0; one < kStarters; ++one) {
+            for (int other = one + 1; other < kStarters; ++other) {
+                for (const ui::ScreenBox& a : parts(Token(one))) {
+                    for (const ui::ScreenBox& b : parts(Token(other))) {
+                        EXPECT_FALSE(overlap(a, b))
+                            << formation << ": places " << one << " and " << other << " overlap";
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A new formation fills its lines with men of their positions, bringing them from the bench when
+// the eleven are short, and going back brings the first eleven back.
+TEST_F(LineUpSheet, ANewFormationSeatsEachLineByPosition) {
+    Open(true, false);
+    sandbox.Run(kFillSeconds);
+    const std::vector<int> opening = sheet->indicesModifiedTactic.indices;
+    const auto positionAt = [&](int place) { return Token(place).specs.Demarcation; };
+    const struct {
+        const char* formation;
+        std::array<int, 3> lines;
+    } cases[] = {{"5-3-2", {5, 3, 2}}, {"3-4-3", {3, 4, 3}}, {"4-3-3", {4, 3, 3}}};
+    for (const auto& [formation, lines] : cases) {
+        ui::Selection::Set(sheet->sideSelectorTactic.Get());
+        while (sheet->sideSelectorTactic->Current() != formation) Press(Key::Enter);
+        sandbox.Step(2);
+        std::vector<int> squad = sheet->indicesModifiedTactic.indices;
+        std::ranges::sort(squad);
+        EXPECT_EQ(squad,
+                  [] {
+                      std::vector<int> all(kSquadSize);
+                      std::iota(all.begin(), all.end(), 0);
+                      return all;
+                  }())
+            << formation << ": somebody was lost or doubled";
+        EXPECT_EQ(positionAt(0), static_cast<int>(Player_Script::TypePlayer::GOAL_KEEPER));
+        int place = 1;
+        for (int line = 0; line < 3; ++line) {
+            for (int k = 0; k < lines[line]; ++k, ++place) {
+                EXPECT_EQ(positionAt(place), line + 1)
+                    << formation << ": place " << place << " holds a man of another line";
+                const std::string& shown =
+                    sheet->teamData.players[sheet->indicesModifiedTactic.indices[place]];
+                EXPECT_EQ(Token(place).specs.Name, Helper::LoadPlayerSpecs(shown).Name);
+            }
+        }
+    }
+    const std::vector<int>& back = sheet->indicesModifiedTactic.indices;
+    EXPECT_TRUE(std::equal(opening.begin(), opening.begin() + kStarters, back.begin()))
+        << "the eleven of the first formation did not come back with it";
+}
+
+// Arrow keys on the way to the second man of a swap never call it off.
+TEST_F(LineUpSheet, ThePickedManWaitsWhileTheKeysMove) {
+    Open(true, false);
+    sandbox.Run(kFillSeconds);
+    const std::string formation = sheet->sideSelectorTactic->Current();
+    for (const auto& [picked, keys] : std::vector<std::pair<int, std::vector<Key>>>{
+             {11, {Key::Right, Key::Right}}, {1, {Key::Up, Key::Right, Key::Left}}}) {
+        Pick(picked);
+        for (Key key : keys) Press(key);
+        EXPECT_EQ(sheet->selectionmode, VIEW_PreField::SELECTIONMODE::SOURCE_SELECTED)
+            << "picked " << picked;
+        EXPECT_EQ(sheet->sideSelectorTactic->Current(), formation) << "picked " << picked;
+        EXPECT_NE(ui::Selection::Current(), sheet->accept.Get()) << "picked " << picked;
+        Pick(picked == 1 ? 2 : 12);
+    }
 }
 
 }  // namespace

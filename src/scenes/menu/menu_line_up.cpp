@@ -32,35 +32,36 @@ constexpr Formation kFormations[] = {
        {0.24f, 0.62f},
        {0.26f, 0.86f},
        {0.42f, 0.24f},
-       {0.38f, 0.5f},
+       {0.40f, 0.5f},
        {0.42f, 0.76f},
        {0.64f, 0.18f},
        {0.68f, 0.5f},
        {0.64f, 0.82f}}}},
+    // The wing-backs stand up beside the three centre-backs, so that five names fit across.
     {"5-3-2",
      {{{0.09f, 0.5f},
-       {0.28f, 0.1f},
-       {0.25f, 0.3f},
-       {0.24f, 0.5f},
-       {0.25f, 0.7f},
-       {0.28f, 0.9f},
-       {0.43f, 0.24f},
-       {0.40f, 0.5f},
-       {0.43f, 0.76f},
-       {0.65f, 0.34f},
-       {0.65f, 0.66f}}}},
+       {0.43f, 0.1f},
+       {0.275f, 0.27f},
+       {0.275f, 0.5f},
+       {0.275f, 0.73f},
+       {0.43f, 0.87f},
+       {0.58f, 0.27f},
+       {0.58f, 0.5f},
+       {0.58f, 0.73f},
+       {0.76f, 0.36f},
+       {0.76f, 0.64f}}}},
     {"3-4-3",
      {{{0.09f, 0.5f},
-       {0.25f, 0.24f},
-       {0.24f, 0.5f},
-       {0.25f, 0.76f},
-       {0.42f, 0.1f},
-       {0.39f, 0.36f},
-       {0.39f, 0.64f},
-       {0.42f, 0.9f},
-       {0.64f, 0.18f},
+       {0.275f, 0.27f},
+       {0.275f, 0.5f},
+       {0.275f, 0.73f},
+       {0.43f, 0.1f},
+       {0.47f, 0.36f},
+       {0.47f, 0.64f},
+       {0.43f, 0.87f},
+       {0.68f, 0.27f},
        {0.68f, 0.5f},
-       {0.64f, 0.82f}}}},
+       {0.68f, 0.73f}}}},
 };
 
 // What both kinds of token show: a disc with the rating inside a ring of the position's colour,
@@ -106,6 +107,8 @@ IconBase& SubstituteToken(SceneObject& bench, int place) {
                              .Object();
     SceneObject& disc = ui::AddElement(plate, "Token", ui::At(ui::kLeft, {4, 0}, Vec2(kRow - 14)));
     auto& token = AddToken<SubstitutesIcon>(disc, place);
+    // Right of the bench lies only the continue button, which a press would take by surprise.
+    token.rightNeighbour = &token;
     token.color = plate.Get<ui::Image>();
     token.name = &widgets::Label(plate, "Name", ui::Inset(kRow, 0, 6, 0), "", 19, ui::Align::Left);
     return token;
