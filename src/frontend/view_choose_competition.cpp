@@ -7,6 +7,7 @@
 #include "foundations/communicator.h"
 #include "foundations/helper.h"
 #include "frontend/competition_manager.h"
+#include "frontend/view_competition_hub.h"
 #include "scenes/widgets.h"
 
 namespace game {
@@ -47,6 +48,35 @@ void VIEW_NewCompetitionOrContinue::OnUpdate() {
 void VIEW_NewCompetitionOrContinue::OnOpenView() {
     hasGameSaved = Communicator::HasCompetitionFileSaved();
     OfferContinue(hasGameSaved);
+    DescribeSavedCompetition();
+}
+
+// The file is read into the running record and that is put back. A damaged one is refused here,
+// before the player is offered it.
+void VIEW_NewCompetitionOrContinue::DescribeSavedCompetition() {
+    savedCompetition.clear();
+    if (hasGameSaved) {
+        const CurrentCompetitionState running = Communicator::currentCompetition;
+        if (Communicator::LoadCompetition()) {
+            savedCompetition = DescribeCompetition(Communicator::currentCompetition);
+        } else {
+            RefuseDamagedSave();
+        }
+        Communicator::currentCompetition = running;
+    }
+    if (continueDetail) {
+        continueDetail->text = savedCompetition.empty()
+                                   ? ui::Translate("Main Menu/Continue Competition Detail")
+                                   : savedCompetition;
+    }
+}
+
+// The damaged file is already out of the way: only a new competition is left to offer.
+void VIEW_NewCompetitionOrContinue::RefuseDamagedSave() {
+    hasGameSaved = false;
+    OfferContinue(false);
+    widgets::ShowMessage(ui::Translate("Dialog/Information"),
+                         ui::Translate("Dialog/Competition Damaged"));
 }
 
 void VIEW_NewCompetitionOrContinue::OfferContinue(bool offered) {
@@ -57,18 +87,22 @@ void VIEW_NewCompetitionOrContinue::OfferContinue(bool offered) {
 }
 
 void VIEW_NewCompetitionOrContinue::OnNewCompetitionClick() {
-    ui::SendNavigationEvent("NewCompetition");
+    if (!hasGameSaved) return ui::SendNavigationEvent("NewCompetition");
+    // The saved one is lost once a new one is drawn, so the player is asked first, with keeping it
+    // as the answer a hasty press gives.
+    ui::Popup& question = ui::Popup::Get("2 Buttons PopUp");
+    question.SetTexts(ui::Translate("Dialog/Warning"),
+                      fmt::format(fmt::runtime(ui::Translate("Dialog/Replace Competition")),
+                                  savedCompetition.empty() ? ui::Translate("Main Menu/Competition")
+                                                           : savedCompetition));
+    question.SetButtonLabels(
+        {ui::Translate("Dialog/Keep Competition"), ui::Translate("Dialog/Replace It")});
+    question.SetActions({[] {}, [] { ui::SendNavigationEvent("NewCompetition"); }});
+    question.Show();
 }
 
 void VIEW_NewCompetitionOrContinue::OnContinueCOmpetitionClick() {
-    if (!CompetitionManager::Instance().ContinueSavedCompetition()) {
-        // The damaged file is already out of the way: only a new competition is left to offer.
-        hasGameSaved = false;
-        OfferContinue(false);
-        widgets::ShowMessage(ui::Translate("Dialog/Information"),
-                             ui::Translate("Dialog/Competition Damaged"));
-        return;
-    }
+    if (!CompetitionManager::Instance().ContinueSavedCompetition()) return RefuseDamagedSave();
     ui::SendNavigationEvent("ContinueCompetition");
 }
 

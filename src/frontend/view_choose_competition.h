@@ -17,6 +17,9 @@ class VIEW_NewCompetitionOrContinue : public VIEWBase {
 public:
     static inline bool hasGameSaved = false;
     Handle<ui::Button> continueCompo, newCompo;
+    // Under the continue button: which competition it brings back.
+    Handle<ui::Text> continueDetail;
+    std::string savedCompetition;  // in a line, or empty when it can't be read
 
     void OnOpenView();
     void OnNewCompetitionClick();
@@ -29,6 +32,8 @@ private:
     void OnDisable() override;
     void OnUpdate() override;
     void OfferContinue(bool offered);
+    void DescribeSavedCompetition();
+    void RefuseDamagedSave();
 };
 
 class VIEW_ChooseTypeTournament : public VIEWBase {

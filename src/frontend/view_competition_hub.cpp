@@ -21,9 +21,6 @@ using enum CupRound;
 
 constexpr const char* kCelebrationScene = "Celebration";
 
-// The terms that name each cup stage, from the round of 64 to the final.
-constexpr const char* kStageTerms[] = {"32th", "16th", "8th", "Quarter", "Semifinal", "Final"};
-
 CurrentCompetitionState& State() { return Communicator::currentCompetition; }
 
 std::string WithoutSaveExtension(std::string name) {
@@ -54,6 +51,30 @@ void ShowWhereItLeads(ui::Button& button, bool isCup) {
 }
 
 }  // namespace
+
+const char* StageTerm(CupRound stage) {
+    constexpr const char* kStageTerms[] = {"32th",      "16th",  "8th",  "Quarter",
+                                           "Semifinal", "Final", "Final"};
+    return kStageTerms[std::clamp(static_cast<int>(stage), 0, int(std::size(kStageTerms)) - 1)];
+}
+
+std::string DescribeCompetition(const CurrentCompetitionState& competition) {
+    std::string progress;
+    if (competition.IsLeague()) {
+        progress = competition.IsSeasonOver()
+                       ? ui::Translate("Main Menu/League Finished")
+                       : fmt::format("{} {}/{}", ui::Translate("Journey"), competition.roundDay + 1,
+                                     competition.endRoundDay);
+    } else if (competition.isPlayerEliminatedInCup) {
+        progress = ui::Translate("Main Menu/Your team was eliminated");
+    } else if (competition.currentCupRound == Result_Final) {
+        progress = ui::Translate("Main Menu/Cup Finished");
+    } else {
+        progress = ui::Translate(StageTerm(competition.currentCupRound));
+    }
+    return fmt::format("{} - {} - {}", WithoutSaveExtension(competition.namePlayerTeam),
+                       competition.competitionName, progress);
+}
 
 void VIEW_PantallitaTorneo::OnEnable() {
     VIEWBase::OnEnable();
@@ -159,7 +180,7 @@ void VIEW_PantallitaTorneo::ShowCup() {
     }
     SetButtonsEnabled(true);
     ShowShields(fixture);
-    const std::string stage = ui::Translate(kStageTerms[static_cast<int>(cup.currentCupRound)]);
+    const std::string stage = ui::Translate(StageTerm(cup.currentCupRound));
     ShowLines(fmt::format("<color=#B6C0BF>{}", ui::Translate("Main Menu/Next Round")),
               fmt::format(" <color=#FFFFFF><size=+18><b>- {} </size>vs <size=+18>{} -",
                           fixture.teamLocal, fixture.teamVisitor),

@@ -11,6 +11,12 @@
 
 namespace game {
 
+// The term that names a cup stage, from the round of 64 to the final.
+const char* StageTerm(CupRound stage);
+// A competition in a line, as its player knows it: his club, the competition and how far it has
+// come.
+std::string DescribeCompetition(const CurrentCompetitionState& competition);
+
 class VIEW_PantallitaTorneo : public VIEWBase {
 public:
     Handle<ui::Button> accept;          // the next match

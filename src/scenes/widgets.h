@@ -30,6 +30,9 @@ constexpr Color kGold = Rgb(0xFFC940);
 namespace widgets {
 
 constexpr float kMargin = 48;  // from the screen's sides
+// A screen's title and back button stand above its body, and its key hints below.
+constexpr float kHeaderHeight = 100;
+constexpr float kFooterHeight = 100;
 constexpr float kGap = 16;
 constexpr float kCornerRadius = 14;
 constexpr float kControlHeight = 72;

@@ -7,8 +7,6 @@
 namespace game::widgets {
 namespace {
 
-constexpr float kHeaderHeight = 100;
-constexpr float kFooterHeight = 100;
 constexpr float kBackButtonSize = 68;
 
 // A row of key caps, each followed by what it does.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "driver/virtual_hands.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -267,6 +268,36 @@ TEST_F(CompetitionScreens, BracketFliesToTheHumanClubsTie) {
     EXPECT_TRUE(bracket.backdrop->IsActive());
 }
 
+// However far the stick leans, some of the bracket stays in the picture, in a cup of either size.
+TEST_F(CompetitionScreens, TheBracketCameraStaysOverTheBracket) {
+    for (const auto [cup, club] :
+         {std::pair{"TRW America 2021", "Brazil"}, {"TRW Europe 2021", "France"}}) {
+        CompetitionManager::Instance().GenerateCup(cup, club);
+        auto& bracket = Open<VIEW_CupViewer>("Bracket");
+        sandbox.Run(2.5f);
+        const auto slotsInSight = [&] {
+            int seen = 0;
+            for (const TeamSlotCupViewer* slot :
+                 bracket.world->GetAllInChildren<TeamSlotCupViewer>()) {
+                const Vec3 centre = slot->Object().Position();
+                const Vec3 low = bracket.cam->WorldToViewport(centre - Vec3(20, 5, 0));
+                const Vec3 high = bracket.cam->WorldToViewport(centre + Vec3(20, 5, 0));
+                seen += low.x < 1 && high.x > 0 && low.y < 1 && high.y > 0;
+            }
+            return seen;
+        };
+        for (Key key : {Key::Left, Key::Up, Key::Right, Key::Down, Key::Left}) {
+            driver::SetKey(key, true);
+            sandbox.Run(6);
+            driver::SetKey(key, false);
+            sandbox.Step(2);
+            EXPECT_GT(slotsInSight(), 0) << cup << ": the camera panned off the bracket";
+        }
+        bracket.OnBack();
+        sandbox.Run(kSettle);
+    }
+}
+
 TEST_F(CompetitionScreens, ChoosingALeagueClubStartsAndSavesIt) {
     auto& start = Open<VIEW_NewCompetitionOrContinue>("NewOrContinue");
     EXPECT_FALSE(start.continueCompo->Object().IsActive());
@@ -302,15 +333,42 @@ TEST_F(CompetitionScreens, DamagedSaveIsRefusedWithAMessage) {
     State().roundDay = -4;
     ASSERT_TRUE(Storage::Save("Competition", State(), "competition"));
 
+    // The screen reads the file to say what it holds, and so finds the damage before it offers it.
     auto& start = Open<VIEW_NewCompetitionOrContinue>("NewOrContinue");
-    ASSERT_TRUE(start.continueCompo->Object().IsActive());
-    start.OnContinueCOmpetitionClick();
-    sandbox.Run(kSettle);
     EXPECT_EQ(graph->ActiveNode(), "NewOrContinue");
     ASSERT_NE(ui::Popup::Front(), nullptr);
     EXPECT_EQ(ui::Popup::Front()->message->text, ui::Translate("Dialog/Competition Damaged"));
     EXPECT_FALSE(start.continueCompo->Object().IsActive());
     sandbox.TakeWarnings();
+}
+
+// Continue says which competition it brings back, and a new one is started only when the player
+// answers that it may take the saved one's place.
+TEST_F(CompetitionScreens, ANewCompetitionAsksBeforeItReplacesTheSavedOne) {
+    CompetitionManager::Instance().GenerateLeague("Spain", "Girona");
+    const std::string saved = State().ToString();
+    State() = {};
+    auto& start = Open<VIEW_NewCompetitionOrContinue>("NewOrContinue");
+    ASSERT_TRUE(start.continueCompo->Object().IsActive());
+    EXPECT_NE(start.continueDetail->text.find("Girona"), std::string::npos);
+    EXPECT_NE(start.continueDetail->text.find("Spain"), std::string::npos);
+    EXPECT_EQ(State().ToString(), CurrentCompetitionState{}.ToString())
+        << "reading the file to describe it started the competition";
+
+    for (const size_t answer : {0, 1}) {
+        start.newCompo->Click();
+        sandbox.Run(kSettle);
+        ui::Popup* question = ui::Popup::Front();
+        ASSERT_NE(question, nullptr);
+        EXPECT_NE(question->message->text.find("Girona"), std::string::npos);
+        // A hasty press keeps the saved competition.
+        EXPECT_EQ(ui::Selection::Current(), question->buttons.at(0).Get());
+        question->buttons.at(answer)->Click();
+        sandbox.Run(kSettle);
+        EXPECT_EQ(graph->ActiveNode(), answer == 0 ? "NewOrContinue" : "Kind");
+    }
+    ASSERT_TRUE(Communicator::LoadCompetition());
+    EXPECT_EQ(State().ToString(), saved) << "the saved competition went before a new one was drawn";
 }
 
 TEST_F(CompetitionScreens, AFailedSaveIsToldOnTheHub) {

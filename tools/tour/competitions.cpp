@@ -74,7 +74,12 @@ void Tour::PlayACompetition(bool isLeague) {
 void Tour::StartCompetition(bool isLeague) {
     const char* kind = isLeague ? "National" : "Continental";
     const auto toTheChoice = [&] { Choose("Competition"); };
-    const auto toTheKind = [&] { Choose("New"); };
+    // A competition saved by an earlier route is replaced, when the game asks.
+    const auto toTheKind = [&] {
+        const bool asks = VIEW_NewCompetitionOrContinue::hasGameSaved;
+        Choose("New");
+        if (asks) AnswerThePopup(1);
+    };
     const auto toTheCompetition = [&] { Choose(kind); };
     Visit("NewOrContinue", "Main", toTheChoice);
     Visit("Kind", "NewOrContinue", toTheKind);

@@ -163,15 +163,20 @@ void Tour::ReachProceed() {
 }
 
 // A pop-up is answered with its first button, once it has come up.
-void Tour::CloseThePopup() {
+void Tour::CloseThePopup() { AnswerThePopup(0); }
+
+// The arrows go from the first button, which has the selection when a pop-up opens.
+void Tour::AnswerThePopup(size_t answer) {
     Until([] { return ui::Popup::Front() != nullptr; }, kLongestPopup, "a pop-up");
     const Handle<ui::Popup> popup = ui::Popup::Front();
-    const Handle<ui::Button> button = popup->buttons.at(0);
+    const Handle<ui::Button> button = popup->buttons.at(answer);
     Until([&] { return !button || button->IsReachable(); }, kLongestPopup,
           "the pop-up's button to come up");
     if (IsTouch()) {
         TouchAt(ui::ScreenBoxOf(button->Object()).Centre());
     } else {
+        for (size_t step = 0; step < answer; ++step) Lean({1, 0});
+        Expect(Selected() == &button->Object(), "the arrows did not reach the pop-up's answer");
         Submit();
     }
     Until([&] { return !popup || ui::Popup::Front() != popup.Get(); }, kLongestPopup,

@@ -123,6 +123,7 @@ private:
                       const std::function<void()>& forward);
     void ReachProceed();
     void CloseThePopup();
+    void AnswerThePopup(size_t answer);
 
     // Hands.
     bool IsTouch() const;

@@ -86,6 +86,9 @@ void AddNewOrContinue(const MenuStage& stage) {
     fresh.onClick.Subscribe(&screen, &VIEW_NewCompetitionOrContinue::OnNewCompetitionClick);
     screen.continueCompo = &next;
     screen.newCompo = &fresh;
+    if (const SceneObject* detail = next.Object().FindChild("Caption/Detail")) {
+        screen.continueDetail = detail->Get<ui::Text>();
+    }
     auto& centring = cards.Add<CentreTheLoneCard>();
     centring.continueCard = &next.Object();
     centring.newCard = fresh.Object().Get<ui::Element>();
@@ -358,6 +361,7 @@ constexpr float kOuterTiePitch = 30;  // between the ties of a half's first colu
 constexpr float kLineWidth = 1.2f;
 constexpr int kHalfStages = 5;  // from the round of 64 to the semi-finals
 constexpr int kOuterTies = 16;
+constexpr int kRoundOf32 = 1;  // the first stage of the largest cup in the database
 // The left half of the bracket lies towards -x, as the camera sees it.
 constexpr float kScreenLeft = -1;
 
@@ -493,8 +497,12 @@ void BuildBracketWorld(VIEW_CupViewer& screen, const MenuStage& stage) {
     lens.farPlane = 2000;
     lens.background = palette::kNight;
     screen.cam = &lens;
-    // The camera pans in the plane where it stops in front of a tie.
-    screen.limits = Bounds{{-400, -280, -700}, {400, 280, -40}};
+    // The camera pans in the plane where it stops in front of a tie, no further out than the ties
+    // of the round of 32, so that from wherever it goes some of the bracket fills the picture.
+    const std::vector<Vec2>& widest = TiePlaces(kScreenLeft)[kRoundOf32];
+    const float reachAcross = std::abs(widest.front().x);
+    const float reachUp = std::abs(widest.front().y);
+    screen.limits = Bounds{{-reachAcross, -reachUp, -700}, {reachAcross, reachUp, -40}};
     world.SetActive(false);
 }
 
@@ -503,6 +511,12 @@ void AddBracket(const MenuStage& stage) {
         widgets::Frame(stage.canvas, "Bracket", T("Main Menu/Cup Bracket"),
                        {{Keys::Move, T("Hint/Look")}, {Keys::Cancel, T("Hint/Back")}});
     auto& screen = frame.object.Add<VIEW_CupViewer>();
+    // The bracket passes under bands of its own night behind the title and the key hints, so that
+    // no slot shows through their words.
+    for (const ui::Layout& band :
+         {ui::TopBand(0, widgets::kHeaderHeight), ui::BottomBand(0, widgets::kFooterHeight)}) {
+        widgets::Box(frame.object, "Band", band, palette::kNight).Object().SetSiblingIndex(0);
+    }
     widgets::BackButton(frame, screen);
     BuildBracketWorld(screen, stage);
     stage.graph.AddNode("Bracket", frame.view).On("Back", "Hub");
