@@ -9,6 +9,7 @@
 #include "foundations/communicator.h"
 #include "foundations/database.h"
 #include "foundations/helper.h"
+#include "foundations/load_save_manager.h"
 #include "foundations/team_loader.h"
 #include "frontend/line_up_widgets.h"
 #include "frontend/view_main_menu.h"
@@ -198,6 +199,35 @@ TEST_F(LineUpSheet, NoTokenCoversAnotherInAnyFormation) {
     }
 }
 
+// The sheet draws the side attacking to the right, so a man on the side's right stands lower in the
+// drawing: as he will in the match, where the formation's table places him.
+TEST_F(LineUpSheet, EachManIsDrawnOnTheSideOfThePitchWhereHePlays) {
+    Open(true, false);
+    sandbox.Run(kFillSeconds);
+    for (const char* formation : kFormationNames) {
+        sheet->ChangeTactic(formation);
+        sandbox.Step(2);
+        // Its own goal at +z, the side faces -z, so its right is towards -x.
+        const std::vector<Vec3> places =
+            LoadSaveManager::Instance()
+                .Load<Tactic>(Database::kTacticKey, Database::TacticPath(formation),
+                              Location::Shipped)
+                .kickOffAttack;
+        for (int one = 1; one < kStarters; ++one) {
+            for (int other = 1; other < kStarters; ++other) {
+                const float towardsLeft = places[one].x - places[other].x;
+                const float higher = ui::ScreenBoxOf(Token(one).Object()).Centre().y -
+                                     ui::ScreenBoxOf(Token(other).Object()).Centre().y;
+                if (towardsLeft > 1 && std::abs(higher) > 1) {
+                    EXPECT_GT(higher, 0)
+                        << formation << ": place " << one << " plays left of place " << other
+                        << " but is drawn below";
+                }
+            }
+        }
+    }
+}
+
 // A new formation fills its lines with men of their positions, bringing them from the bench when
 // the eleven are short, and going back brings the first eleven back.
 TEST_F(LineUpSheet, ANewFormationSeatsEachLineByPosition) {
@@ -241,18 +271,23 @@ TEST_F(LineUpSheet, ANewFormationSeatsEachLineByPosition) {
 
 // Arrow keys on the way to the second man of a swap never call it off.
 TEST_F(LineUpSheet, ThePickedManWaitsWhileTheKeysMove) {
+    constexpr int kTopBack = 4;  // of the 4-3-3, below the formation's carousel
     Open(true, false);
     sandbox.Run(kFillSeconds);
     const std::string formation = sheet->sideSelectorTactic->Current();
     for (const auto& [picked, keys] : std::vector<std::pair<int, std::vector<Key>>>{
-             {11, {Key::Right, Key::Right}}, {1, {Key::Up, Key::Right, Key::Left}}}) {
+             {11, {Key::Right, Key::Right}}, {kTopBack, {Key::Up, Key::Right, Key::Left}}}) {
         Pick(picked);
-        for (Key key : keys) Press(key);
+        for (Key key : keys) {
+            Press(key);
+            if (key == Key::Up)
+                EXPECT_EQ(ui::Selection::Current(), sheet->sideSelectorTactic.Get());
+        }
         EXPECT_EQ(sheet->selectionmode, VIEW_PreField::SELECTIONMODE::SOURCE_SELECTED)
             << "picked " << picked;
         EXPECT_EQ(sheet->sideSelectorTactic->Current(), formation) << "picked " << picked;
         EXPECT_NE(ui::Selection::Current(), sheet->accept.Get()) << "picked " << picked;
-        Pick(picked == 1 ? 2 : 12);
+        Pick(picked == kTopBack ? 3 : 12);
     }
 }
 

@@ -19,7 +19,8 @@ constexpr Vec2 kPitch{720, 424};
 constexpr float kToken = 60;  // a twelfth of the least height, for a finger
 
 // Where each place of a formation stands on the drawn pitch: from the own goal line to the
-// other, and from one touch line to the other. The keeper first, then each line from the left.
+// other, and from one touch line to the other. The keeper first, then each line from its right
+// wing, at the bottom of the drawing, as the match orders the places.
 struct Formation {
     const char* name;
     std::array<Vec2, kStarters> places;
@@ -27,41 +28,41 @@ struct Formation {
 constexpr Formation kFormations[] = {
     {"4-3-3",
      {{{0.09f, 0.5f},
-       {0.26f, 0.14f},
-       {0.24f, 0.38f},
-       {0.24f, 0.62f},
        {0.26f, 0.86f},
-       {0.42f, 0.24f},
-       {0.40f, 0.5f},
+       {0.24f, 0.62f},
+       {0.24f, 0.38f},
+       {0.26f, 0.14f},
        {0.42f, 0.76f},
-       {0.64f, 0.18f},
+       {0.40f, 0.5f},
+       {0.42f, 0.24f},
+       {0.64f, 0.82f},
        {0.68f, 0.5f},
-       {0.64f, 0.82f}}}},
+       {0.64f, 0.18f}}}},
     // The wing-backs stand up beside the three centre-backs, so that five names fit across.
     {"5-3-2",
      {{{0.09f, 0.5f},
-       {0.43f, 0.1f},
-       {0.275f, 0.27f},
-       {0.275f, 0.5f},
-       {0.275f, 0.73f},
        {0.43f, 0.87f},
-       {0.58f, 0.27f},
-       {0.58f, 0.5f},
+       {0.275f, 0.73f},
+       {0.275f, 0.5f},
+       {0.275f, 0.27f},
+       {0.43f, 0.1f},
        {0.58f, 0.73f},
-       {0.76f, 0.36f},
-       {0.76f, 0.64f}}}},
+       {0.58f, 0.5f},
+       {0.58f, 0.27f},
+       {0.76f, 0.64f},
+       {0.76f, 0.36f}}}},
     {"3-4-3",
      {{{0.09f, 0.5f},
-       {0.275f, 0.27f},
-       {0.275f, 0.5f},
        {0.275f, 0.73f},
-       {0.43f, 0.1f},
-       {0.47f, 0.36f},
-       {0.47f, 0.64f},
+       {0.275f, 0.5f},
+       {0.275f, 0.27f},
        {0.43f, 0.87f},
-       {0.68f, 0.27f},
+       {0.47f, 0.64f},
+       {0.47f, 0.36f},
+       {0.43f, 0.1f},
+       {0.68f, 0.73f},
        {0.68f, 0.5f},
-       {0.68f, 0.73f}}}},
+       {0.68f, 0.27f}}}},
 };
 
 // What both kinds of token show: a disc with the rating inside a ring of the position's colour,
