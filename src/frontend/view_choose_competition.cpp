@@ -7,7 +7,6 @@
 #include "foundations/communicator.h"
 #include "foundations/helper.h"
 #include "frontend/competition_manager.h"
-#include "scenes/widgets.h"
 
 namespace game {
 

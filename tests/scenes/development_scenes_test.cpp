@@ -1,4 +1,4 @@
-#include "devtools/development_scenes.h"
+#include "scenes/development_scenes.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "devtools/older_menus.h"
+#include "scenes/older_menus.h"
 
 #include <array>
 

@@ -1,7 +1,6 @@
-#include "devtools/development_scenes.h"
+#include "scenes/development_scenes.h"
 
 #include "devtools/debug_overlays.h"
-#include "devtools/older_menus.h"
 #include "devtools/result_simulator.h"
 #include "devtools/snapshot_manager.h"
 #include "devtools/test_rigs.h"
@@ -18,6 +17,7 @@
 #include "scenes/figures.h"
 #include "scenes/match_props.h"
 #include "scenes/match_scene.h"
+#include "scenes/older_menus.h"
 #include "scenes/sounds.h"
 #include "team/keeper_practice.h"
 #include "team/sphere.h"
