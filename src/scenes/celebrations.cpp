@@ -12,6 +12,7 @@
 #include "foundations/team_loader.h"
 #include "players/animators.h"
 #include "presentation/celebration.h"
+#include "presentation/props.h"
 #include "presentation/stadium.h"
 #include "scenes/figures.h"
 #include "scenes/loaders.h"
@@ -68,6 +69,23 @@ void BuildConfetti(SceneObject& effect, int burst, float rate, float width) {
     paper.alphaOverLife = {{0.8f, 1}, {1, 0}};
     paper.playsOnEnable = true;
     effect.Add<ParticleSystem>(paper);
+}
+
+// A burst of gold glints, over in less than the half second its object lasts once fired.
+void BuildGlint(SceneObject& effect) {
+    ParticleSystem::Settings glints;
+    glints.burst = 70;
+    glints.lifetime = {0.2f, 0.45f};
+    glints.size = {0.1f, 0.2f};
+    glints.speed = {1.5f, 3.5f};
+    glints.spread = 180;
+    glints.area = {0.3f, 0.4f, 0.3f};
+    glints.colors = {kWhite, palette::kGold, kWhite};
+    glints.alphaOverLife = {{0.3f, 1}, {1, 0}};
+    glints.playsOnEnable = true;
+    effect.Add<ParticleSystem>(glints);
+    effect.Add<DestroyObj>();
+    effect.SetActive(false);
 }
 
 TweenAnimation& Pop(SceneObject& object, float delay) {
@@ -170,11 +188,17 @@ void BuildTrophyScene() {
     }
     manager.positionsPlayersOnStand = BuildPodium(root);
     manager.playerAnimatorController = &LoadAnimatorController(kTrophyAnimator);
-    // On a plinth at the captain's left hand.
+    // It turns on a plinth at the captain's left hand until he takes it, and glints as he does.
     MeshBuilder plinth;
     plinth.Tint(kWhite).Box({0, 0.45f, 0}, {0.4f, 0.9f, 0.4f});
-    AddMesh(root.CreateChild("Plinth", kPlinth), plinth.Build(), Material::Lit(kWhite));
-    BuildCup(root, kPlinth + Vec3(0, 0.9f, 0));
+    SceneObject& stand = root.CreateChild("Plinth", kPlinth);
+    AddMesh(stand, plinth.Build(), Material::Lit(kWhite));
+    SceneObject& turntable = stand.CreateChild("Turntable", {0, 0.9f, 0});
+    turntable.Add<rotatetrophy>();
+    SceneObject& cup = BuildCup(turntable, kZero);
+    SceneObject& glint = cup.CreateChild("Glint", {0, 0.4f, 0});
+    BuildGlint(glint);
+    manager.confetti.emplace_back(&glint);
 
     for (float side : {-1.0f, 1.0f}) {
         SceneObject& effect = root.CreateChild("Confetti", {0, 14, side * 5});
