@@ -130,6 +130,7 @@ TEST_F(SceneTest, TheCupCoversTheWipeAndItsFillingThePictureMovesTheMatchOn) {
     InGameState_Script& match = *Match();
     EXPECT_FALSE(match.transition) << "the match has no wipe of its own";
     const CupTransition& cup = *FindComponents<CupTransition>(/*includeInactive=*/true).front();
+    EXPECT_TRUE(cup.camera) << "it plays its sound on the normal rig";
     ASSERT_TRUE(sandbox.RunUntil([&] { return match.IsState("Wipe"); }, kLongestLoad));
     sandbox.Step();
     EXPECT_TRUE(cup.Object().IsActive());
