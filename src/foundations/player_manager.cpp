@@ -18,7 +18,6 @@
 #include "players/player_ik.h"
 #include "players/player_locomotion.h"
 #include "presentation/photo_booth.h"
-#include "scenes/figures.h"
 #include "team/goal_keeper.h"
 #include "team/team.h"
 
@@ -113,7 +112,7 @@ int Checked(int value, int count, const char* what) {
 }  // namespace
 
 void PlayerManager::OnCreate() {
-    FurnishPlayerManager(*this);
+    if (furnish) furnish(*this);
     for (int kit = 0; kit < kKitPatterns; ++kit) {
         equipmentTextures.push_back(
             Texture::Load(fmt::format("{}{}.psd", kKitFolder, char('A' + kit))));

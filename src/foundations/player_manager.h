@@ -47,6 +47,10 @@ public:
     static std::pair<Color, Color> KeeperColours(const std::vector<Color>& homeKit,
                                                  const std::vector<Color>& awayKit);
 
+    // How a new manager gets the parts below: the game's scenes set it when they are registered,
+    // so that one made on first use is furnished like one that a scene places.
+    static inline void (*furnish)(PlayerManager&) = nullptr;
+
     // Set by the scene; see AddPlayerManager.
     Curve passForce, passHeight, airPassForce, airPassHeight;
     std::string clothShader;

@@ -1,5 +1,7 @@
 #include "frontend/view_base.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
 #include "engine/input/input.h"
@@ -54,5 +56,17 @@ void PlayMenuSound(MenuSound sound) {
                                       "Element Click - Var 2"};
     ui::PlaySound("TRW_Clicks", kNames[static_cast<int>(sound)]);
 }
+
+namespace widgets {
+
+void ShowMessage(std::string title, std::string message) {
+    ui::Popup& popup = ui::Popup::Get(kMessagePopup);
+    popup.SetTexts(std::move(title), std::move(message));
+    popup.Show();
+}
+
+Sprite Icon(std::string_view name) { return Sprite::Load(fmt::format("Ui/Icons/{}.png", name)); }
+
+}  // namespace widgets
 
 }  // namespace game

@@ -2,8 +2,10 @@
 // navigation events. Screens only send names; the scene's graph decides where they lead.
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "engine/render/texture.h"
 #include "engine/ui/view.h"
 #include "foundations/fwd.h"
 
@@ -52,5 +54,20 @@ private:
 
 enum class MenuSound { Navigate, Step, Hover, Click };
 void PlayMenuSound(MenuSound sound);
+
+namespace widgets {
+
+// The two pop-ups that every canvas of the menus carries.
+constexpr const char* kMessagePopup = "General PopUp";
+constexpr const char* kQuestionPopup = "2 Buttons PopUp";
+
+// Shows the one-button pop-up. Texts are shown as given, so translate them first.
+void ShowMessage(std::string title, std::string message);
+
+// White, to be tinted: left right up down back play pause rewind ball trophy cone gear power chat
+// shirt table bracket fast whistle check cross plus star keyboard gamepad touch goal swap home.
+Sprite Icon(std::string_view name);
+
+}  // namespace widgets
 
 }  // namespace game

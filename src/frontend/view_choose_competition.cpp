@@ -8,7 +8,6 @@
 #include "foundations/helper.h"
 #include "frontend/competition_manager.h"
 #include "frontend/view_competition_hub.h"
-#include "scenes/widgets.h"
 
 namespace game {
 
@@ -90,7 +89,7 @@ void VIEW_NewCompetitionOrContinue::OnNewCompetitionClick() {
     if (!hasGameSaved) return ui::SendNavigationEvent("NewCompetition");
     // The saved one is lost once a new one is drawn, so the player is asked first, with keeping it
     // as the answer a hasty press gives.
-    ui::Popup& question = ui::Popup::Get("2 Buttons PopUp");
+    ui::Popup& question = ui::Popup::Get(widgets::kQuestionPopup);
     question.SetTexts(ui::Translate("Dialog/Warning"),
                       fmt::format(fmt::runtime(ui::Translate("Dialog/Replace Competition")),
                                   savedCompetition.empty() ? ui::Translate("Main Menu/Competition")

@@ -10,7 +10,6 @@
 #include "foundations/team_loader.h"
 #include "frontend/competition_manager.h"
 #include "frontend/view_pre_field.h"
-#include "scenes/widgets.h"
 #include "startup/achievement_manager.h"
 
 namespace game {

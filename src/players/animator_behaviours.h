@@ -115,6 +115,9 @@ class saquebanda_StateMachine : public PlayerBehaviour {
     void End(Animator& animator) override;
 };
 
+// The template of the mud that a slide leaves behind; it is made for the pool.
+inline constexpr const char* kMudMark = "MudMark";
+
 // The slide: a wider capsule, a burst along the clip's curve, and a trail of mud.
 class tackle_StateMachine : public PlayerBehaviour {
 public:

@@ -11,7 +11,6 @@
 #include "engine/animation/clip.h"
 #include "engine/storage/storage.h"
 #include "players/animator_behaviours.h"
-#include "scenes/match_props.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,6 @@
 #include "match/in_game_state.h"
 #include "presentation/replay_manager.h"
 #include "presentation/stadium.h"
-#include "scenes/match_props.h"
 #include "team/goal_keeper.h"
 
 namespace game {

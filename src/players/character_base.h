@@ -19,6 +19,10 @@ namespace game {
 
 class Entity4Record;
 
+// The template of the blob under a figure, which every character carries while the lighting asks
+// for fake shadows.
+inline constexpr const char* kFakeShadow = "FakeShadow";
+
 class CharacterBase : public BaseVantorFSM {
 public:
     void OnCreate() override;

@@ -2,11 +2,15 @@
 
 #include <utility>
 
-#include "devtools/development_scenes.h"
 #include "engine/scene/scenes.h"
 #include "foundations/fwd.h"
 #include "foundations/loader_manager.h"
+#include "foundations/player_manager.h"
+#include "players/animator_behaviours.h"
+#include "players/character_base.h"
 #include "scenes/celebrations.h"
+#include "scenes/development_scenes.h"
+#include "scenes/figures.h"
 #include "scenes/intro_scene.h"
 #include "scenes/match_props.h"
 #include "scenes/match_scene.h"
@@ -53,6 +57,7 @@ void RegisterCatalog() {
     if (std::exchange(registered, true)) return;
     RegisterScenes();
     RegisterTemplates();
+    PlayerManager::furnish = FurnishPlayerManager;
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "scenes/celebrations.h"
 
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "engine/render/material.h"
@@ -10,11 +12,16 @@
 #include "engine/ui/scene_loader.h"
 #include "foundations/communicator.h"
 #include "foundations/team_loader.h"
+#include "match/in_game_state.h"
 #include "players/animators.h"
+#include "presentation/camera_manager.h"
+#include "presentation/camera_rigs.h"
 #include "presentation/celebration.h"
+#include "presentation/props.h"
 #include "presentation/stadium.h"
 #include "scenes/figures.h"
 #include "scenes/loaders.h"
+#include "scenes/sounds.h"
 #include "scenes/stadiums.h"
 #include "scenes/widgets.h"
 
@@ -29,6 +36,17 @@ constexpr float kRaiseAt = 3;  // seconds into the scene
 constexpr Vec3 kPlinth{0.75f, 0, 0.45f};
 constexpr float kFadeAt = 10;
 constexpr const char* kStandInWinners = "International/Argentina";
+
+// The cup transition's flight, ahead of the camera.
+constexpr float kFlightSeconds = 1.6f;
+constexpr float kCoveredAt = 0.5f;  // of the flight: the diamond covers the picture
+constexpr float kCupFarthest = 9;   // metres
+constexpr float kCupNearest = 2;
+constexpr float kCupDrop = 0.3f;  // its middle is this far above its foot
+constexpr float kCupRiseAfter = 1.4f;
+constexpr float kCupTurns = 2;
+constexpr float kDiamondAhead = 2.6f;
+constexpr float kDiamondSize = 6;
 
 // The scene's time line: the captain lifts the cup, and later the picture fades out.
 class TrophyTimeline : public Component {
@@ -68,6 +86,23 @@ void BuildConfetti(SceneObject& effect, int burst, float rate, float width) {
     paper.alphaOverLife = {{0.8f, 1}, {1, 0}};
     paper.playsOnEnable = true;
     effect.Add<ParticleSystem>(paper);
+}
+
+// A burst of gold glints, over in less than the half second its object lasts once fired.
+void BuildGlint(SceneObject& effect) {
+    ParticleSystem::Settings glints;
+    glints.burst = 70;
+    glints.lifetime = {0.2f, 0.45f};
+    glints.size = {0.1f, 0.2f};
+    glints.speed = {1.5f, 3.5f};
+    glints.spread = 180;
+    glints.area = {0.3f, 0.4f, 0.3f};
+    glints.colors = {kWhite, palette::kGold, kWhite};
+    glints.alphaOverLife = {{0.3f, 1}, {1, 0}};
+    glints.playsOnEnable = true;
+    effect.Add<ParticleSystem>(glints);
+    effect.Add<DestroyObj>();
+    effect.SetActive(false);
 }
 
 TweenAnimation& Pop(SceneObject& object, float delay) {
@@ -125,7 +160,75 @@ SceneObject& BuildCup(SceneObject& root, Vec3 at) {
     return cup;
 }
 
+// The cup comes in turning, and once the picture is covered it rises on out of sight while the
+// diamond closes.
+void FlyCup(SceneObject& transition, float phase) {
+    if (const TRWCamera* rig = CameraManager::Instance().currentCamera.Get()) {
+        transition.SetPosition(rig->Position());
+        transition.SetRotation(rig->Object().Rotation());
+    }
+    const float coming = Clamp01(phase / kCoveredAt);
+    const float going = Clamp01((phase - kCoveredAt) / (1 - kCoveredAt));
+    if (SceneObject* cup = transition.FindChild("cup")) {
+        const float ahead = Lerp(kCupFarthest, kCupNearest, Eased(Ease::OutQuad, coming));
+        cup->SetLocalPosition({0, -kCupDrop + kCupRiseAfter * Eased(Ease::InSine, going), ahead});
+        cup->SetLocalRotation(AngleAxis(360 * kCupTurns * phase, kUp));
+    }
+    if (SceneObject* diamond = transition.FindChild("Diamond")) {
+        const float open =
+            phase < kCoveredAt ? Eased(Ease::InSine, coming) : 1 - Eased(Ease::InSine, going);
+        diamond->SetLocalScale(Vec3(open, open, 1));
+    }
+}
+
+const AnimatorController& CupTransitionController() {
+    static const AnimatorController& controller = []() -> AnimatorController& {
+        static AnimatorController c("CupTransition");
+        c.State("Fly")
+            .Lasts(kFlightSeconds)
+            .Animate(FlyCup)
+            .Cue(0.01f, "OnStartCupTransition")
+            .Cue(kFlightSeconds * kCoveredAt, "OnCupFillScreen")
+            .Cue(kFlightSeconds, "OnCupTransitionEnd");
+        return c;
+    }();
+    return controller;
+}
+
 }  // namespace
+
+CupTransition& BuildCupTransition(InGameState_Script& inGame) {
+    SceneObject& holder = SceneObject::Create("CupTransitionHolder");
+    SceneObject& object = holder.CreateChild("CupTransition");
+    CupTransition& transition = object.Add<CupTransition>();
+    if (const TRWCamera* normal = CameraManager::Instance().cameraNormal.Get()) {
+        transition.camera = &normal->Object();
+    }
+    transition.transitionAudio = ClipOf(Sound::Wipe);
+    transition.EventFillScreen.Subscribe(&inGame, &InGameState_Script::OnTransitionCupFill);
+
+    SceneObject& diamond = object.CreateChild("Diamond", {0, 0, kDiamondAhead});
+    diamond.SetLocalRotation(AngleAxis(45, kForward));
+    MeshBuilder cover;
+    const float half = kDiamondSize / 2;
+    cover.Tint(palette::kPanel).Box(kZero, {kDiamondSize, kDiamondSize, 0.01f});
+    cover.Tint(palette::kGold).Box({0, half, -0.01f}, {kDiamondSize, 0.06f, 0.01f});
+    cover.Tint(palette::kGold).Box({0, -half, -0.01f}, {kDiamondSize, 0.06f, 0.01f});
+    cover.Tint(palette::kGold).Box({half, 0, -0.01f}, {0.06f, kDiamondSize, 0.01f});
+    cover.Tint(palette::kGold).Box({-half, 0, -0.01f}, {0.06f, kDiamondSize, 0.01f});
+    MaterialPtr flat = Material::Unlit(kWhite, nullptr, Blend::Alpha);
+    flat->order = 100;
+    AddMesh(diamond, cover.Build(), flat);
+    diamond.SetLocalScale(Vec3(0, 0, 1));
+    BuildCup(object, {0, 0, kCupFarthest}).Get<MeshRenderer>()->castsShadows = false;
+
+    Animator& flight = object.Add<Animator>(CupTransitionController());
+    flight.Listen("OnStartCupTransition", transition, &CupTransition::OnStartCupTransition);
+    flight.Listen("OnCupFillScreen", transition, &CupTransition::OnCupFillScreen);
+    flight.Listen("OnCupTransitionEnd", transition, &CupTransition::OnCupTransitionEnd);
+    holder.SetActive(false);
+    return transition;
+}
 
 CelebrationManager& BuildGoalCelebration() {
     SceneObject& object = SceneObject::Create("CelebrationManager");
@@ -170,11 +273,17 @@ void BuildTrophyScene() {
     }
     manager.positionsPlayersOnStand = BuildPodium(root);
     manager.playerAnimatorController = &LoadAnimatorController(kTrophyAnimator);
-    // On a plinth at the captain's left hand.
+    // It turns on a plinth at the captain's left hand until he takes it, and glints as he does.
     MeshBuilder plinth;
     plinth.Tint(kWhite).Box({0, 0.45f, 0}, {0.4f, 0.9f, 0.4f});
-    AddMesh(root.CreateChild("Plinth", kPlinth), plinth.Build(), Material::Lit(kWhite));
-    BuildCup(root, kPlinth + Vec3(0, 0.9f, 0));
+    SceneObject& stand = root.CreateChild("Plinth", kPlinth);
+    AddMesh(stand, plinth.Build(), Material::Lit(kWhite));
+    SceneObject& turntable = stand.CreateChild("Turntable", {0, 0.9f, 0});
+    turntable.Add<rotatetrophy>();
+    SceneObject& cup = BuildCup(turntable, kZero);
+    SceneObject& glint = cup.CreateChild("Glint", {0, 0.4f, 0});
+    BuildGlint(glint);
+    manager.confetti.emplace_back(&glint);
 
     for (float side : {-1.0f, 1.0f}) {
         SceneObject& effect = root.CreateChild("Confetti", {0, 14, side * 5});

@@ -466,6 +466,7 @@ void RegisterFigureTemplates() {
 }
 
 PlayerManager& AddPlayerManager() {
+    PlayerManager::furnish = FurnishPlayerManager;
     return SceneObject::Create("PlayerManager").Add<PlayerManager>();
 }
 

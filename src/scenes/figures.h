@@ -10,8 +10,9 @@ class PlayerManager;
 // Bodies, hair and beard, by address.
 void RegisterFigureTemplates();
 
-// Every scene that builds players or takes portraits needs one. One made on first use of
-// PlayerManager::Instance() is furnished the same way.
+// Every scene that builds players or takes portraits needs one. Once the scenes are registered or
+// one has been placed, one made on first use of PlayerManager::Instance() is furnished the same
+// way.
 PlayerManager& AddPlayerManager();
 // Gives a manager the game's parts: templates, curves, controllers, graphs and sounds.
 void FurnishPlayerManager(PlayerManager& manager);

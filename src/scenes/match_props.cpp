@@ -8,6 +8,8 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/painter.h"
 #include "engine/render/renderer.h"
+#include "players/animator_behaviours.h"
+#include "players/character_base.h"
 #include "presentation/goal_net.h"
 #include "presentation/props.h"
 #include "scenes/sounds.h"

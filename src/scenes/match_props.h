@@ -24,9 +24,7 @@ struct BallLook {
 // Gives a ball of radius 0.19 m its mesh, trail and shadow.
 BallLook DressBall(SceneObject& ball);
 
-// Templates.
-inline constexpr const char* kMudMark = "MudMark";        // made for the pool
-inline constexpr const char* kFakeShadow = "FakeShadow";  // a blob under a figure
+// The templates kMudMark and kFakeShadow, whose names the players know.
 void BuildMudMark(SceneObject& root);
 void BuildFakeShadow(SceneObject& root);
 // The dust of a sprint, blown along the object's forward direction; it does not play by itself.

@@ -66,8 +66,6 @@ SceneObject& SwitchMark(SceneObject& row, bool on) {
 
 }  // namespace
 
-Sprite Icon(std::string_view name) { return Sprite::Load(fmt::format("Ui/Icons/{}.png", name)); }
-
 ui::Image& Box(SceneObject& parent, std::string name, const ui::Layout& layout, Color color,
                float cornerRadius) {
     return AddImage(parent, std::move(name), layout, Form::Box, color, cornerRadius);

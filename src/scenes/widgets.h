@@ -8,10 +8,9 @@
 
 #include "engine/ui/ui.h"
 #include "foundations/fwd.h"
+#include "frontend/view_base.h"
 
 namespace game {
-
-class VIEWBase;
 
 namespace palette {
 constexpr Color kNight = Rgb(0x060D22);   // behind everything
@@ -38,17 +37,9 @@ constexpr float kCornerRadius = 14;
 constexpr float kControlHeight = 72;
 constexpr Vec2 kButtonSize{300, kControlHeight};
 
-constexpr const char* kMessagePopup = "General PopUp";
-constexpr const char* kQuestionPopup = "2 Buttons PopUp";
-
-// A root object with a canvas. From here on the two pop-ups can be fetched.
+// A root object with a canvas. From here on the two pop-ups (kMessagePopup and kQuestionPopup,
+// beside the screens' base) can be fetched.
 SceneObject& Canvas(std::string name, int order = 0);
-// Shows the one-button pop-up.
-void ShowMessage(std::string title, std::string message);
-
-// White, to be tinted: left right up down back play pause rewind ball trophy cone gear power chat
-// shirt table bracket fast whistle check cross plus star keyboard gamepad touch goal swap home.
-Sprite Icon(std::string_view name);
 
 // Graphics
 

@@ -104,12 +104,6 @@ SceneObject& Canvas(std::string name, int order) {
     return object;
 }
 
-void ShowMessage(std::string title, std::string message) {
-    ui::Popup& popup = ui::Popup::Get(kMessagePopup);
-    popup.SetTexts(std::move(title), std::move(message));
-    popup.Show();
-}
-
 ui::View& View(SceneObject& canvas, std::string name, std::string category) {
     ui::View& view = ui::AddElement(canvas, name).Add<ui::View>();
     view.name = std::move(name);

@@ -15,7 +15,7 @@ void LogoInit::OnStart() {
 
 void LogoInit::OnFinishedIntro() {
     constexpr float kFadeSeconds = 1;
-    animation->CrossFade("Idle", kFadeSeconds);
+    if (animation) animation->CrossFade("Idle", kFadeSeconds);
 }
 
 Routine SceneLoaderGame::ShowProgress(int index) {

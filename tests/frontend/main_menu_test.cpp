@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "driver/virtual_hands.h"
+#include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/platform/browser.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/view.h"
@@ -8,7 +10,9 @@
 #include "frontend/view_loading_match.h"
 #include "frontend/view_main_menu.h"
 #include "scenes/catalog.h"
+#include "startup/loading.h"
 #include "support/sandbox.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace game {
 namespace {
@@ -100,6 +104,31 @@ TEST_F(MainMenuScreen, ReachingTheMenuEndsTheTitlesFirstVisit) {
     GoTo("Main");
     EXPECT_FALSE(VIEW_MainLogo::isItJustExecuted);
     EXPECT_TRUE(VIEW_MainMenu::comesFromMainScene);
+}
+
+TEST_F(MainMenuScreen, TheTitleLogoComesInAndTheEndOfItsEntranceSettlesItIntoItsIdleLoop) {
+    SceneObject& logo = FindComponents<LogoInit>(/*includeInactive=*/true).front()->Object();
+    const Animator& animator = *logo.Get<Animator>();
+    EXPECT_TRUE(animator.IsInState("Intro"));
+    EXPECT_LT(logo.LocalScale().x, 1);
+    sandbox.Run(1.3f);
+    EXPECT_TRUE(animator.IsInState("Intro")) << "the entrance holds its last pose until its end";
+    sandbox.Run(0.5f);
+    EXPECT_TRUE(animator.IsInState("Idle"));
+    EXPECT_NEAR(logo.LocalScale().x, 1, 0.02f);
+    // The title screen's marker knows its view and the logo's animator.
+    const OnBoarding& marker = *logo.Get<OnBoarding>();
+    EXPECT_EQ(marker.view.Get(), logo.Parent()->Get<ui::View>());
+    EXPECT_EQ(marker.animator.Get(), &animator);
+}
+
+TEST_F(MainMenuScreen, TheQuitButtonQuitsTheGame) {
+    GoTo("Main");
+    ui::Button& quit = *FindObject("Quit")->Get<ui::Button>();
+    ASSERT_NE(quit.Object().Get<Quit>(), nullptr);
+    driver::ClickAt(ui::ScreenBoxOf(quit.Object()).Centre());
+    sandbox.Step(2);
+    EXPECT_TRUE(Input::QuitRequested());
 }
 
 }  // namespace

@@ -62,5 +62,28 @@ TEST(TrophyScene, TheCaptainHoldsTheStartOfTheLiftUntilItIsSignalled) {
     Communicator::currentCompetition = {};
 }
 
+TEST(TrophyScene, TheCupTurnsOnItsStandUntilTheCaptainTakesItAndGlintsForHalfASecondAsHeDoes) {
+    engine::Sandbox sandbox;
+    RegisterFigureTemplates();
+    BuildTrophyScene();
+    sandbox.Run(1);
+    SceneObject& cup = *FindObject("cup");
+    const Vec3 facing = cup.Forward();
+    sandbox.Run(0.5f);
+    EXPECT_NEAR(Angle(facing, cup.Forward()), 45, 2) << "a quarter turn a second, upright";
+    EXPECT_NEAR(cup.Up().y, 1, 1e-4f);
+
+    const Handle<SceneObject> glint(cup.FindChild("Glint"));
+    ASSERT_TRUE(glint);
+    EXPECT_FALSE(glint->IsActive());
+    const CelebrationSceneManager& scene = *FindComponent<CelebrationSceneManager>();
+    ASSERT_TRUE(sandbox.RunUntil([&] { return scene.playerCelebrator->trophyGrabbed; }, 15));
+    EXPECT_TRUE(glint && glint->IsActive());
+    const Quat inHand = cup.LocalRotation();
+    sandbox.Run(0.6f);
+    EXPECT_FALSE(glint);
+    EXPECT_LT(Angle(inHand, cup.LocalRotation()), 0.1f) << "in his hand it no longer turns";
+}
+
 }  // namespace
 }  // namespace game

@@ -1,10 +1,15 @@
 // The title, the main menu, the training menu and the settings.
+#include <cmath>
+
+#include "engine/animation/animator.h"
+#include "engine/scene/tween.h"
 #include "frontend/view_main_menu.h"
 #include "frontend/view_settings.h"
 #include "frontend/view_training.h"
 #include "scenes/menu/menu_screens.h"
 #include "startup/loading.h"
 #include "startup/options_manager.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace game {
 namespace menu {
@@ -16,6 +21,32 @@ using widgets::Keys;
 constexpr Vec2 kLogoSize{750, 300};
 constexpr Vec2 kPlaySize{360, 84};
 constexpr float kTileGap = 28;
+
+constexpr float kLogoEntrance = 1.4f;  // seconds
+constexpr float kLogoSmallest = 0.6f;  // of its size, as it comes in
+constexpr float kLogoBreath = 4;       // seconds
+constexpr float kLogoSwell = 0.015f;   // of its size
+
+// The logo grows in out of nothing with a little overshoot and then breathes slowly. The end of
+// its entrance tells LogoInit, which fades it into the breathing.
+const AnimatorController& LogoController() {
+    static const AnimatorController& controller = []() -> AnimatorController& {
+        static AnimatorController c("Logo");
+        c.State("Intro")
+            .Lasts(kLogoEntrance)
+            .Animate([](SceneObject& logo, float phase) {
+                const float grown = Eased(Ease::OutBack, phase);  // overshoots 1 a little
+                logo.SetLocalScale(Vec3(kLogoSmallest + (1 - kLogoSmallest) * grown));
+                if (auto* image = logo.Get<ui::Image>()) image->color.a = Clamp01(phase * 2.5f);
+            })
+            .Cue(kLogoEntrance, "OnFinishedIntro");
+        c.State("Idle").Lasts(kLogoBreath).Loops().Animate([](SceneObject& logo, float phase) {
+            logo.SetLocalScale(Vec3(1 + kLogoSwell * std::sin(2 * kPi * phase)));
+        });
+        return c;
+    }();
+    return controller;
+}
 
 // A card of the menu from `from` to `to` across its row, with the term's heading and detail.
 ui::Button& Card(SceneObject& row, const char* name, float from, float to, const std::string& term,
@@ -52,7 +83,10 @@ Title BuildTitle(SceneObject& canvas) {
     SceneObject& logo = widgets::Picture(object, "Logo", ui::Centred({0, 90}, kLogoSize),
                                          Sprite::Load("Ui/Logo.png"))
                             .Object();
-    logo.Add<LogoInit>();
+    Animator& entrance = logo.Add<Animator>(LogoController());
+    LogoInit& logoInit = logo.Add<LogoInit>();
+    entrance.Listen("OnFinishedIntro", logoInit, &LogoInit::OnFinishedIntro);
+    logo.Add<OnBoarding>();
     ui::Button& play = widgets::Button(object, "Play", ui::Centred({0, -130}, kPlaySize),
                                        T("Main Menu/Play"), "play");
     widgets::SelectionRing(play.Object());
@@ -95,6 +129,8 @@ MainMenu BuildMainMenu(SceneObject& canvas) {
     ui::Button& quit = widgets::Button(footer, "Quit", ui::At(ui::kRightSide, {}, {220, 72}),
                                        T("Main Menu/Quit"), "power");
     quit.onClick.Subscribe(&screen, &VIEW_MainMenu::ReleaseGame);
+    Quit& quitter = quit.Object().Add<Quit>();
+    quit.onClick.Subscribe(&quitter, &Quit::OnQuit);
     ui::Button& community =
         widgets::Button(footer, "Community", ui::At(ui::kRightSide, {-236, 0}, {300, 72}),
                         T("Main Menu/Community"), "chat");

@@ -1,4 +1,4 @@
-#include "devtools/older_menus.h"
+#include "scenes/older_menus.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -39,6 +39,7 @@ TEST_F(OlderMenusTest, EachTabBringsItsOwnPageAndComesToTheFront) {
     } pages[] = {{"Sliders", "OptionsInMainMenu"},
                  {"Pre-match", "PreMatchOptions"},
                  {"Team choice", "TeamChoice"},
+                 {"Loading", "SceneLoaderGame"},
                  {"Settings", "SettingsExtras"}};
     for (const auto& [tab, page] : pages) {
         SCOPED_TRACE(tab);
@@ -66,6 +67,16 @@ TEST_F(OlderMenusTest, TheCountriesSitOnTheGlobeAndTheFooterHasHiddenItself) {
             << country->Object().name;
     }
     EXPECT_FALSE(Screen().FindChild("SettingsExtras/Rows/FootMenu")->IsActiveSelf());
+}
+
+TEST_F(OlderMenusTest, TheLoadingPanelsButtonOpensTheMenusInPlaceOfTheGallery) {
+    Tabs().FindChild("Loading")->Require<ui::Button>().Click();
+    sandbox.Step();
+    SceneObject& page = *Screen().FindChild("SceneLoaderGame");
+    EXPECT_EQ(page.FindChild("Rows/Bar")->Get<ui::Image>()->fillAmount, 0) << "empty at the start";
+    page.FindChild("Rows/Open")->Require<ui::Button>().Click();
+    ASSERT_TRUE(sandbox.RunUntil([] { return Scenes::IsOpen("MainMenu"); }, 5));
+    EXPECT_FALSE(Scenes::IsOpen("OlderMenus"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-#include "devtools/older_menus.h"
+#include "scenes/older_menus.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/audio/audio.h"
@@ -10,6 +11,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "foundations/database.h"
 #include "foundations/helper.h"
 #include "frontend/menu_helpers.h"
@@ -17,6 +19,7 @@
 #include "frontend/view_settings.h"
 #include "input/menu_input.h"
 #include "scenes/widgets.h"
+#include "startup/loading.h"
 #include "startup/option_panels.h"
 
 namespace game {
@@ -36,6 +39,7 @@ constexpr float kTabStep = 164;  // less than a tab's width, so the one in front
 constexpr Vec2 kChoiceSize{120, 52};
 constexpr float kChoiceStep = 132;
 constexpr Vec2 kLampSize{14, 14};
+constexpr float kBarHeight = 24;
 
 // The settings sliders' ranges, and where they start.
 constexpr float kShortestMatch = 3;
@@ -255,6 +259,24 @@ SceneObject& PreMatch(SceneObject& parent) {
     return *rows.Parent();
 }
 
+// The older loading panel: its button opens the menus, and its bar fills as they load.
+SceneObject& Loading(SceneObject& parent) {
+    SceneObject& rows = Page(parent, "SceneLoaderGame", "Older loading panel");
+    SceneLoaderGame& loader = rows.Add<SceneLoaderGame>();
+    widgets::Caption(rows, "Bar Label", RowAt(0), "Loading the menus", 24, ui::Align::Left);
+    widgets::Box(rows, "Track", ui::TopBand(kRowStep, kBarHeight), palette::kNight, kBarHeight / 2);
+    loader.loadingBar = &widgets::Box(rows, "Bar", ui::TopBand(kRowStep, kBarHeight),
+                                      palette::kAccent, kBarHeight / 2);
+    ui::Button& open = widgets::Button(
+        rows, "Open", ui::At(ui::kBottomRight, {}, widgets::kButtonSize), "Open the menus");
+    // It loads by a scene's place in the game's list.
+    const auto& scenes = Scenes::All();
+    const auto menus = std::ranges::find(scenes, "MainMenu", &SceneDefinition::name);
+    const int index = static_cast<int>(menus - scenes.begin());
+    open.onClick.Subscribe(&loader, [&loader, index] { loader.LoadScene(index); });
+    return *rows.Parent();
+}
+
 // The older team choice: countries marked on a globe, and a club's card beside them.
 SceneObject& TeamChoice(SceneObject& parent, Camera& camera) {
     SceneObject& rows = Page(parent, "TeamChoice", "Older team choice");
@@ -353,12 +375,14 @@ void BuildOlderMenus() {
     widgets::Heading(screen, "Title", ui::At(ui::kTopLeft, {kPageLeft, -24}, {900, 40}),
                      "Older menu pieces", 40, ui::Align::Left);
 
-    const std::array<SceneObject*, 4> pages{&SettingsExtras(screen), &SliderOptions(screen),
-                                            &PreMatch(screen), &TeamChoice(screen, camera)};
-    const std::array<const char*, 4> names{"Settings", "Sliders", "Pre-match", "Team choice"};
+    const std::array<SceneObject*, 5> pages{&SettingsExtras(screen), &SliderOptions(screen),
+                                            &PreMatch(screen), &TeamChoice(screen, camera),
+                                            &Loading(screen)};
+    const std::array<const char*, 5> names{"Settings", "Sliders", "Pre-match", "Team choice",
+                                           "Loading"};
 
     SceneObject& bar =
-        ui::AddElement(screen, "Tabs", ui::At(ui::kTopLeft, {kPageLeft, -64}, {700, 48}));
+        ui::AddElement(screen, "Tabs", ui::At(ui::kTopLeft, {kPageLeft, -64}, {900, 48}));
     TabController& tabs = bar.Add<TabController>();
     tabs.tabCount = static_cast<int>(pages.size()) - 1;
     std::vector<ui::Button*> buttons;

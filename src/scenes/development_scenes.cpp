@@ -1,7 +1,9 @@
-#include "devtools/development_scenes.h"
+#include "scenes/development_scenes.h"
+
+#include <algorithm>
+#include <array>
 
 #include "devtools/debug_overlays.h"
-#include "devtools/older_menus.h"
 #include "devtools/result_simulator.h"
 #include "devtools/snapshot_manager.h"
 #include "devtools/test_rigs.h"
@@ -10,14 +12,19 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/statemachine/state_machine.h"
 #include "foundations/communicator.h"
 #include "foundations/globals.h"
 #include "match/in_game_state.h"
 #include "match/pitch_triggers.h"
 #include "players/player.h"
+#include "presentation/celebration.h"
+#include "presentation/transition.h"
+#include "scenes/celebrations.h"
 #include "scenes/figures.h"
 #include "scenes/match_props.h"
 #include "scenes/match_scene.h"
+#include "scenes/older_menus.h"
 #include "scenes/sounds.h"
 #include "team/keeper_practice.h"
 #include "team/sphere.h"
@@ -83,9 +90,40 @@ const std::vector<DevelopmentScene> kScenes{
     {"ShotLoop", "a shooter fires the ball at the goal every 6.3 seconds"},
     {"PenaltyLoop", "a shot from a spot near the penalty mark, and the scene again 6 seconds on"},
     {"Result", "the empty scene that the test scenes' result buttons open"},
+    {"CupWipe", "a match whose wipe is the older cup transition"},
     {"OlderMenus",
-     "the settings controls that keep nothing, the older option panels and team choice, the "
-     "soft-key footer, the tab bar and the turning boxes, on four tabs"},
+     "the settings controls that keep nothing, the older option panels, team choice and loading "
+     "panel, the soft-key footer, the tab bar and the turning boxes, on five tabs"},
+};
+
+// The states of the match's graphs that close the wipe.
+constexpr std::array kWipeStates{"Wipe",      "Replay Wipe", "End Replay",
+                                 "Pens Wipe", "Home Wipe",   "Away Wipe"};
+
+// Flies the cup wherever one of the match's graphs would close the wipe, of which the match has
+// none; the cup's filling the screen moves the graph on instead.
+class CupWipe : public Component {
+public:
+    Handle<CupTransition> cup;
+
+private:
+    void OnStart() override {
+        for (StateMachine* graph : Object().GetAll<StateMachine>()) {
+            graph->stateChanged.Subscribe(
+                this, std::function<void(std::string_view, std::string_view)>(
+                          [this](std::string_view, std::string_view entered) {
+                              if (std::ranges::find(kWipeStates, entered) != kWipeStates.end()) {
+                                  Fly();
+                              }
+                          }));
+        }
+    }
+
+    void Fly() {
+        if (!cup) return;
+        cup->Object().Parent()->SetActive(true);
+        cup->Object().Require<Animator>().Play("Fly", 0);
+    }
 };
 
 // Both sides play themselves, between the match loader's default clubs unless others are set.
@@ -133,6 +171,14 @@ void BuildResultMatch() {
     tools.Add<ResultSimulator>();
     tools.CreateChild("WinButton").Add<WinButton>();
     tools.CreateChild("LoseButton").Add<LoseButton>();
+}
+
+void BuildCupWipe() {
+    BuildDevelopmentMatch();
+    InGameState_Script& match = *FindComponent<InGameState_Script>();
+    Destroy(&match.transition->Object());
+    match.transition = nullptr;
+    match.Object().Add<CupWipe>().cup = &BuildCupTransition(match);
 }
 
 void BuildShootOutTest() {
@@ -265,6 +311,7 @@ void RegisterDevelopmentScenes() {
         {"ShotLoop", BuildShotLoop},
         {"PenaltyLoop", BuildPenaltyLoop},
         {"Result", BuildResultScene},
+        {"CupWipe", BuildCupWipe},
         {"OlderMenus", BuildOlderMenus},
     };
     for (const auto& [name, build] : builders) Scenes::Register({std::string(name), build});

@@ -1,4 +1,4 @@
-#include "devtools/development_scenes.h"
+#include "scenes/development_scenes.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -18,6 +18,7 @@
 #include "match/in_game_state.h"
 #include "match/scorer_time_hud.h"
 #include "players/player.h"
+#include "presentation/celebration.h"
 #include "scenes/catalog.h"
 #include "startup/remote_config_game.h"
 #include "support/sandbox.h"
@@ -121,6 +122,23 @@ TEST(FrameTime, SitsInABandAlongTheBottomAndReadsInMillisecondsAndFrames) {
     EXPECT_EQ(display.Text(1920, 1080), "16.0 ms (62 fps) | 1920x1080");
     display.modo = "soak";
     EXPECT_EQ(display.Text(1280, 720), "16.0 ms (62 fps) | modo: soak | 1280x720");
+}
+
+TEST_F(SceneTest, TheCupCoversTheWipeAndItsFillingThePictureMovesTheMatchOn) {
+    Open("CupWipe");
+    sandbox.Step(2);
+    InGameState_Script& match = *Match();
+    EXPECT_FALSE(match.transition) << "the match has no wipe of its own";
+    const CupTransition& cup = *FindComponents<CupTransition>(/*includeInactive=*/true).front();
+    EXPECT_TRUE(cup.camera) << "it plays its sound on the normal rig";
+    ASSERT_TRUE(sandbox.RunUntil([&] { return match.IsState("Wipe"); }, kLongestLoad));
+    sandbox.Step();
+    EXPECT_TRUE(cup.Object().IsActive());
+    ASSERT_TRUE(sandbox.RunUntil([&] { return !match.IsState("Wipe"); }, 3));
+    EXPECT_TRUE(match.IsState("Prepare"));
+    EXPECT_TRUE(cup.Object().IsActive()) << "the match moves on under the cover";
+    EXPECT_TRUE(sandbox.RunUntil([&] { return !cup.Object().IsActive(); }, 2));
+    EXPECT_THAT(sandbox.TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(SceneTest, TheShootOutRigTakesTheMatchTo119MinutesOfExtraTime) {
