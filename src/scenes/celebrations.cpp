@@ -30,19 +30,29 @@ constexpr Vec3 kPlinth{0.75f, 0, 0.45f};
 constexpr float kFadeAt = 10;
 constexpr const char* kStandInWinners = "International/Argentina";
 
-// The scene's time line: the captain lifts the cup, and later the picture fades out.
+// The scene's time line: the captain lifts the cup, and later the picture fades out. From its
+// start to the fade it is a cinematic.
 class TrophyTimeline : public Component {
 public:
     Handle<CelebrationSceneManager> manager;
+    Handle<CinematicManager> cinematic;
 
 private:
     void OnStart() override { StartRoutine(Run()); }
+    // Left in the middle, it must not leave the next match's players standing still.
+    void OnDisable() override { SetCinematic(false); }
 
     Routine Run() {
+        SetCinematic(true);
         co_await Seconds(kRaiseAt);
         if (manager) manager->SignalRaiseTrophy();
         co_await Seconds(kFadeAt - kRaiseAt);
+        SetCinematic(false);
         if (manager) manager->FadeOut();
+    }
+
+    void SetCinematic(bool isCinematic) {
+        if (cinematic) cinematic->SetCinematicMode(isCinematic);
     }
 };
 
@@ -202,7 +212,9 @@ void BuildTrophyScene() {
     manager.canvasCongratulations = &message;
     manager.fadeImage = &widgets::Cover(canvas, "Fade", 0);
     manager.sceneLoader = &director.Add<ui::SceneLoader>("MainMenu");
-    director.Add<TrophyTimeline>().manager = &manager;
+    TrophyTimeline& timeline = director.Add<TrophyTimeline>();
+    timeline.manager = &manager;
+    timeline.cinematic = &director.Add<CinematicManager>();
 }
 
 }  // namespace game
