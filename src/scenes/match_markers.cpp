@@ -15,8 +15,8 @@ constexpr Vec2 kMarkCentre{kMarkSize / 2.0f};
 // Navy under the white lines keeps them apart from the pitch's own paint.
 const Color kEdge = WithAlpha(palette::kOnAccent, 0.7f);
 
-// Seen from the normal camera a ring this wide is as tall on the screen as a player's legs.
-constexpr Vec2 kLandingSize{2.4f, 2.4f};
+// Seen from the normal camera a ring this wide reads at a glance once it has shrunk onto its spot.
+constexpr Vec2 kLandingSize{2.0f, 2.0f};
 constexpr Vec2 kAimSize{2.4f, 2.4f};
 
 constexpr int kPointerSize = 32;
