@@ -14,10 +14,11 @@ namespace {
 constexpr std::string_view kFolder = "Snapshots/";
 constexpr std::string_view kExitEvent = "ExitSnapshot";
 constexpr std::size_t kLongestName = 32;
-constexpr gui::Rect kPanel{8, 8, 260, 120};
+constexpr gui::Rect kPanel{8, 8, 260, 160};
 constexpr gui::Rect kNameField{16, 40, 200, 28};
 constexpr gui::Rect kSaveButton{16, 76, 96, 32};
 constexpr gui::Rect kLoadButton{120, 76, 96, 32};
+constexpr gui::Rect kPlayOnButton{16, 116, 200, 32};
 
 std::string Describe(const ILoadSaveSnapshot& implementer) {
     if (const auto* component = dynamic_cast<const Component*>(&implementer)) {
@@ -72,6 +73,7 @@ void SnapshotPanel::OnGUI() {
     gui::TextField(kNameField, snapshotName, kLongestName);
     if (gui::Button(kSaveButton, "Save")) Attempt(&SnapshotManager::SaveSnapshot);
     if (gui::Button(kLoadButton, "Load")) Attempt(&SnapshotManager::LoadSnapshot);
+    if (gui::Button(kPlayOnButton, "Play on")) SnapshotManager::Instance().OnNormalClick();
 }
 
 void SnapshotPanel::Attempt(void (SnapshotManager::*operation)(const std::string&)) {

@@ -49,8 +49,8 @@ private:
     void OnStart() override;
 };
 
-// The debug screen of the snapshot scenes: a name, and buttons that save and load under it. A
-// failed load is logged and leaves the match running.
+// The debug screen of the snapshot scenes: a name, buttons that save and load under it, and one
+// that plays on from a loaded situation. A failed load is logged and leaves the match running.
 class SnapshotPanel : public Component {
 public:
     std::string snapshotName = "situation";

@@ -164,6 +164,11 @@ void testPlayerMovement::OnCreate() {
     if (std::ranges::find(players, Handle<Player_Script>(own)) == players.end()) {
         players.emplace_back(own);
     }
+    Animator* animator = Object().Get<Animator>();
+    if (!animator || !animator->controller()) return;
+    hurried = std::make_unique<AnimatorController>(*animator->controller());
+    hurried->Floats({"hurry"});
+    animator->SetController(*hurried);
 }
 
 void testPlayerMovement::OnUpdate() {

@@ -3,6 +3,8 @@
 // player to try movement with, a side kept out of the way, and two result buttons.
 #pragma once
 
+#include <memory>
+
 #include "engine/animation/animator_controller.h"
 #include "engine/audio/audio.h"
 #include "foundations/fwd.h"
@@ -59,7 +61,8 @@ private:
     Routine JumpToLastMinute();
 };
 
-// Joins its own player to the home side and keeps him in a hurry.
+// Joins its own player to the home side and keeps him in a hurry. His animator is given a copy of
+// its controller that has the "hurry" parameter, which a match's men do without.
 class testPlayerMovement : public Component {
 public:
     Handle<InGameState_Script> inGame;
@@ -67,6 +70,8 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+
+    std::unique_ptr<AnimatorController> hurried;
 };
 
 // Keeps the outfield players below it far away, so that only the keeper is in the game.

@@ -54,7 +54,7 @@ private:
     void OnCreate() override;
 };
 
-// On the view that waits for the walk-out: runs the intro's camera work while that view is up.
+// On the view that waits while a match loads: shows what belongs to the wait while that view is up.
 class WaitCamera : public Component {
 public:
     Handle<SceneObject> timeLineStuff;

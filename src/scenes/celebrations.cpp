@@ -48,19 +48,29 @@ constexpr float kCupTurns = 2;
 constexpr float kDiamondAhead = 2.6f;
 constexpr float kDiamondSize = 6;
 
-// The scene's time line: the captain lifts the cup, and later the picture fades out.
+// The scene's time line: the captain lifts the cup, and later the picture fades out. From its
+// start to the fade it is a cinematic.
 class TrophyTimeline : public Component {
 public:
     Handle<CelebrationSceneManager> manager;
+    Handle<CinematicManager> cinematic;
 
 private:
     void OnStart() override { StartRoutine(Run()); }
+    // Left in the middle, it must not leave the next match's players standing still.
+    void OnDisable() override { SetCinematic(false); }
 
     Routine Run() {
+        SetCinematic(true);
         co_await Seconds(kRaiseAt);
         if (manager) manager->SignalRaiseTrophy();
         co_await Seconds(kFadeAt - kRaiseAt);
+        SetCinematic(false);
         if (manager) manager->FadeOut();
+    }
+
+    void SetCinematic(bool isCinematic) {
+        if (cinematic) cinematic->SetCinematicMode(isCinematic);
     }
 };
 
@@ -311,7 +321,9 @@ void BuildTrophyScene() {
     manager.canvasCongratulations = &message;
     manager.fadeImage = &widgets::Cover(canvas, "Fade", 0);
     manager.sceneLoader = &director.Add<ui::SceneLoader>("MainMenu");
-    director.Add<TrophyTimeline>().manager = &manager;
+    TrophyTimeline& timeline = director.Add<TrophyTimeline>();
+    timeline.manager = &manager;
+    timeline.cinematic = &director.Add<CinematicManager>();
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/statemachine/state_machine.h"
+#include "engine/statemachine/graph.h"
 #include "foundations/communicator.h"
 #include "foundations/globals.h"
 #include "match/in_game_state.h"
@@ -160,9 +161,18 @@ void BuildDebugMatch() {
 void BuildSnapshotMatch() {
     BuildDevelopmentMatch();
     SceneObject& tools = SceneObject::Create("SnapshotManager");
-    tools.Add<SnapshotManager>();
+    SnapshotManager& snapshots = tools.Add<SnapshotManager>();
     tools.Add<SnapshotPanel>();
     tools.Add<FPSDisplay>();
+    // Here the match is only the ground for a situation to come back to: it does not wait for the
+    // loading cover to fade before the walk-out.
+    for (StateMachine* graph : FindObject("Controller")->GetAll<StateMachine>()) {
+        if (graph->Name() != "FSM") continue;
+        Graph<SnapshotManager>(*graph, snapshots)
+            .State("Fade")
+            .OnEnter(&SnapshotManager::CHECK_IF_NEED_SKIP)
+            .On("Continue", "Intro");
+    }
 }
 
 void BuildResultMatch() {

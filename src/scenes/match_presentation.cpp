@@ -628,6 +628,18 @@ TouchPadButtons BuildTouchPad(SceneObject& canvas) {
     return {pass, shoot, sprint};
 }
 
+// Where a camera can stand around the ground: the gantry, the tunnel and high behind each goal.
+void BuildCameraSpots() {
+    constexpr Vec3 kBehindGoal{0, 12, 70};
+    SceneObject& spots = SceneObject::Create("CameraSpots");
+    spots.CreateChild("Gantry", kTvPlace);
+    spots.CreateChild("Tunnel", kIdlePlace);
+    spots.CreateChild("BehindNorthGoal", kBehindGoal);
+    spots.CreateChild("BehindSouthGoal", kBehindGoal * Vec3(1, 1, -1));
+    // It knows the spots below it from the moment it is made.
+    spots.Add<StopCamerasManager>();
+}
+
 }  // namespace
 
 CameraManager& AddCameras(InGameState_Script* inGame) {
@@ -667,6 +679,10 @@ void AddMatchPresentation(InGameState_Script& inGame,
     addScoreboard({play, shootOut});
 
     CANVAS_InGame& hud = canvas.Add<CANVAS_InGame>();
+    canvas.Add<BarManager>();
+    SceneObject& hudChanges = canvas.CreateChild("HudChanges");
+    hudChanges.Add<AudioSource>();
+    hudChanges.Add<SwitchHUDChangesInGame>();
     BuildRadar(play, inGame);
     BuildPlayerPanel(play, true);
     BuildPlayerPanel(play, false);
@@ -720,6 +736,7 @@ void AddMatchPresentation(InGameState_Script& inGame,
         if (match && match->sceneLoader) match->sceneLoader->LoadSceneAsync();
     }));
 
+    BuildCameraSpots();
     SceneObject& managers = SceneObject::Create("PresentationManagers");
     managers.Add<LabelHeadManager>().inGame = &inGame;
     managers.Add<InputManagerCorvin>().inGame = &inGame;

@@ -22,6 +22,7 @@
 #include "presentation/stadium.h"
 #include "scenes/figures.h"
 #include "scenes/loaders.h"
+#include "scenes/match_markers.h"
 #include "scenes/match_presentation.h"
 #include "scenes/match_props.h"
 #include "scenes/referee_close_up.h"
@@ -360,6 +361,10 @@ void BuildController(SceneObject& object, InGameState_Script& inGame, const Matc
     // No fixed replay cameras turn with the ends: the replay looks through the match's own rigs,
     // which follow play wherever it goes.
     inGame.sceneLoader = &object.Add<ui::SceneLoader>("MainMenu");
+
+    BuildBallMarkers(inGame);
+    BuildPassMarker(inGame);
+    inGame.cursorTexture = MenuPointer();
 
     SceneObject& arrow = SceneObject::Create("ArrowSelector");
     arrow.Add<ArrowSelector>().inGame = &inGame;

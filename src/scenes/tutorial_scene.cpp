@@ -19,6 +19,7 @@
 #include "presentation/goal_net.h"
 #include "presentation/non_walkable_manager.h"
 #include "scenes/figures.h"
+#include "scenes/match_markers.h"
 #include "scenes/match_presentation.h"
 #include "scenes/match_props.h"
 #include "scenes/match_scene.h"
@@ -412,6 +413,7 @@ void BuildTutorialScene() {
     manager.success = ClipOf(Sound::TutorialSuccess);
     manager.fail = ClipOf(Sound::TutorialFail);
     const TutorialInterface ui = BuildInterface(manager);
+    BuildPassMarker(manager);
 
     SceneObject& welcome = controller.CreateChild("Init");
     welcome.Add<Init_Tutorial>();

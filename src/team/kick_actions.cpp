@@ -45,6 +45,7 @@ constexpr float kGentlestPass = 0.25f;
 constexpr float kMarkerAlpha = 0.25f;
 constexpr float kMarkerFirstScale = 0.75f;
 constexpr float kMarkerSeconds = 1.0f;
+constexpr float kMarkerOverGrass = 0.03f;
 
 constexpr float kPeriodToWait = 5.0f;  // for a pass that does not come
 constexpr float kCheckPointReached = 0.5f;
@@ -164,7 +165,8 @@ void Preparing_Pass::ShowAimMarker(Vec3 point) {
     SceneObject* marker = manager ? manager->posFloorSelector.Get() : nullptr;
     if (!marker) return;
     marker->SetActive(true);
-    marker->SetPosition(point);
+    // Level with the grass it would flicker in and out of it.
+    marker->SetPosition(point + kUp * kMarkerOverGrass);
     SpriteRenderer* sprite = marker->Get<SpriteRenderer>();
     if (!sprite) return;
     Handle<SpriteRenderer> shown = sprite;

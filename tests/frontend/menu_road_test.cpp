@@ -10,6 +10,7 @@
 #include "frontend/competition_manager.h"
 #include "frontend/view_choose_side.h"
 #include "frontend/view_main_menu.h"
+#include "presentation/camera_manager.h"
 #include "scenes/catalog.h"
 #include "support/sandbox.h"
 
@@ -278,6 +279,27 @@ TEST_F(MenuRoad, TheTrainingRoadsLeadToTheirMatches) {
     EXPECT_EQ(match.typeSubCompetition, TypeSubCompetition::FREEGAME);
     EXPECT_TRUE(match.localTeam.ends_with(".bytes")) << match.localTeam;
     EXPECT_TRUE(match.isVisitCPU);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The tip on the loading screen is there while the match loads, and goes with the screen.
+TEST_F(MenuRoad, TheLoadingScreenShowsItsTipOnlyWhileItWaits) {
+    OpenMenus();
+    const auto waits = FindComponents<WaitCamera>(/*includeInactive=*/true);
+    ASSERT_EQ(waits.size(), 1u);
+    const Handle<SceneObject> tip = waits.front()->timeLineStuff;
+    ASSERT_TRUE(tip);
+    Graph()->GoTo("Loading");
+    ASSERT_TRUE(ReachNode("Loading"));
+    EXPECT_TRUE(tip->IsActive());
+    Graph()->GoTo("Main");
+    ASSERT_TRUE(ReachNode("Main"));
+    EXPECT_FALSE(tip->IsActiveSelf());
 }
 
 }  // namespace

@@ -85,5 +85,28 @@ TEST(TrophyScene, TheCupTurnsOnItsStandUntilTheCaptainTakesItAndGlintsForHalfASe
     EXPECT_LT(Angle(inHand, cup.LocalRotation()), 0.1f) << "in his hand it no longer turns";
 }
 
+// The trophy scene's time line is a cinematic from its start to the fade, and one left half way
+// through leaves no cinematic behind for the next match.
+TEST(TrophyScene, IsACinematicUntilItFadesOrIsLeft) {
+    RegisterFigureTemplates();
+    Communicator::currentCompetition.competitionName = "Spain";
+    Communicator::currentCompetition.namePlayerTeam = "Barcelona";
+    for (const bool leftHalfWay : {false, true}) {
+        SCOPED_TRACE(leftHalfWay ? "left half way" : "watched to the end");
+        {
+            engine::Sandbox sandbox;
+            BuildTrophyScene();
+            sandbox.Run(1);
+            EXPECT_TRUE(Communicator::gameOptions.IsInCinematic);
+            if (!leftHalfWay) {
+                sandbox.Run(9.5f);
+                EXPECT_FALSE(Communicator::gameOptions.IsInCinematic);
+            }
+        }
+        EXPECT_FALSE(Communicator::gameOptions.IsInCinematic);
+    }
+    Communicator::currentCompetition = {};
+}
+
 }  // namespace
 }  // namespace game

@@ -8,10 +8,14 @@
 
 #include "devtools/debug_overlays.h"
 #include "devtools/test_rigs.h"
+#include "driver/virtual_hands.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/statemachine/state_machine.h"
 #include "engine/ui/immediate_gui.h"
 #include "foundations/communicator.h"
 #include "foundations/globals.h"
@@ -77,6 +81,7 @@ namespace game {
 namespace {
 
 constexpr float kSettle = 0.5f;
+constexpr Vec2 kPlayOnButton{116, 132};  // on the snapshot panel, from the top left corner
 
 bool Shows(std::string_view text) {
     const auto& texts = gui::LastFrameTexts();
@@ -168,6 +173,37 @@ TEST_F(SceneTest, TheMovementRigLeavesTheAwaySideOnlyItsKeeper) {
     }
     const auto& home = Match()->local->arrayPlayers;
     EXPECT_EQ(std::ranges::count(home, home[9]), 1) << "the hurried player is in his side once";
+}
+
+TEST_F(SceneTest, TheMovementRigKeepsItsManInAHurry) {
+    Open("MovementTest");
+    ASSERT_TRUE(RunUntilLoaded());
+    sandbox.Run(kSettle);
+    const Player_Script& hurried = *Match()->local->arrayPlayers[9];
+    const Animator* animator = hurried.Object().Get<Animator>();
+    ASSERT_TRUE(animator);
+    EXPECT_EQ(animator->GetFloat("hurry"), 1);
+}
+
+// The snapshot scene goes on to the walk-out without waiting for the loading cover, and its panel
+// plays on from wherever the match graph waits for a "Continue".
+TEST_F(SceneTest, TheSnapshotSceneSkipsTheLoadingWaitAndItsPanelPlaysOn) {
+    Open("SnapshotMatch");
+    ASSERT_TRUE(
+        sandbox.RunUntil([this] { return Match() && Match()->IsState("Fade"); }, kLongestLoad));
+    sandbox.Step(2);
+    EXPECT_FALSE(Match()->IsState("Fade"));
+    EXPECT_FALSE(Match()->hasFadeAbleToHide);
+
+    Match()->fsm->ForceState("Half Screen");
+    const Vec2 playOn{kPlayOnButton.x, Screen::Height() - kPlayOnButton.y};
+    driver::MoveMouse(playOn);
+    sandbox.Step(2);
+    for (const bool held : {true, false}) {
+        driver::SetMouseButton(MouseButton::Left, held, playOn);
+        sandbox.Step(2);
+    }
+    EXPECT_FALSE(Match()->IsState("Half Screen")) << "the panel's button left the match waiting";
 }
 
 TEST_F(SceneTest, TheKeeperFacesTheSameShotAtTopSpeedEveryEightSeconds) {

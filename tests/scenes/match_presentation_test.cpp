@@ -11,6 +11,7 @@
 #include "players/player.h"
 #include "presentation/camera_manager.h"
 #include "presentation/camera_rigs.h"
+#include "presentation/canvas_in_game.h"
 #include "support/match_fixture.h"
 #include "team/sphere.h"
 #include "team/team.h"
@@ -116,6 +117,38 @@ TEST(TouchPad, TheStickKnobFollowsTheThumb) {
         match.Step(3);
         EXPECT_LT(glm::length(knobFromRing()), 1.0f);
     }
+}
+
+// A camera sent to stand near a point goes to the nearest of the ground's spots.
+TEST(CameraSpots, TheNearestToAPointIsTheSpotOnItsSideOfTheGround) {
+    const struct {
+        Vec3 near;
+        const char* spot;
+    } cases[] = {
+        {{0, 0, 58}, "BehindNorthGoal"},
+        {{5, 0, -58}, "BehindSouthGoal"},
+        {{45, 10, 10}, "Gantry"},
+        {{18, 0, 2}, "Tunnel"},
+    };
+    MatchFixture match;
+    StopCamerasManager& spots = StopCamerasManager::Instance();
+    for (const auto& [near, spot] : cases) {
+        const SceneObject* nearest = spots.GetClosestTransform(near);
+        ASSERT_TRUE(nearest);
+        EXPECT_EQ(nearest->name, spot) << testing::PrintToString(near);
+    }
+}
+
+// The interface's holders: one keeps both sides as they are loaded, the other its own sound.
+TEST(MatchHud, TheBarsKeepBothSidesAndTheSwitchHasItsSound) {
+    MatchFixture match;
+    const auto* bars = FindComponent<BarManager>();
+    ASSERT_TRUE(bars);
+    EXPECT_EQ(bars->localTeam.Get(), &match.Home());
+    EXPECT_EQ(bars->visitTeam.Get(), &match.Away());
+    const auto* switcher = FindComponent<SwitchHUDChangesInGame>();
+    ASSERT_TRUE(switcher);
+    EXPECT_TRUE(switcher->audioSource);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "driver/virtual_hands.h"
 #include "engine/input/input.h"
@@ -20,6 +21,7 @@
 #include "foundations/communicator.h"
 #include "foundations/event_manager_in_game.h"
 #include "input/input_player_view.h"
+#include "match/in_game_state.h"
 #include "match/pitch_triggers.h"
 #include "players/player.h"
 #include "presentation/camera_manager.h"
@@ -234,6 +236,37 @@ TEST(PassDrill, APassCountsWhenAimedWithinTwentyMetresOfTheReceiver) {
     EXPECT_EQ(Step(), TUTORIAL_STEP::PASSING_BALL);
     tutorial.Run(0.2f);
     EXPECT_EQ(Step(), TUTORIAL_STEP::SHOOTING_BALL);
+}
+
+// At a foul restart the pupil sees where his pass is aimed: a mark fades in on the grass there,
+// and out again.
+TEST(PassDrill, AtAFoulRestartAMarkShowsWhereThePassIsAimed) {
+    struct FoulRestart {
+        FoulRestart() { InGameState_Script::isInFault = true; }
+        ~FoulRestart() { InGameState_Script::isInFault = false; }
+    };
+    TutorialFixture tutorial(TUTORIAL_STEP::PASSING_BALL);
+    const std::unique_ptr<VirtualHands> hands = VirtualHands::On(HandsOn::Keyboard);
+    tutorial.Open();
+    tutorial.StartDrill("LEARN TO PASSING BALL");
+    const Handle<SceneObject> mark = tutorial.Manager().posFloorSelector;
+    ASSERT_TRUE(mark);
+    EXPECT_FALSE(mark->IsActiveSelf());
+    const SpriteRenderer& sprite = *Handle<SpriteRenderer>(mark->Get<SpriteRenderer>());
+
+    std::optional<Vec3> aim;
+    EventManagerInGame::OnPassPositionResult.Subscribe(mark.Get(), [&](Vec3 at) { aim = at; });
+    const FoulRestart restart;
+    Player_Script* receiver = TutorialManager::playersTutorial.at(1);
+    ASSERT_TRUE(Kick(tutorial, *hands, PadControl::Action1, receiver->Position()));
+    ASSERT_TRUE(tutorial.sandbox.RunUntil([&] { return aim.has_value(); }, 2));
+    tutorial.Run(0.5f);
+    EXPECT_TRUE(mark->IsActiveSelf());
+    EXPECT_LT(FlatDistance(mark->Position(), *aim), 1.0f);
+    EXPECT_GT(sprite.color.a, 0.2f);
+    Picture("pass-aim-mark");
+    tutorial.Run(2);
+    EXPECT_LT(sprite.color.a, 0.05f);
 }
 
 // The drill's side makes the receiver its man when he takes a pass; the panel still names the

@@ -6,6 +6,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "foundations/communicator.h"
@@ -15,6 +16,7 @@
 #include "presentation/camera_manager.h"
 #include "presentation/goal_net.h"
 #include "team/goal_keeper.h"
+#include "team/sphere.h"
 
 namespace tour {
 namespace {
@@ -41,6 +43,8 @@ constexpr float kMomentLasts = 0.5f;
 constexpr float kRigSettles = 1.5f;
 // Half way into his dive a keeper is at full stretch.
 constexpr float kFullStretch = 0.35f;
+// Coming down from this high, a lofted ball is well on its way to its marker.
+constexpr float kLoftedHeight = 3;
 
 float Now() { return Time::UnscaledNow(); }
 
@@ -96,6 +100,7 @@ void MatchPictures::Watch(const game::InGameState_Script& match, bool cameraIsFr
         if (IsDue("pass", lastPass, kBallInFlight)) Take("pass");
         if (IsDue("shot", lastShot, kShotInFlight)) Take("shot");
         if (!WasTaken("keeper-dive") && IsAKeeperDiving()) Take("keeper-dive");
+        if (!WasTaken("lofted-ball") && IsALoftedBallComingDown(match)) Take("lofted-ball");
     }
     // A goal's net swings from the moment the ball is in the goal mouth.
     const bool netSwings = std::ranges::any_of(FindComponents<game::NetCloth>(),
@@ -168,6 +173,12 @@ bool MatchPictures::IsAKeeperDiving() const {
         return animator && animator->IsInState(game::kDiveState) &&
                animator->currentState().normalizedTime >= kFullStretch;
     });
+}
+
+bool MatchPictures::IsALoftedBallComingDown(const game::InGameState_Script& match) const {
+    const game::Renderer* ring = match.ballFloorSelector.Get();
+    return ring && ring->IsEnabled() && match.sphere && game::Sphere::isGoingDown &&
+           match.sphere->Position().y > kLoftedHeight;
 }
 
 }  // namespace tour

@@ -1,7 +1,8 @@
 // Keeps a picture of each of the match's moments that a store page would show: the walk-out, the
 // kick-off, open play under each camera and at each quality level, a pass, a shot, a keeper's dive,
-// the net bulging, the goal, its replay, and the breaks. It watches the match's graph and notice
-// board, and asks for each picture once, at the moment it is worth taking.
+// a lofted ball over its landing marker, the net bulging, the goal, its replay, and the breaks. It
+// watches the match's graph and notice board, and asks for each picture once, at the moment it is
+// worth taking.
 #pragma once
 
 #include <functional>
@@ -46,6 +47,7 @@ private:
     void ShowEachRig(const game::InGameState_Script& match, bool cameraIsFree);
     void ShowEachLook(const game::InGameState_Script& match, bool cameraIsFree);
     bool IsAKeeperDiving() const;
+    bool IsALoftedBallComingDown(const game::InGameState_Script& match) const;
 
     TakePicture take;
     std::vector<std::string> taken;

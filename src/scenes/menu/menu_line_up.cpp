@@ -5,6 +5,7 @@
 #include "frontend/view_loading_match.h"
 #include "frontend/view_outfit.h"
 #include "frontend/view_pre_field.h"
+#include "presentation/camera_manager.h"
 #include "presentation/tips.h"
 #include "scenes/menu/menu_screens.h"
 #include "startup/loading.h"
@@ -296,6 +297,8 @@ VIEW_LoadingMatch& BuildLoading(SceneObject& canvas) {
         tips.tipTerms.push_back(term);
         tips.tipSrpites.push_back(widgets::Icon(icon));
     }
+    // The tip is there to be read while the match loads, and only then.
+    frame.object.Add<WaitCamera>().timeLineStuff = &tipCard;
 
     SceneObject& controls =
         widgets::Panel(sheet, "Controls", ui::At(ui::kTopRight, {}, {560, 360})).Object();
