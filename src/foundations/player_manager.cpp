@@ -1,7 +1,9 @@
 #include "foundations/player_manager.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -316,12 +318,13 @@ void PlayerManager::DressKeeper(const Team* team, const std::vector<Color>& kit,
                                 std::vector<MaterialPtr> materials) {
     if (!team) return;
     if (team->isLocal) {
-        homeKeeper = DressedKeeper{kit, std::move(materials)};
+        if (!homeKeepers || homeKeepers->kit != kit) homeKeepers = HomeKeepers{kit, {}};
+        std::ranges::move(materials, std::back_inserter(homeKeepers->materials));
         return;
     }
-    if (!homeKeeper) return;
-    const auto [home, away] = KeeperColours(homeKeeper->kit, kit);
-    PaintKeeper(homeKeeper->materials, home);
+    if (!homeKeepers) return;
+    const auto [home, away] = KeeperColours(homeKeepers->kit, kit);
+    PaintKeeper(homeKeepers->materials, home);
     PaintKeeper(materials, away);
 }
 
