@@ -54,10 +54,10 @@ constexpr std::string_view kShowsNumber = "Boolean_6B2C52C";
 constexpr std::string_view kSkinColour = "Color_7B7FAE87";
 constexpr std::string_view kHairColour = "Color_2C37EF80";
 constexpr std::string_view kNumberCell = "Vector2_CA4EA8D0";
-// Keepers' colours, none of them a usual outfield one.
+// Keepers' colours, none of them a usual outfield one, nor the lime that marks a person's man.
 constexpr std::array<Color, 7> kKeeperColours{{
     {1, 0, 0, 1},              // red
-    {0.45f, 0.85f, 0.1f, 1},   // lime
+    {0.55f, 0.58f, 0.62f, 1},  // grey
     {0.98f, 0.82f, 0.05f, 1},  // yellow
     {1, 0.45f, 0.05f, 1},      // orange
     {0.55f, 0.2f, 0.8f, 1},    // purple
