@@ -73,9 +73,9 @@ bool AllBothFalse() {
 }  // namespace
 
 void ShirtPreview::Dress(const TexturePtr& pattern, const std::array<Color, 4>& kitColors) {
-    colors = kitColors;
+    trim = kitColors[1];
     if (!pattern) {
-        cloth = Texture::FromImage(Image(1, 1, colors[0]));
+        cloth = Texture::FromImage(Image(1, 1, kitColors[0]));
         return;
     }
     // As the kit's shader mixes them.
@@ -83,7 +83,7 @@ void ShirtPreview::Dress(const TexturePtr& pattern, const std::array<Color, 4>& 
     Image woven(mask.Width(), mask.Height());
     for (int y = 0; y < mask.Height(); ++y) {
         for (int x = 0; x < mask.Width(); ++x) {
-            woven.Set(x, y, WithAlpha(Lerp(colors[0], colors[1], mask.Get(x, y).r), 1));
+            woven.Set(x, y, WithAlpha(Lerp(kitColors[0], kitColors[1], mask.Get(x, y).r), 1));
         }
     }
     cloth = Texture::FromImage(std::move(woven));
@@ -93,7 +93,7 @@ void ShirtPreview::Paint(const ui::Brush& brush) const {
     if (!cloth) return;
     const float side = std::min(brush.size.x, brush.size.y);
     const Color tint = brush.tint * WithAlpha(kWhite, Clamp01(fade));
-    const Color trim = colors[1] * tint;
+    const Color trimmed = trim * tint;
 
     brush.list.Glow(Vec2(-0.32f, -0.30f) * side, Vec2(0.32f, 0.52f) * side, side * 0.06f,
                     WithAlpha(kBlack, 0.35f * tint.a), side * 0.04f);
@@ -113,7 +113,6 @@ void ShirtPreview::Paint(const ui::Brush& brush) const {
         // Corners: shoulder top, armpit, cuff underneath, cuff on top (mirrored on his left).
         const Vec2 shoulderTop = at[0], armpit = isHisRight ? at[1] : at[3];
         const Vec2 cuffTop = isHisRight ? at[3] : at[1], cuffUnder = at[2];
-
         const float v0 = 1 - kSleevesFrom, v1 = 1 - kCuffV;
         const float cuffV = Lerp(v0, v1, 1 - kCuff);
         ClothQuad(brush.list, cloth,
@@ -124,7 +123,7 @@ void ShirtPreview::Paint(const ui::Brush& brush) const {
                   tint, top, bottom);
         const Vec2 cuff[] = {Lerp(shoulderTop, cuffTop, 1 - kCuff), cuffTop, cuffUnder,
                              Lerp(armpit, cuffUnder, 1 - kCuff)};
-        brush.list.ConvexPolygon(cuff, trim);
+        brush.list.ConvexPolygon(cuff, trimmed);
     };
     sleeve(kLeftSleeve, true);
     sleeve(kRightSleeve, false);
@@ -134,7 +133,7 @@ void ShirtPreview::Paint(const ui::Brush& brush) const {
               {Vec2(kRightSideU, 1 - kTorsoTop), Vec2(kLeftSideU, 1 - kTorsoTop),
                Vec2(kLeftSideU, 1), Vec2(kRightSideU, 1)},
               tint, top, bottom);
-    brush.list.ConvexPolygon(Scaled(kCollar, side), trim);
+    brush.list.ConvexPolygon(Scaled(kCollar, side), trimmed);
 }
 
 void VIEW_Outfit::OnCreate() {

@@ -21,13 +21,12 @@ public:
 
     // `pattern` is the mask of one of the kit patterns, red where the second colour shows.
     void Dress(const TexturePtr& pattern, const std::array<Color, 4>& kitColors);
-    const std::array<Color, 4>& Colors() const { return colors; }
 
     void Paint(const ui::Brush& brush) const override;
 
 private:
-    std::array<Color, 4> colors{kWhite, kWhite, kWhite, kWhite};
     TexturePtr cloth;
+    Color trim = kWhite;  // of the collar and the cuffs
 };
 
 class VIEW_Outfit : public VIEWBase {

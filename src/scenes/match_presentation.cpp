@@ -224,6 +224,7 @@ private:
             if (body && body->material) {
                 dot.color = WithAlpha(body->material->GetColor(kShirtColour), dot.color.a);
             }
+            if (dots[i]->FindChild("Rim")) continue;
             widgets::Outline(*dots[i], "Rim", ui::Fill(-kRim),
                              side->isHuman ? palette::kAccent : WithAlpha(palette::kNight, 0.8f),
                              side->isHuman ? kRim : kRim / 2, kDot);
