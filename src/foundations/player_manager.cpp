@@ -1,7 +1,9 @@
 #include "foundations/player_manager.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -51,10 +53,10 @@ constexpr std::string_view kShowsNumber = "Boolean_6B2C52C";
 constexpr std::string_view kSkinColour = "Color_7B7FAE87";
 constexpr std::string_view kHairColour = "Color_2C37EF80";
 constexpr std::string_view kNumberCell = "Vector2_CA4EA8D0";
-// Keepers' colours, none of them a usual outfield one.
+// Keepers' colours, none of them a usual outfield one, nor the lime that marks a person's man.
 constexpr std::array<Color, 7> kKeeperColours{{
     {1, 0, 0, 1},              // red
-    {0.45f, 0.85f, 0.1f, 1},   // lime
+    {0.55f, 0.58f, 0.62f, 1},  // grey
     {0.98f, 0.82f, 0.05f, 1},  // yellow
     {1, 0.45f, 0.05f, 1},      // orange
     {0.55f, 0.2f, 0.8f, 1},    // purple
@@ -315,12 +317,13 @@ void PlayerManager::DressKeeper(const Team* team, const std::vector<Color>& kit,
                                 std::vector<MaterialPtr> materials) {
     if (!team) return;
     if (team->isLocal) {
-        homeKeeper = DressedKeeper{kit, std::move(materials)};
+        if (!homeKeepers || homeKeepers->kit != kit) homeKeepers = HomeKeepers{kit, {}};
+        std::ranges::move(materials, std::back_inserter(homeKeepers->materials));
         return;
     }
-    if (!homeKeeper) return;
-    const auto [home, away] = KeeperColours(homeKeeper->kit, kit);
-    PaintKeeper(homeKeeper->materials, home);
+    if (!homeKeepers) return;
+    const auto [home, away] = KeeperColours(homeKeepers->kit, kit);
+    PaintKeeper(homeKeepers->materials, home);
     PaintKeeper(materials, away);
 }
 

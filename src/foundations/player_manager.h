@@ -77,15 +77,16 @@ private:
     // `hair` is a place in typeHairs, or -1 for none.
     void AddHairAndBeard(Player_Script& built, int hair, bool hasBeard,
                          const MaterialPtr& kit) const;
-    // The away keeper's colour is chosen with the home keeper's, who may change his then.
+    // The away keepers' colour is chosen with the home keepers', who may all change theirs then.
     void DressKeeper(const Team* team, const std::vector<Color>& kit,
                      std::vector<MaterialPtr> materials);
 
-    struct DressedKeeper {
-        std::vector<Color> kit;  // of his side
+    // Every home keeper built so far, the one in goal and those on the bench.
+    struct HomeKeepers {
+        std::vector<Color> kit;  // of their side
         std::vector<MaterialPtr> materials;
     };
-    std::optional<DressedKeeper> homeKeeper;
+    std::optional<HomeKeepers> homeKeepers;
 
     // In the order of the records' values.
     std::vector<Template> typeBodies, typeHairs, typeBeards;

@@ -19,12 +19,21 @@ constexpr Color kShadow{0.78f, 0.8f, 0.86f, 1};
 constexpr Color kRim{0.92f, 0.94f, 1, 0.9f};
 constexpr float kRimWidth = 0.025f;  // of the shirt's box
 
-// The shirt in a box of 1 by 1 from its centre, y down: body, then sleeves.
+// The shirt in a box of 1 by 1 from its centre, y down: body, then sleeves from the shoulder to the
+// cuff.
 constexpr Vec2 kBody[] = {{-0.30f, -0.34f}, {0.30f, -0.34f}, {0.30f, 0.46f}, {-0.30f, 0.46f}};
 constexpr Vec2 kLeftSleeve[] = {
     {-0.30f, -0.34f}, {-0.30f, -0.06f}, {-0.46f, 0.02f}, {-0.50f, -0.22f}};
 constexpr Vec2 kRightSleeve[] = {{0.30f, -0.34f}, {0.50f, -0.22f}, {0.46f, 0.02f}, {0.30f, -0.06f}};
 constexpr Vec2 kCollar[] = {{-0.12f, -0.36f}, {0.12f, -0.36f}, {0.0f, -0.24f}};
+constexpr float kCuff = 0.12f;  // of the sleeve's length
+
+// Where the shirt's texture lies on him, as the figures' shirts take it: the torso in the lower
+// three quarters, u round him from the middle of his back by way of his right side, and the sleeves
+// in the strip at the top. Seen from the front, his right side is on the left.
+constexpr float kTorsoTop = 0.75f, kSleevesFrom = 0.8f;
+constexpr float kRightSideU = 0.25f, kLeftSideU = 0.75f;
+constexpr float kCuffV = 0.995f;  // just inside the strip, clear of its edge
 
 std::vector<Vec2> Scaled(std::span<const Vec2> corners, float side) {
     std::vector<Vec2> scaled;
@@ -40,6 +49,22 @@ std::vector<Vec2> Widened(std::vector<Vec2> corners, float by) {
     return corners;
 }
 
+// Lit from above, like everything on the menus: `height` is 0 at the collar and 1 at the waist.
+Color Lit(Color tint, float height) { return tint * Lerp(kWhite, kShadow, Clamp01(height)); }
+
+// A quad of the cloth: corners in order, with the texture's coordinates (from its top left) of
+// each.
+void ClothQuad(DrawList& list, const TexturePtr& cloth, const std::array<Vec2, 4>& corners,
+               const std::array<Vec2, 4>& uvs, Color tint, float top, float bottom) {
+    std::array<DrawList::Point, 4> points;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const float height = (corners[i].y - top) / (bottom - top);
+        points[i] = {corners[i], uvs[i], Pixel::From(Lit(tint, height))};
+    }
+    constexpr std::uint32_t kOrder[] = {0, 1, 2, 0, 2, 3};
+    list.Triangles(cloth, points, kOrder);
+}
+
 bool AllBothFalse() {
     const InformationMatch& match = Communicator::match;
     return match.isLocalCPU && match.isVisitCPU;
@@ -47,18 +72,31 @@ bool AllBothFalse() {
 
 }  // namespace
 
+void ShirtPreview::Dress(const TexturePtr& pattern, const std::array<Color, 4>& kitColors) {
+    trim = kitColors[1];
+    if (!pattern) {
+        cloth = Texture::FromImage(Image(1, 1, kitColors[0]));
+        return;
+    }
+    // As the kit's shader mixes them.
+    const Image& mask = pattern->Pixels();
+    Image woven(mask.Width(), mask.Height());
+    for (int y = 0; y < mask.Height(); ++y) {
+        for (int x = 0; x < mask.Width(); ++x) {
+            woven.Set(x, y, WithAlpha(Lerp(kitColors[0], kitColors[1], mask.Get(x, y).r), 1));
+        }
+    }
+    cloth = Texture::FromImage(std::move(woven));
+}
+
 void ShirtPreview::Paint(const ui::Brush& brush) const {
+    if (!cloth) return;
     const float side = std::min(brush.size.x, brush.size.y);
     const Color tint = brush.tint * WithAlpha(kWhite, Clamp01(fade));
-    const Color base = colors[0] * tint;
-    const Color second = colors[1] * tint;
-    const Color trim = colors[2] * tint;
-    const Color detail = colors[3] * tint;
+    const Color trimmed = trim * tint;
 
     brush.list.Glow(Vec2(-0.32f, -0.30f) * side, Vec2(0.32f, 0.52f) * side, side * 0.06f,
                     WithAlpha(kBlack, 0.35f * tint.a), side * 0.04f);
-    // Lit from above, like everything on the menus.
-    const auto shaded = [](Color color) { return Shade::Vertical(color, color * kShadow); };
     const Vec2 bodyMin = kBody[0] * side;
     const Vec2 bodyMax = kBody[2] * side;
     const float rim = side * kRimWidth;
@@ -66,51 +104,36 @@ void ShirtPreview::Paint(const ui::Brush& brush) const {
     brush.list.ConvexPolygon(Widened(Scaled(kLeftSleeve, side), rim), rimColor);
     brush.list.ConvexPolygon(Widened(Scaled(kRightSleeve, side), rim), rimColor);
     brush.list.Box(bodyMin - rim, bodyMax + rim, rimColor, side * 0.03f + rim);
-    brush.list.ConvexPolygon(Scaled(kLeftSleeve, side), shaded(trim));
-    brush.list.ConvexPolygon(Scaled(kRightSleeve, side), shaded(trim));
-    brush.list.Box(bodyMin, bodyMax, shaded(base), side * 0.03f);
 
-    // Each pattern lays the second colour over the first.
-    const Vec2 span = bodyMax - bodyMin;
-    switch (pattern) {
-        case EEquipment::A: break;
-        case EEquipment::B:  // stripes
-            for (int i = 1; i < 6; i += 2) {
-                const float x0 = bodyMin.x + span.x * i / 6;
-                brush.list.Box({x0, bodyMin.y}, {x0 + span.x / 6, bodyMax.y}, second);
-            }
-            break;
-        case EEquipment::C:  // hoops
-            for (int i = 1; i < 7; i += 2) {
-                const float y0 = bodyMin.y + span.y * i / 7;
-                brush.list.Box({bodyMin.x, y0}, {bodyMax.x, y0 + span.y / 7}, second);
-            }
-            break;
-        case EEquipment::D:  // halves
-            brush.list.Box({0, bodyMin.y}, bodyMax, second);
-            break;
-        case EEquipment::E: {  // sash
-            const Vec2 sash[] = {{bodyMin.x, bodyMin.y},
-                                 {bodyMin.x + span.x * 0.3f, bodyMin.y},
-                                 {bodyMax.x, bodyMax.y - span.y * 0.25f},
-                                 {bodyMax.x, bodyMax.y},
-                                 {bodyMax.x - span.x * 0.3f, bodyMax.y}};
-            brush.list.ConvexPolygon(sash, second);
-            break;
-        }
-        case EEquipment::F:  // a band across the chest
-            brush.list.Box({bodyMin.x, bodyMin.y + span.y * 0.22f},
-                           {bodyMax.x, bodyMin.y + span.y * 0.42f}, second);
-            break;
-        case EEquipment::G:  // pinstripes
-            for (int i = 1; i < 10; ++i) {
-                const float x = bodyMin.x + span.x * i / 10;
-                brush.list.Line({x, bodyMin.y}, {x, bodyMax.y}, side * 0.012f, second);
-            }
-            break;
-    }
-    brush.list.ConvexPolygon(Scaled(kCollar, side), detail);
-    brush.list.Box({bodyMin.x, bodyMax.y - side * 0.04f}, bodyMax, detail, side * 0.02f);
+    // The sleeves run from the shoulder (their first two corners) to the cuff, and round the arm
+    // across.
+    const float top = bodyMin.y, bottom = bodyMax.y;
+    const auto sleeve = [&](std::span<const Vec2> shape, bool isHisRight) {
+        const std::vector<Vec2> at = Scaled(shape, side);
+        // Corners: shoulder top, armpit, cuff underneath, cuff on top (mirrored on his left).
+        const Vec2 shoulderTop = at[0], armpit = isHisRight ? at[1] : at[3];
+        const Vec2 cuffTop = isHisRight ? at[3] : at[1], cuffUnder = at[2];
+        const float v0 = 1 - kSleevesFrom, v1 = 1 - kCuffV;
+        const float cuffV = Lerp(v0, v1, 1 - kCuff);
+        ClothQuad(brush.list, cloth,
+                  {shoulderTop, Lerp(shoulderTop, cuffTop, 1 - kCuff),
+                   Lerp(armpit, cuffUnder, 1 - kCuff), armpit},
+                  {Vec2(kRightSideU, v0), Vec2(kRightSideU, cuffV), Vec2(kLeftSideU, cuffV),
+                   Vec2(kLeftSideU, v0)},
+                  tint, top, bottom);
+        const Vec2 cuff[] = {Lerp(shoulderTop, cuffTop, 1 - kCuff), cuffTop, cuffUnder,
+                             Lerp(armpit, cuffUnder, 1 - kCuff)};
+        brush.list.ConvexPolygon(cuff, trimmed);
+    };
+    sleeve(kLeftSleeve, true);
+    sleeve(kRightSleeve, false);
+
+    ClothQuad(brush.list, cloth,
+              {bodyMin, Vec2(bodyMax.x, bodyMin.y), bodyMax, Vec2(bodyMin.x, bodyMax.y)},
+              {Vec2(kRightSideU, 1 - kTorsoTop), Vec2(kLeftSideU, 1 - kTorsoTop),
+               Vec2(kLeftSideU, 1), Vec2(kRightSideU, 1)},
+              tint, top, bottom);
+    brush.list.ConvexPolygon(Scaled(kCollar, side), trimmed);
 }
 
 void VIEW_Outfit::OnCreate() {
@@ -198,10 +221,11 @@ void VIEW_Outfit::SetEquipment(ShirtPreview& mesh, const std::string& competitio
     const TeamData club = Helper::LoadTeamData(competition, team);
     const Equipment_Specs& kit = first ? club.localEquipment : club.visitEquipment;
     const int pattern = static_cast<int>(kit.equipmentTemplate);
-    mesh.pattern = pattern >= 0 && pattern < kPatterns ? kit.equipmentTemplate : EEquipment::A;
-    for (size_t i = 0; i < mesh.colors.size(); ++i) {
-        mesh.colors[i] = i < kit.colors.size() ? kit.colors[i] : kWhite;
+    std::array<Color, 4> colors;
+    for (size_t i = 0; i < colors.size(); ++i) {
+        colors[i] = i < kit.colors.size() ? kit.colors[i] : kWhite;
     }
+    mesh.Dress(equipmentTextures[pattern >= 0 && pattern < kPatterns ? pattern : 0], colors);
 }
 
 }  // namespace game

@@ -13,14 +13,20 @@ namespace game {
 
 struct TeamData;
 
-// A shirt in a kit's pattern and four colours, drawn flat.
+// A shirt drawn flat from the front as the match dresses the players in it: its cloth is the kit
+// pattern's mask in the kit's first two colours, and the collar and cuffs are in the second.
 class ShirtPreview : public ui::Graphic {
 public:
-    EEquipment pattern = EEquipment::A;
-    std::array<Color, 4> colors{kWhite, kWhite, kWhite, kWhite};
     float fade = 1;  // 0 hidden, 1 shown
 
+    // `pattern` is the mask of one of the kit patterns, red where the second colour shows.
+    void Dress(const TexturePtr& pattern, const std::array<Color, 4>& kitColors);
+
     void Paint(const ui::Brush& brush) const override;
+
+private:
+    TexturePtr cloth;
+    Color trim = kWhite;  // of the collar and the cuffs
 };
 
 class VIEW_Outfit : public VIEWBase {

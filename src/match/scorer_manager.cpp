@@ -26,12 +26,6 @@ constexpr Vec3 kClockFolded{1, 0, 1};
 constexpr Vec3 kNamesFolded{0, 1.5f, 1.5f};
 constexpr Vec3 kShieldFolded{3, 3, 3};
 
-// Where a fold leaves them, ready for the next unfold.
-constexpr Vec3 kPanelRest{0.66f, 0.66f, 0.66f};
-constexpr Vec3 kClockRest{1, 1, 1};
-constexpr Vec3 kNamesRest{1.51f, 1.51f, 1.51f};
-constexpr Vec3 kShieldRest{1, 1, 1};
-
 // A text squeezed to less than this share of its height across, or the other way, is faded out
 // altogether: half-squeezed letters of the names and the score would run into each other.
 constexpr float kSqueezeHidden = 0.4f;

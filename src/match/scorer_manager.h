@@ -11,6 +11,13 @@ class ScorerManager : public Singleton<ScorerManager>, public ILoadSaveSnapshot 
 public:
     enum class STATE_SCORE_HUD { CLOSED, OPEN, OPENING, CLOSING };
 
+    // Where a fold leaves the parts of the board, ready for the next unfold. The scene lays the
+    // board out in this pose, so that every unfold opens it the same.
+    static constexpr Vec3 kPanelRest{0.66f, 0.66f, 0.66f};
+    static constexpr Vec3 kClockRest{1, 1, 1};
+    static constexpr Vec3 kNamesRest{1.51f, 1.51f, 1.51f};
+    static constexpr Vec3 kShieldRest{1, 1, 1};
+
     // Without the goals of a shoot-out.
     int score_local = 0;
     int score_visiting = 0;

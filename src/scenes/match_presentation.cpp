@@ -15,6 +15,7 @@
 #include "engine/ui/terms.h"
 #include "engine/ui/view.h"
 #include "foundations/communicator.h"
+#include "foundations/event_manager_in_game.h"
 #include "frontend/break_screens.h"
 #include "frontend/view_pause.h"
 #include "input/input_manager_corvin.h"
@@ -23,6 +24,7 @@
 #include "match/arrow_selector.h"
 #include "match/in_game_state.h"
 #include "players/animator_behaviours.h"
+#include "players/player.h"
 #include "presentation/attack_hint.h"
 #include "presentation/camera_manager.h"
 #include "presentation/canvas_in_game.h"
@@ -34,6 +36,7 @@
 #include "scenes/celebrations.h"
 #include "scenes/sounds.h"
 #include "scenes/widgets.h"
+#include "team/team.h"
 
 namespace game {
 namespace {
@@ -55,8 +58,10 @@ constexpr float kWipeSeconds = 1;
 constexpr float kWipeReach = 4;        // m either side of the camera's line of sight
 constexpr float kWipeDistance = 1.5f;  // from the camera, for which the panel is sized
 
-constexpr Vec2 kRadarSize{184, 128};  // the pitch's map, which the radar sizes, and a rim
+constexpr Vec2 kRadarSize{184, 128};  // about the pitch's map, which the radar sizes
+constexpr float kRadarRim = 8;        // of the card round the map
 constexpr float kDot = 12;
+constexpr std::string_view kShirtColour = "Color_16C4EE0E";  // of the kit's material
 constexpr float kKnobSize = 96;  // of the touch stick's knob, inside its ring of 220
 constexpr int kDotsASide = 11;
 constexpr Vec2 kPanelSize{340, 86};
@@ -186,11 +191,52 @@ Transition& BuildWipe(InGameState_Script& inGame) {
     return transition;
 }
 
-// One dot a player, in his side's colour, over a small drawing of the pitch.
+// Dresses the radar's dots as the players are dressed, once the match is loaded: each dot in its
+// player's shirt, and ringed in the marker's lime on a person's side, so that the dots tell the
+// sides apart as the pitch does and show at a glance which are one's own.
+class RadarKits : public Component {
+public:
+    Handle<Radar> radar;
+
+private:
+    static constexpr float kRim = 2.5f;
+
+    // From the start, as the radar listens: everything may be loaded before the interface is first
+    // enabled.
+    void OnCreate() override {
+        EventManagerInGame::OnAllLoadActionsFinish.Subscribe(this, &RadarKits::Dress);
+    }
+    void OnDestroy() override { EventManagerInGame::OnAllLoadActionsFinish.Unsubscribe(this); }
+
+    void Dress() {
+        if (!radar || !radar->inGame) return;
+        DressSide(radar->inGame->local, radar->players1);
+        DressSide(radar->inGame->visit, radar->players2);
+    }
+
+    static void DressSide(const Team* side, const std::vector<Handle<SceneObject>>& dots) {
+        if (!side) return;
+        for (size_t i = 0; i < side->arrayPlayers.size() && i < dots.size(); ++i) {
+            const Player_Script* player = side->arrayPlayers[i].Get();
+            const auto* body =
+                player ? player->Object().GetInChildren<SkinnedMeshRenderer>() : nullptr;
+            ui::Image& dot = dots[i]->Require<ui::Image>();
+            if (body && body->material) {
+                dot.color = WithAlpha(body->material->GetColor(kShirtColour), dot.color.a);
+            }
+            if (dots[i]->FindChild("Rim")) continue;
+            widgets::Outline(*dots[i], "Rim", ui::Fill(-kRim),
+                             side->isHuman ? palette::kAccent : WithAlpha(palette::kNight, 0.8f),
+                             side->isHuman ? kRim : kRim / 2, kDot);
+        }
+    }
+};
+
+// One dot a player over a small drawing of the pitch, on a card that the drawing sizes.
 Radar& BuildRadar(SceneObject& play, InGameState_Script& inGame) {
     SceneObject& frame = ui::AddElement(play, "Radar", ui::At(ui::kBottom, {0, kGap}, kRadarSize));
-    widgets::Box(frame, "Back", ui::Fill(), Color(0.04f, 0.08f, 0.2f, 0.6f), 8);
     SceneObject& pitch = ui::AddElement(frame, "Pitch", ui::Centred({0, 0}, {0, 0}));
+    widgets::Box(pitch, "Back", ui::Fill(-kRadarRim), Color(0.04f, 0.08f, 0.2f, 0.6f), 8);
     widgets::Box(pitch, "Grass", ui::Fill(), Color(0.2f, 0.45f, 0.2f, 0.45f));
     widgets::Outline(pitch, "Lines", ui::Fill(), Color(1, 1, 1, 0.55f), 2);
     widgets::Box(pitch, "Halfway", ui::Between({0.5f, 0}, {0.5f, 1}), Color(1, 1, 1, 0.55f))
@@ -201,6 +247,7 @@ Radar& BuildRadar(SceneObject& play, InGameState_Script& inGame) {
     Radar& radar = frame.Add<Radar>();
     radar.inGame = &inGame;
     radar.pitch = pitch.Get<ui::Element>();
+    // Until the sides are dressed, the dots are in the colours of the menus' home and away.
     const auto dots = [&](const char* name, Color colour, std::vector<Handle<SceneObject>>& list) {
         for (int i = 0; i < kDotsASide; ++i) {
             ui::Image& dot =
@@ -211,6 +258,7 @@ Radar& BuildRadar(SceneObject& play, InGameState_Script& inGame) {
     dots("Home", palette::kHome, radar.players1);
     dots("Away", palette::kAway, radar.players2);
     radar.ball = &widgets::Box(pitch, "Ball", ui::Centred({0, 0}, {8, 8}), kWhite, 8).Object();
+    frame.Add<RadarKits>().radar = &radar;
     inGame.radar = &radar;
     return radar;
 }
@@ -265,35 +313,45 @@ void BuildAttackHint(SceneObject& parent, InGameState_Script& inGame, bool isLoc
     hint.label->hasShadow = true;
 }
 
-// The marker over the controlled player, with his name, his ring and his stick arrow.
-RotateSelector& BuildMarker(SceneObject& canvas, bool isLocal, bool second) {
-    const Color colour = isLocal ? (second ? palette::kGold : palette::kAccent) : palette::kAway;
+// The marker over the controlled player, with his name, his ring and his stick arrow. A person's
+// marker looks the same on either side, in the lime the tutorial shows, or gold for a second person
+// on the side; the computer's is smaller and pale, so that a glance finds one's own man.
+RotateSelector& BuildMarker(SceneObject& canvas, bool isLocal, bool second, bool isPersons) {
+    const Color colour = !isPersons ? WithAlpha(palette::kMuted, 0.75f)
+                         : second   ? palette::kGold
+                                    : palette::kAccent;
+    const float size = isPersons ? 1 : 0.7f;
+    const float ringWidth = isPersons ? 1.25f : 1.12f;  // its outer over its inner radius
     SceneObject& marker = SceneObject::Create(isLocal ? "SelectorLocal" : "SelectorVisit");
     RotateSelector& selector = marker.Add<RotateSelector>();
     selector.isLocalTeam = isLocal;
     selector.isSecondHumanInSameTeam = second;
 
     MeshBuilder triangle;
-    triangle.Tint(colour).Triangle({-0.22f, 0.3f, 0}, {0.22f, 0.3f, 0}, {0, 0, 0});
-    MaterialPtr bright = Material::Unlit();
+    triangle.Tint(colour).Triangle(Vec3(-0.22f, 0.3f, 0) * size, Vec3(0.22f, 0.3f, 0) * size,
+                                   {0, 0, 0});
+    MaterialPtr bright = Material::Unlit(kWhite, nullptr, Blend::Alpha);
     bright->doubleSided = true;
     selector.rendr_triangle = &AddMesh(marker.CreateChild("Triangle"), triangle.Build(), bright);
 
     SceneObject& name = marker.CreateChild("Name", {0, -0.25f, 0});
     WorldText& text = name.Add<WorldText>();
-    text.size = 0.28f;
+    text.size = 0.28f * size;
     text.outline = Rgb(0x0A1430, 0.85f);
+    if (!isPersons) text.color = WithAlpha(kWhite, 0.8f);
     name.SetLocalRotation(AngleAxis(180, kUp));
 
     MaterialPtr ground = Material::Unlit(kWhite, nullptr, Blend::Alpha);
     ground->doubleSided = true;
     SceneObject& ring = SceneObject::Create("FloorCircle");
     MeshBuilder circle;
+    const float inner = 0.55f * (isPersons ? 1 : 0.85f);
+    const Color ringColour = WithAlpha(colour, isPersons ? 0.8f : 0.5f);
     for (int i = 0; i < 24; ++i) {
         const float a = glm::radians(15.0f * i), b = glm::radians(15.0f * (i + 1));
-        const Vec3 inA{std::sin(a) * 0.55f, std::cos(a) * 0.55f, 0}, outA = inA * 1.25f;
-        const Vec3 inB{std::sin(b) * 0.55f, std::cos(b) * 0.55f, 0}, outB = inB * 1.25f;
-        circle.Tint(Color(colour.r, colour.g, colour.b, 0.8f)).Quad(inA, outA, outB, inB);
+        const Vec3 inA{std::sin(a) * inner, std::cos(a) * inner, 0}, outA = inA * ringWidth;
+        const Vec3 inB{std::sin(b) * inner, std::cos(b) * inner, 0}, outB = inB * ringWidth;
+        circle.Tint(ringColour).Quad(inA, outA, outB, inB);
     }
     // The ring is turned to lie flat, which points its own -z up.
     AddMesh(ring.CreateChild("Circle", {0, 0, -kRingOverGrass}), circle.Build(), ground);
@@ -301,13 +359,13 @@ RotateSelector& BuildMarker(SceneObject& canvas, bool isLocal, bool second) {
 
     SceneObject& arrow = SceneObject::Create("Direction");
     MeshBuilder pointer;
-    pointer.Tint(Color(colour.r, colour.g, colour.b, 0.7f))
+    pointer.Tint(WithAlpha(colour, 0.7f))
         .Triangle({-0.25f, 0.02f, 0.9f}, {0, 0.02f, 1.5f}, {0.25f, 0.02f, 0.9f});
     AddMesh(arrow, pointer.Build(), ground);
     selector.rendr_direction = &arrow;
 
     ui::Image& edge =
-        widgets::Picture(canvas, "OffScreen", ui::At(ui::kBottomLeft, {0, 0}, {40, 40}),
+        widgets::Picture(canvas, "OffScreen", ui::At(ui::kBottomLeft, {0, 0}, Vec2(40 * size)),
                          widgets::Icon("right"), colour);
     selector.canvasimage = &edge;
     return selector;
@@ -342,10 +400,12 @@ void DressAimingArrow(ArrowSelector& selector) {
     };
 }
 
+// Who plays each side is known when the match scene is built.
 void BuildMarkers(SceneObject& canvas, InGameState_Script& inGame) {
+    const InformationMatch& match = Communicator::match;
     for (int second = 0; second < 2; ++second) {
-        inGame.localSelectors[second] = &BuildMarker(canvas, true, second == 1);
-        inGame.visitSelectors[second] = &BuildMarker(canvas, false, second == 1);
+        inGame.localSelectors[second] = &BuildMarker(canvas, true, second == 1, !match.isLocalCPU);
+        inGame.visitSelectors[second] = &BuildMarker(canvas, false, second == 1, !match.isVisitCPU);
     }
 }
 
@@ -747,7 +807,7 @@ void AddMatchPresentation(InGameState_Script& inGame,
 TutorialPresentation AddTutorialPresentation(SceneObject& canvas) {
     CameraManager& cameras = AddCameras(nullptr);
     cameras.uiCanvas = canvas.Get<ui::Canvas>();
-    BuildMarker(canvas, true, false);
+    BuildMarker(canvas, true, false, true);
     SceneObject::Create("ReplayManager").Add<ReplayManager>();
     SceneObject::Create("InputManagerCorvin").Add<InputManagerCorvin>();
     InputPlayerView& view = BuildPlayerPanel(canvas, true);

@@ -283,20 +283,26 @@ void BuildReferee(InGameState_Script& inGame) {
 }
 
 // The board at the top of the screen, between the two players' panels: shields, abbreviations,
-// score, and the clock hanging under it.
+// score, and the clock hanging under it. It is laid out in the pose in which a fold leaves it, the
+// panel shrunk and the names grown on it, so that every unfold opens it alike: the sizes below are
+// those on the screen, and what lies on the panel is drawn larger by as much as the panel shrinks.
 void BuildScoreboard(SceneObject& hud, InGameState_Script& inGame) {
     constexpr Vec2 kBoardSize{420, 56};
     constexpr float kBoardFromTop = 16;
     constexpr Vec2 kShieldSize{48, 48};
     constexpr float kShieldInset = 6;
-    constexpr Vec2 kNameSize{96, 44};
-    constexpr float kNameInset = 60;
-    constexpr Vec2 kScoreSize{40, 48};
+    constexpr Vec2 kNameSize{88, 44};
+    constexpr float kNameInset = 58;
+    constexpr Vec2 kScoreSize{36, 48};
+    constexpr float kScoreFromMiddle = 36;
     constexpr float kNameTextSize = 30;
     constexpr float kScoreTextSize = 40;
     constexpr Vec2 kClockSize{112, 34};
     constexpr float kClockTextSize = 26;
     constexpr float kColonGap = 6;
+    // A length on the panel, and one in a name's box, for a length on the screen.
+    constexpr float kOnPanel = 1 / ScorerManager::kPanelRest.x;
+    constexpr float kInNameBox = kOnPanel / ScorerManager::kNamesRest.x;
 
     SceneObject& board =
         ui::AddElement(hud, "Scoreboard", ui::At(ui::kTop, {0, -kBoardFromTop}, kBoardSize));
@@ -305,12 +311,16 @@ void BuildScoreboard(SceneObject& hud, InGameState_Script& inGame) {
     scorer.canvasGroup = &group;
     scorer.inGame = &inGame;
 
-    ui::Image& panel = widgets::Panel(board, "MainScorer", ui::Fill());
-    scorer.mainScorer = &panel.Object();
+    ui::Image& panel =
+        widgets::Panel(board, "MainScorer", ui::Centred({0, 0}, kBoardSize * kOnPanel));
     SceneObject& main = panel.Object();
+    main.SetLocalScale(ScorerManager::kPanelRest);
+    scorer.mainScorer = &main;
 
     const auto shield = [&](const char* name, Vec2 anchor, float x) -> SceneObject& {
-        SceneObject& holder = ui::AddElement(main, name, ui::At(anchor, {x, 0}, kShieldSize));
+        SceneObject& holder = ui::AddElement(
+            main, name, ui::At(anchor, Vec2(x, 0) * kOnPanel, kShieldSize * kOnPanel));
+        holder.SetLocalScale(ScorerManager::kShieldRest);
         holder.Add<ui::Group>();
         return holder;
     };
@@ -321,22 +331,27 @@ void BuildScoreboard(SceneObject& hud, InGameState_Script& inGame) {
     scorer.leftShieldFinal = &widgets::Picture(left, "Shield", ui::Fill());
     scorer.rightShieldFinal = &widgets::Picture(right, "Shield", ui::Fill());
 
-    SceneObject& localBox =
-        ui::AddElement(main, "LocalTeamBox", ui::At(ui::kLeft, {kNameInset, 0}, kNameSize));
-    SceneObject& visitBox =
-        ui::AddElement(main, "VisitTeamBox", ui::At(ui::kRightSide, {-kNameInset, 0}, kNameSize));
+    const auto names = [&](const char* name, Vec2 anchor, float x) -> SceneObject& {
+        SceneObject& box = ui::AddElement(
+            main, name, ui::At(anchor, Vec2(x, 0) * kOnPanel, kNameSize * kInNameBox));
+        box.SetLocalScale(ScorerManager::kNamesRest);
+        return box;
+    };
+    SceneObject& localBox = names("LocalTeamBox", ui::kLeft, kNameInset);
+    SceneObject& visitBox = names("VisitTeamBox", ui::kRightSide, -kNameInset);
     scorer.localTeamBox = &localBox;
     scorer.visitTeamBox = &visitBox;
     scorer.abbreviationLocal =
-        &widgets::Heading(localBox, "Abbreviation", ui::Fill(), "", kNameTextSize);
+        &widgets::Heading(localBox, "Abbreviation", ui::Fill(), "", kNameTextSize * kInNameBox);
     scorer.abbreviationVisit =
-        &widgets::Heading(visitBox, "Abbreviation", ui::Fill(), "", kNameTextSize);
-    scorer.labelLocal.push_back(
-        &widgets::Heading(main, "ScoreLocal", ui::At(ui::kCentre, {-kScoreSize.x, 0}, kScoreSize),
-                          "0", kScoreTextSize));
-    scorer.labelVisit.push_back(
-        &widgets::Heading(main, "ScoreVisit", ui::At(ui::kCentre, {kScoreSize.x, 0}, kScoreSize),
-                          "0", kScoreTextSize));
+        &widgets::Heading(visitBox, "Abbreviation", ui::Fill(), "", kNameTextSize * kInNameBox);
+    const auto score = [&](const char* name, float x) -> ui::Text& {
+        return widgets::Heading(main, name,
+                                ui::Centred(Vec2(x, 0) * kOnPanel, kScoreSize * kOnPanel), "0",
+                                kScoreTextSize * kOnPanel);
+    };
+    scorer.labelLocal.push_back(&score("ScoreLocal", -kScoreFromMiddle));
+    scorer.labelVisit.push_back(&score("ScoreVisit", kScoreFromMiddle));
 
     SceneObject& clockBox =
         ui::AddElement(board, "BoxTimer", ui::At(ui::kBottom, {0, -kClockSize.y}, kClockSize));

@@ -13,7 +13,9 @@
 #include "players/player.h"
 #include "players/player_ik.h"
 #include "players/player_locomotion.h"
+#include "support/match_fixture.h"
 #include "team/goal_keeper.h"
+#include "team/team.h"
 
 namespace game {
 namespace {
@@ -117,6 +119,37 @@ TEST(PlayerBuilder, ChoosesKeeperColoursApartFromBothKitsAndEachOther) {
         }
         EXPECT_GT(apart(home, {away}), 0.3f) << "both keepers alike";
         EXPECT_EQ(home == PlayerManager::KeeperColour({}), match.homeKeeperInRed);
+    }
+}
+
+// The same, on the keepers who walk out for a real match, the visitors in their second kit: the one
+// in goal, not the reserve on the bench, is the one dressed apart. Red, which the home kits leave
+// free, would clash with the visitors' trim.
+TEST(PlayerBuilder, TheKeepersInGoalStandApartFromBothKitsAndEachOther) {
+    const struct {
+        const char *home, *away;
+    } matches[] = {{"England/Stratford", "Spain/Barcelona"}, {"England/Skyster", "Spain/Getafe"}};
+    for (const auto& clubs : matches) {
+        MatchFixture match({.home = clubs.home, .away = clubs.away});
+        const auto shirt = [](const Player_Script& player) {
+            return KitOf(player).GetColor("Color_16C4EE0E");
+        };
+        std::vector<Color> worn;
+        for (const Player_Script* outfielder : {&match.Home(1), &match.Away(1)}) {
+            for (const char* slot :
+                 {"Color_16C4EE0E", "Color_F2E9B7F3", "Color_337A32A2", "Color_FBA93126"}) {
+                worn.push_back(KitOf(*outfielder).GetColor(slot));
+            }
+        }
+        const Color home = shirt(match.Home(0)), away = shirt(match.Away(0));
+        ASSERT_TRUE(match.Home(0).IsKeeper() && match.Away(0).IsKeeper());
+        for (Color keeper : {home, away}) {
+            for (Color kit : worn) {
+                EXPECT_GT(Length(Vec3(keeper) - Vec3(kit)), 0.3f)
+                    << clubs.home << " v " << clubs.away;
+            }
+        }
+        EXPECT_GT(Length(Vec3(home) - Vec3(away)), 0.3f) << clubs.home << " v " << clubs.away;
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "driver/virtual_hands.h"
 #include "engine/audio/audio.h"
+#include "engine/render/screen.h"
 #include "engine/statemachine/state_machine.h"
+#include "engine/ui/element.h"
 #include "engine/ui/graphic.h"
 #include "foundations/communicator.h"
 #include "foundations/event_manager_in_game.h"
@@ -251,6 +253,65 @@ TEST(Scoreboard, ShowsNoTextSqueezedWhileItFoldsAndUnfolds) {
     for (const ui::Text* text : texts) {
         EXPECT_GT(shown(*text), 0.85f) << text->Object().name << " is faded on the open board";
     }
+}
+
+// The board opens after a fold just as the match first showed it, at every shape of screen, and
+// nothing on it lies over anything else: the names keep clear of the score and of the shields, and
+// no shield is seen much larger than the board.
+TEST(Scoreboard, OpensAgainAsItIsLaidOutWithNothingOnItOverlapping) {
+    using State = ScorerManager::STATE_SCORE_HUD;
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720},
+                                        std::pair{2400, 1080}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Screen::Resize(width, height);
+        MatchFixture match;
+        match.KickOff();
+        ScorerManager& board = ScorerManager::Instance();
+        const SceneObject* parts[] = {board.leftShield.Get(),
+                                      &board.abbreviationLocal->Object(),
+                                      &board.labelLocal.front()->Object(),
+                                      &board.labelVisit.front()->Object(),
+                                      &board.abbreviationVisit->Object(),
+                                      board.rightShield.Get()};
+        const auto boxes = [&] {
+            std::vector<ui::ScreenBox> laidOut;
+            for (const SceneObject* part : parts) laidOut.push_back(ui::ScreenBoxOf(*part));
+            return laidOut;
+        };
+        match.Run(4);
+        ASSERT_EQ(board.state, State::OPEN);
+        const std::vector<ui::ScreenBox> first = boxes();
+        const ui::ScreenBox panel = ui::ScreenBoxOf(*board.mainScorer);
+        for (size_t i = 0; i < first.size(); ++i) {
+            const std::string name = parts[i]->name;
+            EXPECT_GE(first[i].min.x, panel.min.x) << name << " sticks out of the board";
+            EXPECT_LE(first[i].max.x, panel.max.x) << name << " sticks out of the board";
+            if (i > 0) {
+                EXPECT_LE(first[i - 1].max.x, first[i].min.x) << name << " overlaps";
+            }
+        }
+
+        board.Fold(1);
+        match.Run(6);
+        ASSERT_EQ(board.state, State::CLOSED);
+        // A shield lands from high over the board, but is seen only once it is nearly down.
+        board.UnFold(1);
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            match.Step();
+            for (const SceneObject* shield : {board.leftShield.Get(), board.rightShield.Get()}) {
+                if (shield->Get<ui::Group>()->alpha < 0.3f) continue;
+                ASSERT_LT(ui::ScreenBoxOf(*shield).Size().y, panel.Size().y * 1.5f)
+                    << shield->name << " is shown huge";
+            }
+        }
+        ASSERT_EQ(board.state, State::OPEN);
+        const std::vector<ui::ScreenBox> again = boxes();
+        for (size_t i = 0; i < first.size(); ++i) {
+            EXPECT_NEAR(glm::distance(again[i].min, first[i].min), 0, 0.5f) << parts[i]->name;
+            EXPECT_NEAR(glm::distance(again[i].max, first[i].max), 0, 0.5f) << parts[i]->name;
+        }
+    }
+    Screen::Resize(Screen::kNominalWidth, Screen::kNominalHeight);
 }
 
 // Lines

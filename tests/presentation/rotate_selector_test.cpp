@@ -11,6 +11,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/window.h"
 #include "engine/render/effects.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/controls.h"
@@ -20,6 +22,7 @@
 #include "match/arrow_selector.h"
 #include "match/in_game_state.h"
 #include "players/player.h"
+#include "presentation/radar.h"
 #include "support/match_fixture.h"
 #include "team/sphere.h"
 #include "team/team.h"
@@ -33,6 +36,57 @@ constexpr float kLongestWait = 20;
 constexpr float kFarAway = 200;  // metres
 constexpr float kTired = 0.45f;
 constexpr float kPixel = 1;  // of rounding, for a turned picture
+
+// Whichever side a person plays, his man wears the lime marker that the tutorial shows, and the
+// computer's man a smaller, plainer one; on the radar each dot wears its player's shirt, and the
+// person's dots are ringed in the same lime.
+TEST(Marker, APersonsMenAreLimeOnEitherSideOnThePitchAndOnTheRadar) {
+    constexpr Color kLime = Rgb(0xC3F73A);
+    for (const bool awayIsHuman : {true, false}) {
+        SCOPED_TRACE(awayIsHuman ? "the person plays away" : "the person plays at home");
+        MatchFixture match({.homeIsHuman = !awayIsHuman, .awayIsHuman = awayIsHuman});
+        match.Run(1);
+        const InGameState_Script& inGame = match.Match();
+        const auto tint = [](const RotateSelector& marker) {
+            return marker.rendr_triangle->Object()
+                .Get<MeshRenderer>()
+                ->mesh->Data()
+                .vertices.at(0)
+                .color;
+        };
+        const auto width = [](const RotateSelector& marker) {
+            return marker.rendr_triangle->Object()
+                .Get<MeshRenderer>()
+                ->mesh->LocalBounds()
+                .Size()
+                .x;
+        };
+        const RotateSelector& persons =
+            *(awayIsHuman ? inGame.visitSelectors : inGame.localSelectors)[0];
+        const RotateSelector& computers =
+            *(awayIsHuman ? inGame.localSelectors : inGame.visitSelectors)[0];
+        EXPECT_LT(Length(Vec3(tint(persons)) - Vec3(kLime)), 0.02f);
+        EXPECT_GT(Length(Vec3(tint(computers)) - Vec3(kLime)), 0.3f);
+        EXPECT_LT(width(computers), width(persons));
+
+        for (const bool home : {true, false}) {
+            const Team& side = home ? match.Home() : match.Away();
+            const auto& dots = home ? inGame.radar->players1 : inGame.radar->players2;
+            for (size_t i = 0; i < side.arrayPlayers.size(); ++i) {
+                const Material& kit =
+                    *side.arrayPlayers[i]->Object().GetInChildren<SkinnedMeshRenderer>()->material;
+                const Color dot = dots[i]->Get<ui::Image>()->color;
+                EXPECT_LT(Length(Vec3(dot) - Vec3(kit.GetColor("Color_16C4EE0E"))), 0.02f)
+                    << side.nameTeam << " " << i;
+                const SceneObject* rim = dots[i]->FindChild("Rim");
+                ASSERT_TRUE(rim);
+                const bool ringedInLime =
+                    Length(Vec3(rim->Get<ui::Image>()->color) - Vec3(kLime)) < 0.02f;
+                EXPECT_EQ(ringedInLime, side.isHuman) << side.nameTeam << " " << i;
+            }
+        }
+    }
+}
 
 TEST(Marker, TheIndicatorHugsTheEdgeOnTheSideOfThePlayer) {
     const struct {

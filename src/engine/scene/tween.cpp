@@ -63,6 +63,8 @@ ValueTween<T>& TweenPose(SceneObject& object, T (SceneObject::*get)() const,
 float Eased(Ease ease, float t) {
     constexpr float kOvershoot = 1.70158f;  // a tenth of the way
     constexpr float kHalfOvershoot = kOvershoot * 1.525f;
+    constexpr float kFlashArrives = 1.0f / 3;
+    constexpr float kFlicker = 0.2f;  // of the way, back
     if (t <= 0 || t >= 1) return Clamp01(t);
     switch (ease) {
         case Ease::Linear: return t;
@@ -77,7 +79,12 @@ float Eased(Ease ease, float t) {
             return t < 0.5f ? BackIn(2 * t, kHalfOvershoot) / 2
                             : 1 - BackIn(2 - 2 * t, kHalfOvershoot) / 2;
         case Ease::OutBounce: return BounceOut(t);
-        case Ease::Flash: return PingPong(3 * t, 1);
+        case Ease::Flash: {
+            // There in a third of the time, then it flickers twice short of the end.
+            if (t < kFlashArrives) return t / kFlashArrives;
+            const float after = (t - kFlashArrives) / (1 - kFlashArrives);
+            return 1 - kFlicker * std::abs(std::sin(after * 2 * kPi));
+        }
     }
     return t;
 }

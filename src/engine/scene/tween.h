@@ -25,7 +25,7 @@ enum class Ease {
     OutBack,
     InOutBack,
     OutBounce,
-    Flash,  // there, back and there again
+    Flash,  // there, then a flicker or two
 };
 float Eased(Ease ease, float t);
 
