@@ -534,10 +534,16 @@ bool IsPlayCovered() {
         kCoveringScreens, [](const char* screen) { return ui::View::IsShown("InGame", screen); });
 }
 
+// The match's own displays fade out under the screens that cover the match, and under the wipe,
+// which would otherwise show them floating on a plain panel while the sides change ends.
 class HudFader : public Component {
+public:
+    Handle<Transition> wipe;
+
 private:
     void OnLateUpdate() override {
-        const bool covered = IsPlayCovered();
+        const bool wiping = wipe && wipe->isOpened != Transition::TransitionState::OPENED;
+        const bool covered = IsPlayCovered() || wiping;
         ui::Group& group = Object().Require<ui::Group>();
         const float step = kHudFadePerSecond * Time::UnscaledDelta();
         group.alpha = std::clamp(group.alpha + (covered ? -step : step), 0.0f, 1.0f);
@@ -662,7 +668,7 @@ void AddMatchPresentation(InGameState_Script& inGame,
     cameras.uiCanvas = inGame.uiCanvas;
     SceneObject& play = ui::AddElement(canvas, "Play");
     play.Add<ui::Group>();
-    play.Add<HudFader>();
+    HudFader& fader = play.Add<HudFader>();
     SceneObject& shootOut = ui::AddElement(canvas, "ShootOut");
     addScoreboard({play, shootOut});
 
@@ -724,7 +730,7 @@ void AddMatchPresentation(InGameState_Script& inGame,
     managers.Add<LabelHeadManager>().inGame = &inGame;
     managers.Add<InputManagerCorvin>().inGame = &inGame;
     BuildGoalCelebration();
-    BuildWipe(inGame);
+    fader.wipe = &BuildWipe(inGame);
 }
 
 TutorialPresentation AddTutorialPresentation(SceneObject& canvas) {
