@@ -37,8 +37,9 @@ std::string DrillControls::HintFor(TUTORIAL_STEP step, const InputDevice& device
         names.skip ? fmt::format("   <color=#A3B5DA>{}: skip tutorial", names.skip) : "";
     switch (step) {
         case TUTORIAL_STEP::MOVE_PLAYER:
-            // The arrows to come lie faint on the grass: only the bright one counts.
-            return fmt::format("<b>{}</b> move through the bright arrow   <b>{}</b> hold to run",
+            // The arrows to come lie faint on the grass: only the bright one counts, and only when
+            // it is run through the way it points.
+            return fmt::format("<b>{}</b> run the way the bright arrow points   <b>{}</b> sprint",
                                names.move, names.run) +
                    skip;
         case TUTORIAL_STEP::PASSING_BALL:
@@ -57,6 +58,9 @@ void DrillControls::OnUpdate() {
     const InputDevice& device = Input::ActiveDevice();
     const bool isPopupUp = ui::Popup::AnyVisible();
     if (label) label->text = isPopupUp ? "" : HintFor(Communicator::tutorial.currentStep, device);
+    for (SceneObject* shown : counter) {
+        if (shown && shown->IsActiveSelf() == isPopupUp) shown->SetActive(!isPopupUp);
+    }
     const bool asksToSkip =
         device.Command().WasReleased() || Input::KeyState(Key::Escape).WasReleased();
     if (tutorialManager && !isPopupUp && asksToSkip) {
