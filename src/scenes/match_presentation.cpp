@@ -434,6 +434,23 @@ Screen& BuildBreak(SceneObject& canvas, ui::NavigationGraph& graph, CANVAS_InGam
     return screen;
 }
 
+// The options one under another, and the two buttons side by side below them. Left to the nearest
+// control, the way from the last option led to one button or the other as the window's shape moved
+// them.
+void LinkPauseControls(const widgets::OptionRows& rows, ui::Button& resume, ui::Button& leave) {
+    const std::array<ui::Selectable*, 5> column{&rows.quality, &rows.replays, &rows.bulletTime,
+                                                &rows.stadiumDetails, &rows.inverseKinematics};
+    for (size_t i = 0; i + 1 < column.size(); ++i) {
+        column[i]->downNeighbour = column[i + 1];
+        column[i + 1]->upNeighbour = column[i];
+    }
+    column.back()->downNeighbour = &resume;
+    for (ui::Button* button : {&resume, &leave}) button->upNeighbour = column.back();
+    resume.leftNeighbour = &leave;
+    leave.rightNeighbour = &resume;
+    leave.downNeighbour = &resume;
+}
+
 void BuildPause(SceneObject& canvas, ui::NavigationGraph& graph, InGameState_Script& inGame,
                 ui::Image& fade) {
     const widgets::ScreenFrame frame = widgets::Frame(canvas, "Pause", "PAUSE",
@@ -441,6 +458,7 @@ void BuildPause(SceneObject& canvas, ui::NavigationGraph& graph, InGameState_Scr
                                                        {widgets::Keys::Submit, "Change"},
                                                        {widgets::Keys::Cancel, "Resume"}},
                                                       "InGame");
+    Dim(frame);
     VIEW_Pause& pause = frame.object.Add<VIEW_Pause>();
     pause.inGame = &inGame;
     pause.fade = &fade;
@@ -482,6 +500,7 @@ void BuildPause(SceneObject& canvas, ui::NavigationGraph& graph, InGameState_Scr
                         "Main menu", "home");
     leave.onClick.Subscribe(&pause, std::function<void()>([self] { self->OnClickGotoMainMenu(); }));
     frame.view.defaultSelection = &resume;
+    LinkPauseControls(rows, resume, leave);
     graph.AddNode("Pause", frame.view).On("Empty", "Play");
 }
 
