@@ -359,14 +359,25 @@ void BuildReplayControls(SceneObject& canvas, ui::NavigationGraph& graph, Replay
     widgets::Box(tag, "Back", ui::Fill(), palette::kAccent, widgets::kCornerRadius);
     widgets::Heading(tag, "Replay", ui::Fill(), "REPLAY", 44).color = palette::kOnAccent;
 
-    SceneObject& bar = ui::AddElement(object, "Controls",
-                                      ui::At(ui::kBottom, {0, kMargin}, {3 * 96 + 2 * kGap, 96}));
-    ui::Button& rewind =
-        widgets::IconButton(bar, "Rewind", ui::At(ui::kLeft, {0, 0}, {96, 96}), "rewind");
-    ui::Button& play =
-        widgets::IconButton(bar, "PlayPause", ui::Centred({0, 0}, {96, 96}), "pause");
-    ui::Button& leave =
-        widgets::IconButton(bar, "Leave", ui::At(ui::kRightSide, {0, 0}, {96, 96}), "fast");
+    // Each button says what it does under its icon: the last one is the way back to the match.
+    constexpr float kButton = 96, kCaptionWidth = 170, kCaptionHeight = 30;
+    SceneObject& bar = ui::AddElement(
+        object, "Controls",
+        ui::At(ui::kBottom, {0, kMargin}, {3 * kCaptionWidth, kButton + kCaptionHeight}));
+    const auto control = [&](const char* name, int place, const char* icon, const char* caption) {
+        const float x = place * kCaptionWidth;
+        ui::Button& button =
+            widgets::IconButton(bar, name, ui::At(ui::kTop, {x, 0}, Vec2(kButton)), icon);
+        ui::Text& words =
+            widgets::Label(bar, fmt::format("{}Caption", name),
+                           ui::At(ui::kBottom, {x, 0}, {kCaptionWidth, kCaptionHeight}),
+                           ui::Translate(caption), 22);
+        words.hasShadow = true;
+        return std::ref(button);
+    };
+    ui::Button& rewind = control("Rewind", -1, "rewind", "Replay/Rewind");
+    ui::Button& play = control("PlayPause", 0, "pause", "Replay/Pause");
+    ui::Button& leave = control("Leave", 1, "fast", "Replay/Leave");
     for (ui::Button* button : {&rewind, &play, &leave}) button->takesSelection = true;
     view.defaultSelection = &leave;
     const Handle<ReplayManager> manager = &replay;
@@ -698,7 +709,8 @@ void AddMatchPresentation(InGameState_Script& inGame,
     BuildAttackHint(play, inGame, true);
     BuildAttackHint(play, inGame, false);
     BuildTouchPad(play);
-    BuildMarkers(canvas, inGame);
+    // The pointer to a marked player off the picture is one of the match's own displays.
+    BuildMarkers(play, inGame);
     if (inGame.ArrowSelector) DressAimingArrow(*inGame.ArrowSelector);
 
     SceneObject& navigation = SceneObject::Create("Navigation");
