@@ -58,6 +58,10 @@ constexpr float kWipeDistance = 1.5f;  // from the camera, for which the panel i
 constexpr Vec2 kRadarSize{184, 128};  // the pitch's map, which the radar sizes, and a rim
 constexpr float kDot = 12;
 constexpr float kKnobSize = 96;  // of the touch stick's knob, inside its ring of 220
+constexpr float kTouchButton = 104;
+constexpr float kTouchButtonStep = 120;  // from one button's edge to the next one's
+constexpr float kPauseButton = 88;
+constexpr float kPauseFromTop = 16;  // over the away side's panel
 constexpr int kDotsASide = 11;
 constexpr Vec2 kPanelSize{340, 86};
 constexpr float kPanelsFromTop = 120;  // under the scoreboard
@@ -643,24 +647,42 @@ TouchPadButtons BuildTouchPad(SceneObject& canvas) {
                      Color(1, 1, 1, 0.45f), kKnobSize / 2);
     knob.Object().Add<TouchStickKnob>().stick = &stick;
 
-    const auto button = [&](const char* name, PadControl control, Vec2 offset,
-                            const char* icon) -> TouchButtonControl& {
-        ui::Image& picture =
-            widgets::Box(pictures, name, ui::At(ui::kBottomRight, offset, {120, 120}), ghost, 60);
-        widgets::Picture(picture.Object(), "Icon", ui::Fill(30), widgets::Icon(icon));
+    // Each button wears its icon and, under it, the word for what it does.
+    const auto button = [&](const char* name, PadControl control, const ui::Layout& place,
+                            const char* icon, const char* caption) -> TouchButtonControl& {
+        const bool captioned = *caption;
+        const float size = captioned ? kTouchButton : kPauseButton;
+        // Over the bright stands a white ghost would vanish.
+        const Color plate = captioned ? ghost : WithAlpha(palette::kPanel, 0.6f);
+        SceneObject& face = widgets::Box(pictures, name, place, plate, size / 2).Object();
+        if (captioned) {
+            widgets::Picture(face, "Icon", ui::Inset(28, 14, 28, 36), widgets::Icon(icon));
+            widgets::Label(face, "Caption", ui::BottomBand(12, 22), ui::Translate(caption), 18)
+                .hasShadow = true;
+        } else {
+            widgets::Picture(face, "Icon", ui::Fill(24), widgets::Icon(icon));
+        }
         TouchButtonControl& touch = pad.CreateChild(name).Add<TouchButtonControl>(control);
-        layout.controls.emplace_back(&touch, &picture.Object());
+        layout.controls.emplace_back(&touch, &face);
         return touch;
     };
+    // The buttons keep to the bottom corner, below the height at which the goal on the right
+    // stands in the picture; the pause button goes to the top corner, over the stand.
+    const auto corner = [](int column, int row) {
+        return ui::At(ui::kBottomRight,
+                      {-kMargin - column * kTouchButtonStep, kMargin + row * kTouchButtonStep},
+                      Vec2(kTouchButton));
+    };
     TouchButtonControl& pass =
-        button("Pass", PadControl::Action1, {-kMargin - 140, kMargin}, "ball");
+        button("Pass", PadControl::Action1, corner(1, 0), "ball", "Pad/Pass");
     TouchButtonControl& shoot =
-        button("Shoot", PadControl::Action2, {-kMargin, kMargin + 140}, "goal");
+        button("Shoot", PadControl::Action2, corner(0, 1), "goal", "Pad/Shoot");
     TouchButtonControl& sprint =
-        button("Sprint", PadControl::RightBumper, {-kMargin, kMargin}, "fast");
-    button("Loft", PadControl::Action3, {-kMargin - 140, kMargin + 140}, "up");
-    button("Jump", PadControl::Action4, {-kMargin - 280, kMargin}, "star");
-    button("Pause", PadControl::Command, {-kMargin, kMargin + 280}, "pause");
+        button("Sprint", PadControl::RightBumper, corner(0, 0), "fast", "Pad/Sprint");
+    button("Loft", PadControl::Action3, corner(1, 1), "up", "Pad/Loft");
+    button("Jump", PadControl::Action4, corner(2, 0), "star", "Pad/Jump");
+    button("Pause", PadControl::Command,
+           ui::At(ui::kTopRight, {-kMargin, -kPauseFromTop}, Vec2(kPauseButton)), "pause", "");
     return {pass, shoot, sprint};
 }
 

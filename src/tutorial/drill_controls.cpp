@@ -21,8 +21,8 @@ struct ControlNames {
 constexpr ControlNames kKeyboard{"ARROWS", "SHIFT", "Z", "X", "ESC"};
 constexpr ControlNames kPad{"LEFT STICK", "RB", "A", "B", "START"};
 // The skip button on the screen speaks for itself.
-constexpr ControlNames kTouch{"THE STICK", "THE RUN BUTTON", "THE BALL BUTTON", "THE GOAL BUTTON",
-                              nullptr};
+constexpr ControlNames kTouch{"THE STICK", "THE SPRINT BUTTON", "THE PASS BUTTON",
+                              "THE SHOOT BUTTON", nullptr};
 
 const ControlNames& NamesOf(const InputDevice& device) {
     if (device.Class() == DeviceClass::TouchScreen) return kTouch;
