@@ -269,6 +269,17 @@ void BuildAttackHint(SceneObject& parent, InGameState_Script& inGame, bool isLoc
     hint.label->hasShadow = true;
 }
 
+// Under the home side's goal to attack, in free training: the pass that starts play.
+void BuildKickOffHint(SceneObject& parent, InGameState_Script& inGame) {
+    const float top = kPanelsFromTop + kPanelSize.y + kGap + kAttackHintHeight + kGap / 2;
+    SceneObject& line = ui::AddElement(
+        parent, "KickOffHint", ui::At(ui::kTopLeft, {kMargin, -top}, {kPanelSize.x * 2, 32}));
+    KickOffHint& hint = line.Add<KickOffHint>();
+    hint.inGame = &inGame;
+    hint.label = &widgets::Label(line, "Text", ui::Fill(), "", 26, ui::Align::Left);
+    hint.label->hasShadow = true;
+}
+
 // The marker over the controlled player, with his name, his ring and his stick arrow.
 RotateSelector& BuildMarker(SceneObject& canvas, bool isLocal, bool second) {
     const Color colour = isLocal ? (second ? palette::kGold : palette::kAccent) : palette::kAway;
@@ -730,6 +741,7 @@ void AddMatchPresentation(InGameState_Script& inGame,
     BuildPlayerPanel(play, false);
     BuildAttackHint(play, inGame, true);
     BuildAttackHint(play, inGame, false);
+    BuildKickOffHint(play, inGame);
     BuildTouchPad(play);
     // The pointer to a marked player off the picture is one of the match's own displays.
     BuildMarkers(play, inGame);

@@ -4,35 +4,13 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/popup.h"
 #include "foundations/communicator.h"
+#include "input/control_names.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace game {
-namespace {
-
-// What each kind of device calls the controls that the drills use.
-struct ControlNames {
-    const char* move;
-    const char* run;
-    const char* pass;
-    const char* shoot;
-    const char* skip;  // none where a button on the screen does it
-};
-
-constexpr ControlNames kKeyboard{"ARROWS", "SHIFT", "Z", "X", "ESC"};
-constexpr ControlNames kPad{"LEFT STICK", "RB", "A", "B", "START"};
-// The skip button on the screen speaks for itself.
-constexpr ControlNames kTouch{"THE STICK", "THE SPRINT BUTTON", "THE PASS BUTTON",
-                              "THE SHOOT BUTTON", nullptr};
-
-const ControlNames& NamesOf(const InputDevice& device) {
-    if (device.Class() == DeviceClass::TouchScreen) return kTouch;
-    return device.IsKeyboard() ? kKeyboard : kPad;
-}
-
-}  // namespace
 
 std::string DrillControls::HintFor(TUTORIAL_STEP step, const InputDevice& device) {
-    const ControlNames& names = NamesOf(device);
+    const ControlNames& names = ControlNamesOf(device);
     const std::string skip =
         names.skip ? fmt::format("   <color=#A3B5DA>{}: skip tutorial", names.skip) : "";
     switch (step) {
