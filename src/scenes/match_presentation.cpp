@@ -52,7 +52,9 @@ constexpr float kIdleView = 50;
 constexpr float kPenaltyView = 18;
 
 constexpr float kWipeSeconds = 1;
-constexpr float kWipeReach = 4;        // m either side of the camera's line of sight
+// m either side of the camera's line of sight: past the edges of the widest view on the widest
+// screen, and no farther, so that the picture is fully covered only for a moment.
+constexpr float kWipeReach = 2;
 constexpr float kWipeDistance = 1.5f;  // from the camera, for which the panel is sized
 
 constexpr Vec2 kRadarSize{184, 128};  // the pitch's map, which the radar sizes, and a rim
