@@ -17,8 +17,9 @@ std::string DrillControls::HintFor(TUTORIAL_STEP step, const InputDevice& device
         case TUTORIAL_STEP::MOVE_PLAYER:
             // The arrows to come lie faint on the grass: only the bright one counts, and only when
             // it is run through the way it points.
-            return fmt::format("<b>{}</b> run the way the bright arrow points   <b>{}</b> sprint",
-                               names.move, names.run) +
+            return fmt::format(
+                       "<b>{}</b> run the way the bright arrow points   <b>{}</b> hold to sprint",
+                       names.move, names.run) +
                    skip;
         case TUTORIAL_STEP::PASSING_BALL:
             return fmt::format("<b>{}</b> aim   <b>{}</b> hold and let go to pass", names.move,
