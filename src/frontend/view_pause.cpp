@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kFadeSeconds = 0.5f;
 constexpr int kMillisecondsBeforeForfeit = 500;
+constexpr size_t kCancelButton = 1;  // of the forfeit warning
 
 bool IsCompetitionMatch() {
     using enum TypeSubCompetition;
@@ -123,6 +124,8 @@ void VIEW_Pause::WarnOfForfeit() {
     // This screen is hidden by then, so the controller runs the wait.
     warning.SetActions({[self] { self->inGame->StartTask(self->ContinueLosingMatch()); },
                         [self] { self->OnClickResumeExitMenu(); }});
+    // A press of submit out of habit must not throw the match away.
+    warning.SetDefaultButton(kCancelButton);
     warning.Show();
 }
 

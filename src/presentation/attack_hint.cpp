@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/terms.h"
+#include "input/control_names.h"
 #include "match/in_game_state.h"
 #include "team/team.h"
 
@@ -38,6 +40,18 @@ void AttackHint::OnUpdate() {
     const Camera* camera = Camera::Main();
     const bool shows = side && side->isHuman && side->dirAttack && camera && secondsLeft > 0;
     label->text = shows ? TextFor(*camera, side->dirAttack->Forward()) : "";
+}
+
+std::string KickOffHint::TextFor(const InputDevice& device) {
+    return fmt::format("<b>{}</b> pass to start play", ControlNamesOf(device).pass);
+}
+
+void KickOffHint::OnUpdate() {
+    if (!label || !inGame) return;
+    const Team* side = inGame->local;
+    const bool waits = InGameState_Script::IsFreeTraining() && side && side->isHuman &&
+                       inGame->IsState("Wait Kick Off");
+    label->text = waits ? TextFor(Input::ActiveDevice()) : "";
 }
 
 }  // namespace game

@@ -8,7 +8,8 @@
 
 namespace engine {
 class Camera;
-}
+class InputDevice;
+}  // namespace engine
 namespace engine::ui {
 class Text;
 }
@@ -29,6 +30,20 @@ private:
     void OnUpdate() override;
 
     float secondsLeft = 0;  // of showing, once the kick-off is no longer waited for
+};
+
+// In free training nobody else kicks off: play waits for the person's pass, and this line says so
+// in the words of the device in his hands.
+class KickOffHint : public Component {
+public:
+    static std::string TextFor(const InputDevice& device);
+
+    // Set by the scene.
+    Handle<InGameState_Script> inGame;
+    Handle<ui::Text> label;
+
+private:
+    void OnUpdate() override;
 };
 
 }  // namespace game

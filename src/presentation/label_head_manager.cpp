@@ -1,6 +1,11 @@
 #include "presentation/label_head_manager.h"
 
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/font.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/element.h"
 #include "foundations/communicator.h"
 #include "foundations/event_manager_in_game.h"
 #include "foundations/globals.h"
@@ -51,6 +56,32 @@ void ShowNearBall(WorldText& label, const Player_Script& player, const TRWCamera
     if (rig) label.Object().SetRotation(rig->Object().Rotation());
 }
 
+// The height of a name's box, in shares of its capitals' height: room for what hangs below.
+constexpr float kLineOverCapitals = 1.5f;
+// Pixels kept between two names that both show.
+constexpr float kNameGap = 2;
+
+// Where a name stands on the screen. It faces the camera, so its corners are enough.
+ui::ScreenBox ScreenBoxOf(const WorldText& label, const Camera& camera) {
+    const Font& face = label.font ? *label.font : Font::Bold();
+    const Vec3 scale = label.Object().Scale();
+    const Vec3 across = label.Object().Right() * (face.Width(label.text, label.size) * scale.x / 2);
+    const Vec3 up =
+        label.Object().Up() * (face.CapHeight(label.size) * kLineOverCapitals * scale.y / 2);
+    ui::ScreenBox box{Vec2(std::numeric_limits<float>::max()),
+                      Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3& corner : {across + up, across - up, -across + up, -across - up}) {
+        const Vec2 seen(camera.WorldToScreen(label.Position() + corner));
+        box.min = glm::min(box.min, seen - Vec2(kNameGap / 2));
+        box.max = glm::max(box.max, seen + Vec2(kNameGap / 2));
+    }
+    return box;
+}
+
+bool Overlap(const ui::ScreenBox& a, const ui::ScreenBox& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
 }  // namespace
 
 void LabelHeadManager::OnEnable() {
@@ -63,7 +94,47 @@ void LabelHeadManager::OnLateUpdate() {
     if (!inGame) return;
     ProcessLabel(localTeams);
     ProcessLabel(visitTeams);
-    if (!forceShowLabels) LeaveNamesToMarkers();
+    if (forceShowLabels) return;
+    LeaveNamesToMarkers();
+    KeepNamesApart();
+}
+
+// Round the ball the players stand in a crowd, and their names over one another could be read
+// no more. The marked players' names come first, then the others from the nearest to the ball;
+// a name that would lie over one already shown waits until its player stands clear.
+void LabelHeadManager::KeepNamesApart() const {
+    const TRWCamera* rig = CameraManager::Instance().currentCamera;
+    if (!rig || !rig->_camera) return;
+    const Camera& camera = *rig->_camera;
+    std::vector<ui::ScreenBox> shown;
+    for (const auto* markers : {&inGame->localSelectors, &inGame->visitSelectors}) {
+        for (const Handle<RotateSelector>& marker : *markers) {
+            if (!marker || !marker->Object().IsActive()) continue;
+            const WorldText* name = marker->Object().GetInChildren<WorldText>();
+            if (name && name->IsEnabled() && !name->text.empty()) {
+                shown.push_back(ScreenBoxOf(*name, camera));
+            }
+        }
+    }
+    std::vector<WorldText*> names;
+    for (const auto* labels : {&localTeams, &visitTeams}) {
+        for (const auto& [player, label] : *labels) {
+            if (label && label->Object().IsActiveSelf() && label->color.a > 0) {
+                names.push_back(label.Get());
+            }
+        }
+    }
+    std::ranges::stable_sort(names, std::greater{},
+                             [](const WorldText* label) { return label->color.a; });
+    for (WorldText* label : names) {
+        const ui::ScreenBox box = ScreenBoxOf(*label, camera);
+        if (std::ranges::any_of(shown,
+                                [&](const ui::ScreenBox& other) { return Overlap(box, other); })) {
+            Hide(*label);
+        } else {
+            shown.push_back(box);
+        }
+    }
 }
 
 // A marked player already wears his name under his marker's triangle; a head label right below it

@@ -30,6 +30,7 @@ private:
 
     void OnStartMatch() { forceShowLabels = false; }
     void LeaveNamesToMarkers() const;
+    void KeepNamesApart() const;
     WorldText* LabelOf(const Player_Script& player) const;
 };
 

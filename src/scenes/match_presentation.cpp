@@ -55,7 +55,9 @@ constexpr float kIdleView = 50;
 constexpr float kPenaltyView = 18;
 
 constexpr float kWipeSeconds = 1;
-constexpr float kWipeReach = 4;        // m either side of the camera's line of sight
+// m either side of the camera's line of sight: past the edges of the widest view on the widest
+// screen, and no farther, so that the picture is fully covered only for a moment.
+constexpr float kWipeReach = 2;
 constexpr float kWipeDistance = 1.5f;  // from the camera, for which the panel is sized
 
 constexpr Vec2 kRadarSize{184, 128};  // about the pitch's map, which the radar sizes
@@ -63,6 +65,10 @@ constexpr float kRadarRim = 8;        // of the card round the map
 constexpr float kDot = 12;
 constexpr std::string_view kShirtColour = "Color_16C4EE0E";  // of the kit's material
 constexpr float kKnobSize = 96;  // of the touch stick's knob, inside its ring of 220
+constexpr float kTouchButton = 104;
+constexpr float kTouchButtonStep = 120;  // from one button's edge to the next one's
+constexpr float kPauseButton = 88;
+constexpr float kPauseFromTop = 16;  // over the away side's panel
 constexpr int kDotsASide = 11;
 constexpr Vec2 kPanelSize{340, 86};
 constexpr float kPanelsFromTop = 120;  // under the scoreboard
@@ -313,6 +319,17 @@ void BuildAttackHint(SceneObject& parent, InGameState_Script& inGame, bool isLoc
     hint.label->hasShadow = true;
 }
 
+// Under the home side's goal to attack, in free training: the pass that starts play.
+void BuildKickOffHint(SceneObject& parent, InGameState_Script& inGame) {
+    const float top = kPanelsFromTop + kPanelSize.y + kGap + kAttackHintHeight + kGap / 2;
+    SceneObject& line = ui::AddElement(
+        parent, "KickOffHint", ui::At(ui::kTopLeft, {kMargin, -top}, {kPanelSize.x * 2, 32}));
+    KickOffHint& hint = line.Add<KickOffHint>();
+    hint.inGame = &inGame;
+    hint.label = &widgets::Label(line, "Text", ui::Fill(), "", 26, ui::Align::Left);
+    hint.label->hasShadow = true;
+}
+
 // The marker over the controlled player, with his name, his ring and his stick arrow. A person's
 // marker looks the same on either side, in the lime the tutorial shows, or gold for a second person
 // on the side; the computer's is smaller and pale, so that a glance finds one's own man.
@@ -419,14 +436,25 @@ void BuildReplayControls(SceneObject& canvas, ui::NavigationGraph& graph, Replay
     widgets::Box(tag, "Back", ui::Fill(), palette::kAccent, widgets::kCornerRadius);
     widgets::Heading(tag, "Replay", ui::Fill(), "REPLAY", 44).color = palette::kOnAccent;
 
-    SceneObject& bar = ui::AddElement(object, "Controls",
-                                      ui::At(ui::kBottom, {0, kMargin}, {3 * 96 + 2 * kGap, 96}));
-    ui::Button& rewind =
-        widgets::IconButton(bar, "Rewind", ui::At(ui::kLeft, {0, 0}, {96, 96}), "rewind");
-    ui::Button& play =
-        widgets::IconButton(bar, "PlayPause", ui::Centred({0, 0}, {96, 96}), "pause");
-    ui::Button& leave =
-        widgets::IconButton(bar, "Leave", ui::At(ui::kRightSide, {0, 0}, {96, 96}), "fast");
+    // Each button says what it does under its icon: the last one is the way back to the match.
+    constexpr float kButton = 96, kCaptionWidth = 170, kCaptionHeight = 30;
+    SceneObject& bar = ui::AddElement(
+        object, "Controls",
+        ui::At(ui::kBottom, {0, kMargin}, {3 * kCaptionWidth, kButton + kCaptionHeight}));
+    const auto control = [&](const char* name, int place, const char* icon, const char* caption) {
+        const float x = place * kCaptionWidth;
+        ui::Button& button =
+            widgets::IconButton(bar, name, ui::At(ui::kTop, {x, 0}, Vec2(kButton)), icon);
+        ui::Text& words =
+            widgets::Label(bar, fmt::format("{}Caption", name),
+                           ui::At(ui::kBottom, {x, 0}, {kCaptionWidth, kCaptionHeight}),
+                           ui::Translate(caption), 22);
+        words.hasShadow = true;
+        return std::ref(button);
+    };
+    ui::Button& rewind = control("Rewind", -1, "rewind", "Replay/Rewind");
+    ui::Button& play = control("PlayPause", 0, "pause", "Replay/Pause");
+    ui::Button& leave = control("Leave", 1, "fast", "Replay/Leave");
     for (ui::Button* button : {&rewind, &play, &leave}) button->takesSelection = true;
     view.defaultSelection = &leave;
     const Handle<ReplayManager> manager = &replay;
@@ -494,6 +522,23 @@ Screen& BuildBreak(SceneObject& canvas, ui::NavigationGraph& graph, CANVAS_InGam
     return screen;
 }
 
+// The options one under another, and the two buttons side by side below them. Left to the nearest
+// control, the way from the last option led to one button or the other as the window's shape moved
+// them.
+void LinkPauseControls(const widgets::OptionRows& rows, ui::Button& resume, ui::Button& leave) {
+    const std::array<ui::Selectable*, 5> column{&rows.quality, &rows.replays, &rows.bulletTime,
+                                                &rows.stadiumDetails, &rows.inverseKinematics};
+    for (size_t i = 0; i + 1 < column.size(); ++i) {
+        column[i]->downNeighbour = column[i + 1];
+        column[i + 1]->upNeighbour = column[i];
+    }
+    column.back()->downNeighbour = &resume;
+    for (ui::Button* button : {&resume, &leave}) button->upNeighbour = column.back();
+    resume.leftNeighbour = &leave;
+    leave.rightNeighbour = &resume;
+    leave.downNeighbour = &resume;
+}
+
 void BuildPause(SceneObject& canvas, ui::NavigationGraph& graph, InGameState_Script& inGame,
                 ui::Image& fade) {
     const widgets::ScreenFrame frame = widgets::Frame(canvas, "Pause", "PAUSE",
@@ -501,6 +546,7 @@ void BuildPause(SceneObject& canvas, ui::NavigationGraph& graph, InGameState_Scr
                                                        {widgets::Keys::Submit, "Change"},
                                                        {widgets::Keys::Cancel, "Resume"}},
                                                       "InGame");
+    Dim(frame);
     VIEW_Pause& pause = frame.object.Add<VIEW_Pause>();
     pause.inGame = &inGame;
     pause.fade = &fade;
@@ -542,6 +588,7 @@ void BuildPause(SceneObject& canvas, ui::NavigationGraph& graph, InGameState_Scr
                         "Main menu", "home");
     leave.onClick.Subscribe(&pause, std::function<void()>([self] { self->OnClickGotoMainMenu(); }));
     frame.view.defaultSelection = &resume;
+    LinkPauseControls(rows, resume, leave);
     graph.AddNode("Pause", frame.view).On("Empty", "Play");
 }
 
@@ -594,10 +641,16 @@ bool IsPlayCovered() {
         kCoveringScreens, [](const char* screen) { return ui::View::IsShown("InGame", screen); });
 }
 
+// The match's own displays fade out under the screens that cover the match, and under the wipe,
+// which would otherwise show them floating on a plain panel while the sides change ends.
 class HudFader : public Component {
+public:
+    Handle<Transition> wipe;
+
 private:
     void OnLateUpdate() override {
-        const bool covered = IsPlayCovered();
+        const bool wiping = wipe && wipe->isOpened != Transition::TransitionState::OPENED;
+        const bool covered = IsPlayCovered() || wiping;
         ui::Group& group = Object().Require<ui::Group>();
         const float step = kHudFadePerSecond * Time::UnscaledDelta();
         group.alpha = std::clamp(group.alpha + (covered ? -step : step), 0.0f, 1.0f);
@@ -667,24 +720,42 @@ TouchPadButtons BuildTouchPad(SceneObject& canvas) {
                      Color(1, 1, 1, 0.45f), kKnobSize / 2);
     knob.Object().Add<TouchStickKnob>().stick = &stick;
 
-    const auto button = [&](const char* name, PadControl control, Vec2 offset,
-                            const char* icon) -> TouchButtonControl& {
-        ui::Image& picture =
-            widgets::Box(pictures, name, ui::At(ui::kBottomRight, offset, {120, 120}), ghost, 60);
-        widgets::Picture(picture.Object(), "Icon", ui::Fill(30), widgets::Icon(icon));
+    // Each button wears its icon and, under it, the word for what it does.
+    const auto button = [&](const char* name, PadControl control, const ui::Layout& place,
+                            const char* icon, const char* caption) -> TouchButtonControl& {
+        const bool captioned = *caption;
+        const float size = captioned ? kTouchButton : kPauseButton;
+        // Over the bright stands a white ghost would vanish.
+        const Color plate = captioned ? ghost : WithAlpha(palette::kPanel, 0.6f);
+        SceneObject& face = widgets::Box(pictures, name, place, plate, size / 2).Object();
+        if (captioned) {
+            widgets::Picture(face, "Icon", ui::Inset(28, 14, 28, 36), widgets::Icon(icon));
+            widgets::Label(face, "Caption", ui::BottomBand(12, 22), ui::Translate(caption), 18)
+                .hasShadow = true;
+        } else {
+            widgets::Picture(face, "Icon", ui::Fill(24), widgets::Icon(icon));
+        }
         TouchButtonControl& touch = pad.CreateChild(name).Add<TouchButtonControl>(control);
-        layout.controls.emplace_back(&touch, &picture.Object());
+        layout.controls.emplace_back(&touch, &face);
         return touch;
     };
+    // The buttons keep to the bottom corner, below the height at which the goal on the right
+    // stands in the picture; the pause button goes to the top corner, over the stand.
+    const auto corner = [](int column, int row) {
+        return ui::At(ui::kBottomRight,
+                      {-kMargin - column * kTouchButtonStep, kMargin + row * kTouchButtonStep},
+                      Vec2(kTouchButton));
+    };
     TouchButtonControl& pass =
-        button("Pass", PadControl::Action1, {-kMargin - 140, kMargin}, "ball");
+        button("Pass", PadControl::Action1, corner(1, 0), "ball", "Pad/Pass");
     TouchButtonControl& shoot =
-        button("Shoot", PadControl::Action2, {-kMargin, kMargin + 140}, "goal");
+        button("Shoot", PadControl::Action2, corner(0, 1), "goal", "Pad/Shoot");
     TouchButtonControl& sprint =
-        button("Sprint", PadControl::RightBumper, {-kMargin, kMargin}, "fast");
-    button("Loft", PadControl::Action3, {-kMargin - 140, kMargin + 140}, "up");
-    button("Jump", PadControl::Action4, {-kMargin - 280, kMargin}, "star");
-    button("Pause", PadControl::Command, {-kMargin, kMargin + 280}, "pause");
+        button("Sprint", PadControl::RightBumper, corner(0, 0), "fast", "Pad/Sprint");
+    button("Loft", PadControl::Action3, corner(1, 1), "up", "Pad/Loft");
+    button("Jump", PadControl::Action4, corner(2, 0), "star", "Pad/Jump");
+    button("Pause", PadControl::Command,
+           ui::At(ui::kTopRight, {-kMargin, -kPauseFromTop}, Vec2(kPauseButton)), "pause", "");
     return {pass, shoot, sprint};
 }
 
@@ -734,7 +805,7 @@ void AddMatchPresentation(InGameState_Script& inGame,
     cameras.uiCanvas = inGame.uiCanvas;
     SceneObject& play = ui::AddElement(canvas, "Play");
     play.Add<ui::Group>();
-    play.Add<HudFader>();
+    HudFader& fader = play.Add<HudFader>();
     SceneObject& shootOut = ui::AddElement(canvas, "ShootOut");
     addScoreboard({play, shootOut});
 
@@ -748,8 +819,10 @@ void AddMatchPresentation(InGameState_Script& inGame,
     BuildPlayerPanel(play, false);
     BuildAttackHint(play, inGame, true);
     BuildAttackHint(play, inGame, false);
+    BuildKickOffHint(play, inGame);
     BuildTouchPad(play);
-    BuildMarkers(canvas, inGame);
+    // The pointer to a marked player off the picture is one of the match's own displays.
+    BuildMarkers(play, inGame);
     if (inGame.ArrowSelector) DressAimingArrow(*inGame.ArrowSelector);
 
     SceneObject& navigation = SceneObject::Create("Navigation");
@@ -801,7 +874,7 @@ void AddMatchPresentation(InGameState_Script& inGame,
     managers.Add<LabelHeadManager>().inGame = &inGame;
     managers.Add<InputManagerCorvin>().inGame = &inGame;
     BuildGoalCelebration();
-    BuildWipe(inGame);
+    fader.wipe = &BuildWipe(inGame);
 }
 
 TutorialPresentation AddTutorialPresentation(SceneObject& canvas) {

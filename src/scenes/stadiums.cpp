@@ -55,6 +55,10 @@ constexpr Vec3 kTunnelMouth{46, 0, 2};
 constexpr float kTunnelHalfWidth = 2;
 constexpr float kTunnelHeight = 2.8f;
 
+constexpr float kEntranceSize = 3;       // the fans' way in at each corner of the bowl
+constexpr float kEntranceDepth = 0.05f;  // how far it stands out of the corner's wall
+constexpr Color kEntranceShade = Rgb(0x3b4049);
+
 constexpr float kTowerHeight = 44;
 constexpr Vec2 kTowerCorner{74, 84};
 
@@ -224,9 +228,15 @@ void BuildCorners(Builders& b) {
                 .Box(centre + Vec3(0, kRoofHeight / 2, 0), {size.x, kRoofHeight, size.y});
             s.Tint(kRoofFascia)
                 .Box(centre + Vec3(0, kRoofHeight + 0.3f, 0), {size.x + 0.4f, 0.6f, size.y + 0.4f});
-            // An entrance for the fans at pitch level.
-            s.Tint(Rgb(0x05070c))
-                .Box(centre + Vec3(-x * size.x / 2, 1.5f, -z * size.y / 2), {3, 3, 3});
+            // An entrance for the fans at pitch level, set into the block's corner and in its
+            // shade: standing out of it in black, it showed as a hole over the stands from the
+            // corner flag.
+            const Vec3 entrance{kEntranceSize / 2 - kEntranceDepth, kEntranceSize / 2,
+                                kEntranceSize / 2 - kEntranceDepth};
+            s.Tint(kEntranceShade)
+                .Box(centre + Vec3(-x * size.x / 2, 0, -z * size.y / 2) +
+                         Vec3(x * entrance.x, entrance.y, z * entrance.z),
+                     Vec3(kEntranceSize));
         }
     }
 }

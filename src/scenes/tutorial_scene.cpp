@@ -39,26 +39,32 @@ namespace {
 
 using widgets::kMargin;
 
-// The broadcast rig looks up the drills from behind, far enough down the pitch to see what comes.
-// It stands at twice the offset once there is a ball.
-constexpr Vec3 kCameraOffset{0, 8, -10};
-constexpr float kCameraPitch = 30;
+// The broadcast rig looks up the drills from behind, far enough down the pitch to see what comes
+// and low enough that the man sits in the middle of the picture: a man running back towards it
+// stays above the hints, though it trails after him. It stands at twice the offset once there is a
+// ball.
+constexpr Vec3 kCameraOffset{0, 8, -14};
+constexpr float kCameraPitch = 26;
 
 constexpr float kLineWidth = 0.12f;
 constexpr float kLineHeight = 0.015f;
 
-// The move drill: a zigzag of arrows up the pitch towards the end area.
-constexpr Vec3 kMoveStart{0, 0, -20};
-constexpr std::array kCheckPoints{Vec3{0, 0, -12}, Vec3{5, 0, -5}, Vec3{-5, 0, 2}, Vec3{0, 0, 9}};
-constexpr Vec3 kCheckPointSize{5, 3, 2.5f};
-constexpr float kArrowSize = 2.2f;
+// The move drill: a gentle slalom of arrows up the pitch towards the end area. Each arrow points
+// up the pitch, away from the camera, and lies a few steps to one side of the last, so that the
+// next one is always in sight ahead and is run through the way it points.
+constexpr Vec3 kMoveStart{0, 0, -26};
+// None lies straight ahead of the man at the start or at the last arrow, where his marker and name
+// would hide it.
+constexpr std::array kCheckPoints{Vec3{-3, 0, -17}, Vec3{3, 0, -8}, Vec3{-3, 0, 1}, Vec3{3, 0, 10}};
+constexpr Vec3 kCheckPointSize{6, 3, 3};
+constexpr float kArrowSize = 2.6f;
 constexpr float kArrowLift = 0.03f;
 constexpr float kArrowBeckon = 1.25f;
 constexpr float kArrowBeckonSeconds = 0.45f;
 constexpr float kArrowToComeAlpha = 0.3f;
-constexpr Vec3 kEndArea{0, 0, 18};
+constexpr Vec3 kEndArea{0, 0, 19};
 constexpr Vec3 kEndAreaSize{6, 3, 4};
-constexpr float kConeSpacing = 3;
+constexpr float kConeSpacing = 3.6f;  // just outside the arrow's volume
 
 // The pass drill: the pupil's box, and the patch in which the receiver wanders.
 constexpr Vec3 kPassBoxSize{40, 6, 40};
@@ -89,8 +95,8 @@ constexpr float kGoalMarkerBob = 0.4f;
 constexpr Color kGoalMarkerOutline{0, 0, 0, 0.6f};
 
 // The interface.
-constexpr Vec2 kCountSize{240, 80};
-constexpr float kCountTextSize = 64;
+constexpr Vec2 kCountSize{180, 72};  // as wide as the skip button over it
+constexpr float kCountTextSize = 56;
 constexpr Vec2 kThumbSize{160, 160};
 constexpr Vec2 kThumbPlace{400, 60};  // beside the play, not over it
 constexpr float kThumbHoldSeconds = 0.7f;
@@ -99,8 +105,8 @@ constexpr float kThumbPop = 1.25f;
 constexpr Vec2 kSkipSize{180, 60};
 constexpr float kTopGap = 24;
 constexpr float kCountBelowSkip = 4;
-constexpr Vec2 kHintSize{700, 64};  // between the on-screen stick and buttons
-constexpr float kHintFromBottom = 24;
+constexpr Vec2 kHintSize{720, 40};  // between the on-screen stick and buttons
+constexpr float kHintFromBottom = 16;
 
 SceneObject& Marker(SceneObject& parent, std::string name, Vec3 position, Vec3 facing = kForward) {
     SceneObject& marker = parent.CreateChild(std::move(name), position);
@@ -151,7 +157,7 @@ CheckPassTutorial& BuildCheckPoint(SceneObject& parent, int index, Vec3 at, Vec3
     SceneObject& arrow = point.CreateChild("Arrow", {0, kArrowLift, 0});
     arrow.SetLocalRotation(Euler(90, 0, 0));
     SpriteRenderer& sprite = arrow.Add<SpriteRenderer>();
-    sprite.sprite = widgets::Icon("up");
+    sprite.sprite = widgets::Icon("arrow");
     sprite.size = Vec2(kArrowSize);
     sprite.color =
         check.current ? palette::kAccent : WithAlpha(palette::kAccent, kArrowToComeAlpha);
@@ -362,12 +368,13 @@ TutorialInterface BuildInterface(TutorialManager& manager) {
         }
     }
 
-    // In the corner under the skip button, clear of the play and of the goal beyond it.
-    ui::Text& count = widgets::Heading(
-        canvas, "Count",
-        ui::At(ui::kTopRight, {-kMargin, -kTopGap - kSkipSize.y - kCountBelowSkip}, kCountSize), "",
-        kCountTextSize);
-    count.hasShadow = true;
+    // In the corner under the skip button, clear of the play and of the goal beyond it, on a card
+    // of its own so that it reads as the drill's counter and not as a word left on the picture.
+    const ui::Layout countPlace =
+        ui::At(ui::kTopRight, {-kMargin, -kTopGap - kSkipSize.y - kCountBelowSkip}, kCountSize);
+    SceneObject& countCard = widgets::Panel(canvas, "CountCard", countPlace).Object();
+    ui::Text& count = widgets::Heading(canvas, "Count", countPlace, "", kCountTextSize);
+    count.color = palette::kAccent;
     manager.scoreTutorialText = &count;
 
     manager.fadeAnimations.push_back(BuildThumb(canvas, "handup", "check"));
@@ -382,9 +389,11 @@ TutorialInterface BuildInterface(TutorialManager& manager) {
     ui::Text& hint = widgets::Label(canvas, "Controls",
                                     ui::At(ui::kBottom, {0, kHintFromBottom}, kHintSize), "", 24);
     hint.hasShadow = true;
-    hint.wraps = true;
+    // One line, which shrinks rather than wraps.
+    hint.wraps = false;
     DrillControls& controls = canvas.Add<DrillControls>();
     controls.label = &hint;
+    controls.counter = {&countCard, &count.Object()};
     controls.tutorialManager = &manager;
 
     // Last, so that it covers everything until the fade-in.

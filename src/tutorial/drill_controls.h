@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "foundations/fwd.h"
 #include "foundations/shared_types.h"
@@ -24,6 +25,8 @@ public:
     static std::string HintFor(TUTORIAL_STEP step, const InputDevice& device);
 
     Handle<ui::Text> label;
+    // The drill's counter, which waits behind the pop-ups until the drill is under way.
+    std::vector<Handle<SceneObject>> counter;
     Handle<TutorialManager> tutorialManager;
 
 private:

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/terms.h"
+#include "match/in_game_state.h"
+#include "support/match_fixture.h"
 #include "support/sandbox.h"
 
 namespace game {
@@ -33,6 +38,28 @@ TEST(AttackHint, NamesTheGoalOnTheSideOfTheScreenThePlayGoesTo) {
         const Camera& camera = object.Add<Camera>();
         EXPECT_EQ(AttackHint::TextFor(camera, attack), says) << eye.x << " " << attack.z;
         Destroy(&object);
+    }
+}
+
+// Free training waits at its kick-off for the person's pass and says so, naming the pass button of
+// the device in his hands; a match has its walk-out and its hints for that.
+TEST(KickOffHint, FreeTrainingSaysThatThePassStartsPlay) {
+    for (const TypeSubCompetition kind :
+         {TypeSubCompetition::FREEGAME, TypeSubCompetition::FRIENDLY}) {
+        const bool training = kind == TypeSubCompetition::FREEGAME;
+        SCOPED_TRACE(training ? "free training" : "a friendly");
+        MatchFixture match({.kind = kind, .homeIsHuman = true});
+        if (!training) {
+            ASSERT_TRUE(match.RunUntilState("Intro", 60)) << match.State();
+            match.Send("KeyPressed");
+        }
+        ASSERT_TRUE(match.RunUntilState("Wait Kick Off", 60)) << match.State();
+        match.Step(2);
+        const SceneObject* line = FindObject("CANVAS_InGame/Play/KickOffHint/Text");
+        ASSERT_TRUE(line);
+        const std::string said = line->Require<ui::Text>().text;
+        EXPECT_EQ(said, training ? KickOffHint::TextFor(Input::ActiveDevice()) : "");
+        if (training) EXPECT_NE(said.find("<b>Z</b>"), std::string::npos) << said;
     }
 }
 

@@ -2,12 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/font.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/element.h"
 #include "match/in_game_state.h"
+#include "match/pitch_triggers.h"
 #include "players/player.h"
+#include "presentation/camera_manager.h"
+#include "presentation/camera_rigs.h"
 #include "presentation/rotate_selector.h"
 #include "support/match_fixture.h"
 #include "team/sphere.h"
+#include "team/team.h"
 
 namespace game {
 namespace {
@@ -83,6 +92,76 @@ TEST(HeadLabels, ForcedOnTheyAllShowSmallerAndCloseOverTheHead) {
         EXPECT_FLOAT_EQ(label->Object().LocalScale().x, 0.7f);
         EXPECT_FLOAT_EQ(label->color.a, 1);
     }
+}
+
+// The box that a name's letters cover on the screen, whatever way the name is turned.
+ui::ScreenBox LettersOnScreen(const WorldText& label, const Camera& camera) {
+    const Font& face = label.font ? *label.font : Font::Bold();
+    const Vec3 scale = label.Object().Scale();
+    const Vec3 across = label.Object().Right() * (face.Width(label.text, label.size) * scale.x / 2);
+    const Vec3 up = label.Object().Up() * (face.CapHeight(label.size) * scale.y / 2);
+    ui::ScreenBox box{Vec2(std::numeric_limits<float>::max()),
+                      Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3& corner : {across + up, across - up, -across + up, -across - up}) {
+        const Vec2 seen(camera.WorldToScreen(label.Position() + corner));
+        box.min = glm::min(box.min, seen);
+        box.max = glm::max(box.max, seen);
+    }
+    return box;
+}
+
+bool Overlap(const ui::ScreenBox& a, const ui::ScreenBox& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// At a corner the whole box stands round the ball; every name that shows there can be read,
+// the marked players' included, and none lies over another.
+TEST(HeadLabels, NamesInACrowdNeverLieOverOneAnother) {
+    MatchFixture match;
+    match.KickOff();
+    match.Touch(match.Home(5));
+    for (const Goal_Script* goal : FindComponents<Goal_Script>()) {
+        if (goal->Object().tag != match.Home().Object().tag) continue;
+        // Wide of the post and over the line, off a defender: a corner.
+        const Bounds mouth = goal->Object().Require<BoxCollider>().WorldBounds();
+        const Vec3 out = Normalized(Flat(mouth.Center()));
+        match.Ball().SetOwner(nullptr);
+        match.Ball().SetPosition(mouth.Center() - out * 2.0f + kRight * 15.0f);
+        match.Ball().rb->velocity = out * 10.0f;
+    }
+    const LabelHeadManager& labels = LabelHeadManager::Instance();
+    int shown = 0, crowded = 0;
+    for (int frame = 0; frame < 900; ++frame) {
+        match.Step();
+        const TRWCamera* rig = CameraManager::Instance().currentCamera;
+        if (!rig) continue;
+        std::vector<std::pair<std::string, ui::ScreenBox>> names;
+        for (const auto* markers : {&match.Match().localSelectors, &match.Match().visitSelectors}) {
+            for (const auto& marker : *markers) {
+                if (!marker || !marker->Object().IsActive()) continue;
+                const WorldText* name = marker->Object().GetInChildren<WorldText>();
+                if (name && name->IsEnabled() && !name->text.empty()) {
+                    names.emplace_back(name->text, LettersOnScreen(*name, *rig->_camera));
+                }
+            }
+        }
+        for (const auto* list : {&labels.localTeams, &labels.visitTeams}) {
+            for (const auto& [player, label] : *list) {
+                if (!label->Object().IsActiveSelf() || label->color.a <= 0) continue;
+                ++shown;
+                names.emplace_back(label->text, LettersOnScreen(*label, *rig->_camera));
+            }
+        }
+        crowded += names.size() >= 4;
+        for (size_t i = 0; i < names.size(); ++i) {
+            for (size_t j = i + 1; j < names.size(); ++j) {
+                ASSERT_FALSE(Overlap(names[i].second, names[j].second))
+                    << names[i].first << " and " << names[j].first << " in " << match.State();
+            }
+        }
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(crowded, 60) << "the crowd never gathered";
 }
 
 }  // namespace

@@ -7,11 +7,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/element.h"
+#include "engine/ui/graphic.h"
 #include "foundations/communicator.h"
+#include "match/in_game_state.h"
 #include "players/player.h"
 #include "presentation/camera_manager.h"
 #include "presentation/camera_rigs.h"
 #include "presentation/canvas_in_game.h"
+#include "presentation/transition.h"
 #include "support/match_fixture.h"
 #include "team/sphere.h"
 #include "team/team.h"
@@ -149,6 +152,32 @@ TEST(MatchHud, TheBarsKeepBothSidesAndTheSwitchHasItsSound) {
     const auto* switcher = FindComponent<SwitchHUDChangesInGame>();
     ASSERT_TRUE(switcher);
     EXPECT_TRUE(switcher->audioSource);
+}
+
+// While the wipe covers the picture at half time, the scoreboard, the panels and the radar go with
+// the match under it, rather than float on the plain panel; they are back for the kick-off.
+TEST(MatchHud, GoesUnderTheWipeAtHalfTime) {
+    MatchFixture match;
+    match.KickOff();
+    match.SetClock(46 * 60 - 0.5f);
+    ASSERT_TRUE(match.RunUntilState("Half Screen", kLongestLoad)) << match.State();
+    const SceneObject* play = FindObject("CANVAS_InGame/Play");
+    ASSERT_TRUE(play);
+    const Transition& wipe = *match.Match().transition;
+    int coveredFrames = 0;
+    ASSERT_TRUE(match.sandbox.RunUntil(
+        [&] {
+            if (wipe.isOpened == Transition::TransitionState::CLOSED) {
+                ++coveredFrames;
+                EXPECT_EQ(play->Get<ui::Group>()->alpha, 0) << match.State();
+            }
+            return match.State() == "Wait Kick Off";
+        },
+        kLongestLoad))
+        << match.State();
+    EXPECT_GT(coveredFrames, 0) << "the wipe never closed";
+    match.Run(0.5f);
+    EXPECT_EQ(play->Get<ui::Group>()->alpha, 1);
 }
 
 }  // namespace

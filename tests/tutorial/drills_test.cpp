@@ -41,6 +41,7 @@ using driver::HandsOn;
 using driver::VirtualHands;
 
 constexpr float kLongestMoveDrill = 60;
+constexpr float kBriskDrill = 20;
 constexpr int kPictureAfterFrames = 90;
 
 Player_Script& Pupil() { return *Handle<Player_Script>(TutorialManager::Pupil()); }
@@ -88,6 +89,9 @@ TEST(MoveDrill, EveryKindOfHandsSteersTheManAlongTheArrowsToTheNextDrill) {
             kLongestMoveDrill);
         hands->LetGo();
         EXPECT_TRUE(finished) << "the man stands at " << testing::PrintToString(Pupil().Position());
+        // Steered straight at each arrow in turn, with the run button never touched; a newcomer
+        // who looks about him takes a few times longer.
+        EXPECT_LT(frames * Time::kFrame, kBriskDrill);
         EXPECT_EQ(Step(), TUTORIAL_STEP::PASSING_BALL);
         EXPECT_TRUE(tutorial.WaitForPopup("LEARN TO PASSING BALL", 1));
     }
@@ -151,6 +155,84 @@ TEST(MoveDrill, AnArrowCountsOnlyWhenItIsCurrentAndEnteredAlongIt) {
     EXPECT_EQ(Step(), TUTORIAL_STEP::MOVE_PLAYER);
     tutorial.Run(0.2f);
     EXPECT_EQ(Step(), TUTORIAL_STEP::PASSING_BALL);
+}
+
+// The chain of arrows from the first, by their links.
+std::vector<CheckPassTutorial*> Chain() {
+    std::vector<CheckPassTutorial*> chain;
+    for (CheckPassTutorial* check : FindComponents<CheckPassTutorial>()) {
+        if (check->current) chain.push_back(check);
+    }
+    while (!chain.empty() && chain.back()->next) chain.push_back(chain.back()->next.Get());
+    return chain;
+}
+
+bool Overlap(const ui::ScreenBox& a, const ui::ScreenBox& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// Wherever the pupil stands once an arrow is passed, and at the start, the arrow to run through
+// next lies in the picture, clear of its edges and of the interface, on a television and on an
+// older, squarer screen.
+TEST(MoveDrill, TheNextArrowIsAlwaysInSightAndUncovered) {
+    constexpr float kRim = 0.06f;           // of the picture's size
+    constexpr float kSettleSeconds = 1.5f;  // for the camera to come to rest over the man
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::Resize(width, height);
+        TutorialFixture tutorial(TUTORIAL_STEP::MOVE_PLAYER);
+        tutorial.Open();
+        tutorial.StartDrill("LEARN TO MOVE PLAYERS");
+        const std::vector<CheckPassTutorial*> chain = Chain();
+        ASSERT_GE(chain.size(), 3u);
+        const Camera& camera = *CameraManager::Instance().cameraNormal->_camera;
+        const Vec2 screen(float(Screen::Width()), float(Screen::Height()));
+        const ui::ScreenBox picture{screen * kRim, screen * (1 - kRim)};
+        tutorial.Run(kSettleSeconds);
+        for (size_t i = 0; i <= chain.size(); ++i) {
+            SCOPED_TRACE(i < chain.size() ? fmt::format("arrow {}", i + 1) : "the end area");
+            const Vec3 next = i < chain.size() ? chain[i]->arrow->Position()
+                                               : FindComponent<EndPointAreaTutorial>()->Position();
+            const Vec3 seen = camera.WorldToScreen(next);
+            EXPECT_TRUE(seen.z > 0 && picture.Contains({seen.x, seen.y}))
+                << fmt::format("at ({:.0f}, {:.0f}) of {}x{}", seen.x, seen.y, width, height);
+            const ui::ScreenBox mark{Vec2(seen) - Vec2(8), Vec2(seen) + Vec2(8)};
+            for (const char* cover : {"TutorialCanvas/Count", "TutorialCanvas/Skip",
+                                      "TutorialCanvas/PlayerHome", "TutorialCanvas/Controls"}) {
+                const SceneObject* element = FindObject(cover);
+                ASSERT_TRUE(element) << cover;
+                EXPECT_FALSE(Overlap(ui::ScreenBoxOf(*element), mark)) << cover;
+            }
+            if (i == chain.size()) break;
+            Place(tutorial, chain[i]->Position(), chain[i]->Forward());
+            ASSERT_TRUE(chain[i]->done);
+            tutorial.Run(kSettleSeconds);
+        }
+    }
+    Screen::Resize(Screen::kNominalWidth, Screen::kNominalHeight);
+}
+
+// A man who turns back to an arrow he missed runs towards the camera, which trails after him; he
+// still stays above the line of hints, which stays on one line.
+TEST(MoveDrill, RunningBackTheManStaysClearOfTheHints) {
+    TutorialFixture tutorial(TUTORIAL_STEP::MOVE_PLAYER);
+    const std::unique_ptr<VirtualHands> hands = VirtualHands::On(HandsOn::Keyboard);
+    tutorial.Open();
+    tutorial.StartDrill("LEARN TO MOVE PLAYERS");
+    Place(tutorial, Chain().back()->Position(), -kForward);
+    tutorial.Run(1.5f);
+    const Camera& camera = *CameraManager::Instance().cameraNormal->_camera;
+    const SceneObject& hint = *FindObject("TutorialCanvas/Controls");
+    EXPECT_FALSE(hint.Require<ui::Text>().wraps);
+    hands->Lean({0, -1});
+    hands->Hold(PadControl::RightBumper);
+    float lowest = std::numeric_limits<float>::max();
+    for (int frame = 0; frame < 180; ++frame) {
+        tutorial.Step();
+        lowest = std::min(lowest, camera.WorldToScreen(Pupil().Position()).y);
+    }
+    hands->LetGo();
+    EXPECT_GT(lowest, ui::ScreenBoxOf(hint).max.y);
 }
 
 TEST(MoveDrill, TheScreenSaysWhichControlsToUse) {
@@ -352,10 +434,6 @@ ui::ScreenBox OnScreen(const Camera& camera, const Bounds& bounds) {
         box.max = {std::max(box.max.x, seen.x), std::max(box.max.y, seen.y)};
     }
     return box;
-}
-
-bool Overlap(const ui::ScreenBox& a, const ui::ScreenBox& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
 // The pupil must see the goal he attacks, marked as his, with nothing of the interface over it.

@@ -88,8 +88,8 @@ constexpr int kLeastArrowShown = 150;  // gold pixels
 
 // The on-screen pad at this window size, in shares of its width and height.
 constexpr Point kTouchStick{0.123f, 0.778f};
-constexpr Point kTouchPass{0.805f, 0.848f};
-constexpr Point kTouchShoot{0.915f, 0.652f};
+constexpr Point kTouchPass{0.828f, 0.861f};
+constexpr Point kTouchShoot{0.922f, 0.694f};
 constexpr float kLean = 80;  // pixels from the stick's middle: its rim
 constexpr Seconds kFingerSettles{0.05f};
 

@@ -187,6 +187,10 @@ const struct {
     {"down", kSmall, [](Pen pen) { Chevron(pen, 90); }},
     {"left", kSmall, [](Pen pen) { Chevron(pen, 180); }},
     {"up", kSmall, [](Pen pen) { Chevron(pen, 270); }},
+    // A broad head on a shaft: which way it points reads at a glance, even lying on the grass.
+    {"arrow", kSmall, [](Pen pen) {
+        pen.Polygon({{50, 6}, {92, 50}, {66, 50}, {66, 94}, {34, 94}, {34, 50}, {8, 50}});
+    }},
     {"back", kSmall, [](Pen pen) {
         pen.Line({{46, 16}, {12, 50}, {46, 84}}, 15);
         pen.Line({{14, 50}, {88, 50}}, 15);

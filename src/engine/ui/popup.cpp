@@ -70,6 +70,8 @@ void Popup::SetActions(std::vector<std::function<void()>> buttonActions) {
     actions = std::move(buttonActions);
 }
 
+void Popup::SetDefaultButton(size_t index) { view->defaultSelection = buttons.at(index); }
+
 void Popup::Show() {
     if (std::ranges::find(queue, this, &Handle<Popup>::Get) == queue.end()) queue.push_back(this);
     if (Front() != this || view->State() != Visibility::NotVisible) return;

@@ -37,6 +37,8 @@ public:
     // Both go to the buttons in order, before or after Show.
     void SetButtonLabels(const std::vector<std::string>& labels);
     void SetActions(std::vector<std::function<void()>> buttonActions);
+    // The button chosen when it opens; the first unless told otherwise.
+    void SetDefaultButton(size_t index);
     void Show();
     // Destroys it once it has faded.
     void Hide();
