@@ -9,6 +9,7 @@
 #include "foundations/event_manager_in_game.h"
 #include "input/player_actions.h"
 #include "match/in_game_state.h"
+#include "players/animators.h"
 #include "players/player.h"
 #include "players/player_locomotion.h"
 #include "presentation/camera_manager.h"
@@ -396,6 +397,27 @@ TEST(Headers, AComputerHeaderInTheAirGoesDownAtTheGoal) {
     play.match.Step();
     play.match.Step();
     EXPECT_FALSE(header.IsState("Cabezazo")) << header.GetState();
+}
+
+// A person's header request meets a ball at his head standing, and jumps for any other.
+TEST(Headers, ABallAtTheHeadIsMetStandingAndAHigherOneJumpedFor) {
+    for (const float above : {0.0f, 2.0f}) {
+        SCOPED_TRACE(testing::Message() << above << " m above his head");
+        OpenPlay play;
+        Player_Script& header = *play.home->arrayPlayers[9];
+        play.ClearPitchBut({&header});
+        play.Place(header, {0, 0, 10}, OpenPlay::Attack(*play.home));
+        play.home->isHuman = true;
+        play.match.Step();
+        EventManagerInGame::InvokeChangeOwner(nullptr, 0);
+        play.inGame->sphere->SetPosition(header.HeadTopEndBone->Position() + Vec3(0, above, 0));
+        header.fsm->ForceState("Controlling");
+        header.StartHeader();
+        play.match.Step();
+        EXPECT_EQ(header.typeCabezazo, above > 0 ? "jumping" : kStandingHeaderState);
+        EXPECT_TRUE(header.animator->IsInState(std::string_view(header.typeCabezazo)))
+            << header.GetState();
+    }
 }
 
 // A computer taker plays the kick-off a second after the match starts to wait for it, and stands
