@@ -411,8 +411,11 @@ TEST(Headers, ABallAtTheHeadIsMetStandingAndAHigherOneJumpedFor) {
         play.match.Step();
         EventManagerInGame::InvokeChangeOwner(nullptr, 0);
         play.inGame->sphere->SetPosition(header.HeadTopEndBone->Position() + Vec3(0, above, 0));
+        play.home->playerActions = nullptr;  // nobody's hands on the buttons but the test's
+        play.home->ChangeInputPlayer(&header);
         header.fsm->ForceState("Controlling");
-        header.StartHeader();
+        play.home->SetRequiredJump(true);
+        play.match.Step();
         play.match.Step();
         EXPECT_EQ(header.typeCabezazo, above > 0 ? "jumping" : kStandingHeaderState);
         EXPECT_TRUE(header.animator->IsInState(std::string_view(header.typeCabezazo)))
