@@ -242,7 +242,7 @@ void BuildOutfield(AnimatorController& c) {
                 "jump_barrier"});
     c.DropUnusedTriggers();
 
-    // Standing and running. Only these take the moves that start from them.
+    // Standing, running and turning, from which the moves below start.
     c.State("Idle")
         .Plays("Idle")
         .With<idle_StateMachine>()
@@ -257,12 +257,6 @@ void BuildOutfield(AnimatorController& c) {
     for (const char* state : {"WalkRun", "Strafe"}) {
         c.State(state).To("Idle", Within("MoveX", kStandsStill), Within("MoveZ", kStandsStill));
     }
-    for (const char* state : {"Idle", "WalkRun", "Strafe"}) {
-        c.State(state)
-            .To("Tropiezo", Triggered("tropiezo"))
-            .To("ThrowHold", Triggered("saque_banda"))
-            .To("JumpCelebration", Triggered("jumpcelebration"));
-    }
     // The code turns him; these only show his feet doing it.
     c.State("TurnAround")
         .Blends({"Turn_About_Right", "Turn_About_Left"}, WeighTurn)
@@ -275,6 +269,13 @@ void BuildOutfield(AnimatorController& c) {
         .With<turnOnSpot_StateMachine>()
         .To("WalkRun", Beyond("MoveZ", kSetsOff))
         .Then("Idle");
+    // A trigger that the state does not take up is lost, so each of these takes them.
+    for (const char* state : {"Idle", "WalkRun", "Strafe", "TurnAround", "TurnOnSpot"}) {
+        c.State(state)
+            .To("Tropiezo", Triggered("tropiezo"))
+            .To("ThrowHold", Triggered("saque_banda"))
+            .To("JumpCelebration", Triggered("jumpcelebration"));
+    }
     c.State("Tropiezo").Plays("Stumble").Then("Idle");
     c.State("JumpCelebration")
         .Plays("Jump_For_Joy")
