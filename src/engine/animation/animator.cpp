@@ -177,10 +177,14 @@ void Animator::ChangeState() {
         for (int trigger : table->triggers) values[trigger] = 0;
     }
     if (!target) return;
-    // Between two loops of the same clips the figure goes on in step, as if nothing had changed.
+    // Between two loops of the same clips the figure goes on in step, as if nothing had changed:
+    // there is nothing to fade.
     const AnimatorState& next = table->states[*target];
-    const bool inStep = next.loops && state->loops && next.clips == state->clips;
-    Enter({*target, inStep ? phase - std::floor(phase) : 0, next.fade});
+    if (next.loops && state->loops && next.clips == state->clips) {
+        Enter({*target, phase - std::floor(phase), 0});
+    } else {
+        Enter({*target, 0, next.fade});
+    }
 }
 
 std::optional<int> Animator::ChooseTransition() {
