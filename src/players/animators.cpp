@@ -135,6 +135,15 @@ void WeighPass(const Animator& animator, std::span<float> weights) {
     weights[across < 0 ? kPassLeft : kPassRight] = side;
 }
 
+// Turns
+
+enum TurnClip { kTurnRight, kTurnLeft };
+
+// "Turn" is the rest of his turn, in half turns, to his right.
+void WeighTurn(const Animator& animator, std::span<float> weights) {
+    weights[animator.GetFloat("Turn") >= 0 ? kTurnRight : kTurnLeft] = 1;
+}
+
 // Saves
 
 enum SaveClip {
@@ -192,6 +201,10 @@ void WeighSave(const Animator& animator, std::span<float> weights) {
 // He sets off once either movement value passes the first, and stands once both are under the
 // second, so that he does not flicker between the two.
 constexpr float kSetsOff = 0.1f, kStandsStill = 0.05f;
+// He turns on the spot once a standing turn has more than a quarter of a half turn to go, and turns
+// about at a run once it has more than three quarters.
+constexpr float kTurnsOnSpot = 0.25f, kTurnsAbout = 0.75f;
+constexpr float kRunningMoveValue = 0.25f;
 // In the run-up to a header he goes on at this many metres a second.
 constexpr float kHeaderRunUp = 1.0f;
 // The dive's root motion, taken whole.
@@ -209,8 +222,16 @@ void DeclareSitting(AnimatorController& controller, AnimatorId back) {
     }
 }
 
+AnimatorState& RunningState(AnimatorController& c, std::string_view name) {
+    return c.State(name)
+        .Blends({"Stand", "Walk", "Jog", "Run", "Sprint", "Backpedal", "Sidestep_Right",
+                 "Sidestep_Left"},
+                WeighPlayerRun)
+        .With<walkRun_StateMachine>();
+}
+
 void BuildOutfield(AnimatorController& c) {
-    c.Floats({"MoveX", "MoveZ", "PassX", "PassZ"});
+    c.Floats({"MoveX", "MoveZ", "PassX", "PassZ", "Turn"});
     c.CurveFloats({"tackle_displacement", "robo_balon_avance", "JumpCurve"});
     c.Ints({"caer", "sad", "Sit"});
     c.Bools({"strafe"});
@@ -220,24 +241,40 @@ void BuildOutfield(AnimatorController& c) {
                 "jump_barrier"});
     c.DropUnusedTriggers();
 
-    // Standing and running. Only these two take the moves that start from them.
+    // Standing, running and turning, from which the moves below start.
     c.State("Idle")
         .Plays("Idle")
         .With<idle_StateMachine>()
         .To("WalkRun", Beyond("MoveZ", kSetsOff))
         .To("WalkRun", Beyond("MoveX", kSetsOff))
-        .To("Tropiezo", Triggered("tropiezo"))
-        .To("ThrowHold", Triggered("saque_banda"))
-        .To("JumpCelebration", Triggered("jumpcelebration"));
-    c.State("WalkRun")
-        .Blends({"Stand", "Walk", "Jog", "Run", "Sprint", "Backpedal", "Sidestep_Right",
-                 "Sidestep_Left"},
-                WeighPlayerRun)
-        .With<walkRun_StateMachine>()
-        .To("Idle", Within("MoveX", kStandsStill), Within("MoveZ", kStandsStill))
-        .To("Tropiezo", Triggered("tropiezo"))
-        .To("ThrowHold", Triggered("saque_banda"))
-        .To("JumpCelebration", Triggered("jumpcelebration"));
+        .To("TurnOnSpot", Beyond("Turn", kTurnsOnSpot));
+    RunningState(c, "WalkRun")
+        .To("Strafe", Equals("strafe", 1))
+        .To("TurnAround", Beyond("Turn", kTurnsAbout), Beyond("MoveZ", kRunningMoveValue));
+    // With his eyes on the ball, he runs whichever way he must.
+    RunningState(c, "Strafe").With<strafe_StateMachine>().To("WalkRun", Equals("strafe", 0));
+    for (const char* state : {"WalkRun", "Strafe"}) {
+        c.State(state).To("Idle", Within("MoveX", kStandsStill), Within("MoveZ", kStandsStill));
+    }
+    // The code turns him; these only show his feet doing it.
+    c.State("TurnAround")
+        .Blends({"Turn_About_Right", "Turn_About_Left"}, WeighTurn)
+        .Latched()
+        .With<turnAround_StateMachine>()
+        .Then("WalkRun");
+    c.State("TurnOnSpot")
+        .Blends({"Turn_Right", "Turn_Left"}, WeighTurn)
+        .Latched()
+        .With<turnOnSpot_StateMachine>()
+        .To("WalkRun", Beyond("MoveZ", kSetsOff))
+        .Then("Idle");
+    // A trigger that the state does not take up is lost, so each of these takes them.
+    for (const char* state : {"Idle", "WalkRun", "Strafe", "TurnAround", "TurnOnSpot"}) {
+        c.State(state)
+            .To("Tropiezo", Triggered("tropiezo"))
+            .To("ThrowHold", Triggered("saque_banda"))
+            .To("JumpCelebration", Triggered("jumpcelebration"));
+    }
     c.State("Tropiezo").Plays("Stumble").Then("Idle");
     c.State("JumpCelebration")
         .Plays("Jump_For_Joy")
@@ -292,6 +329,10 @@ void BuildOutfield(AnimatorController& c) {
 
     // In the air.
     c.State("jumping").Plays("Header").With<headShotJump_StateMachine>(kHeaderRunUp).Then("Idle");
+    c.State(kStandingHeaderState)
+        .Plays("Header_Standing")
+        .With<headShotFloor_StateMachine>()
+        .Then("Idle");
     c.State("Jump").Plays("Wall_Jump").With<jumpBarrier_StateMachine>().Then("Idle");
 
     // Restarts. The throw-in's trigger comes twice: to take the ball overhead, and to throw it.

@@ -18,6 +18,9 @@ inline constexpr std::string_view kTrophyAnimator = "Animators/Celebration";
 inline constexpr std::string_view kDiveStateName = "Dive";
 inline constexpr AnimatorId kDiveState = kDiveStateName;
 
+// A header met standing, the ball being at his head already; "jumping" is the other.
+inline constexpr std::string_view kStandingHeaderState = "HeadShotFloor";
+
 // Throws for an unknown name.
 const AnimatorController& LoadAnimatorController(std::string_view name);
 

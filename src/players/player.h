@@ -144,6 +144,8 @@ public:
     // Walks toward the ball for a frame; false once he is within `distance` of it.
     bool FakePosRot(float distance, float speed);
     bool IsBallFlat() const;
+    // Within a header's reach of the top of his head.
+    bool IsBallAtHead() const;
     // Strikes the ball if it is at his head and he has not struck it in this jump.
     void TryHeader();
 

@@ -148,10 +148,13 @@ bool Player_Script::IsBallFlat() const {
     return sphere && Object().ToLocalPoint(sphere->Position()).y < kFootHeight;
 }
 
+bool Player_Script::IsBallAtHead() const {
+    return sphere && HeadTopEndBone &&
+           Length(HeadTopEndBone->ToLocalPoint(sphere->Position())) < kHeadReachUnits;
+}
+
 void Player_Script::TryHeader() {
-    if (!sphere || !HeadTopEndBone || bHittedBallWithHead) return;
-    const Vec3 seen = HeadTopEndBone->ToLocalPoint(sphere->Position());
-    if (Length(seen) >= kHeadReachUnits) return;
+    if (bHittedBallWithHead || !IsBallAtHead()) return;
 
     PlaySound(head_sound);
     bHittedBallWithHead = true;
@@ -160,11 +163,14 @@ void Player_Script::TryHeader() {
         const float power = MyTeam->RequiredShoot() ? kHardHeader : kHeader;
         velocity = (directionInputPlayer + kHeaderLift * kUp) * power;
     } else {
-        const Vec3 goal = MyTeam && MyTeam->goalTarget ? MyTeam->goalTarget->Position() : Forward();
-        const Vec3 toGoal = Normalized(goal - Position());
+        // Up in the air he looks down at the goal, which leaves less of the ball's speed across.
+        const Vec3 toGoal = MyTeam && MyTeam->goalTarget
+                                ? Normalized(MyTeam->goalTarget->Position() - Position())
+                                : Forward();
         velocity = Vec3{toGoal.x, kHeaderLift, toGoal.z} * kHeader;
     }
-    sphere->Launch(velocity, kZero);
+    // A header that can't be worked out leaves the ball on its way.
+    sphere->Launch(velocity, sphere->rb->velocity);
 }
 
 // Made last of all in a kick, so that a mark that cannot be made never spoils the kick itself.

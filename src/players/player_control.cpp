@@ -9,6 +9,7 @@
 #include "input/player_actions.h"
 #include "match/arrow_selector.h"
 #include "match/in_game_state.h"
+#include "players/animators.h"
 #include "players/player.h"
 #include "players/player_locomotion.h"
 #include "presentation/camera_manager.h"
@@ -237,7 +238,8 @@ void Player_Script::StartHeader() {
     side.SetRequiredShoot(false);
     bHittedBallWithHead = false;
     isOnFloor = false;
-    typeCabezazo = "jumping";
+    // A ball at his head already is met standing; any other he jumps for.
+    typeCabezazo = IsBallAtHead() ? std::string(kStandingHeaderState) : "jumping";
     SendEvent("Cabecea");
 }
 

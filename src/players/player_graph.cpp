@@ -167,9 +167,12 @@ void AddFoul(PlayerStates& graph) {
 }
 
 void AddRestarts(PlayerStates& graph) {
-    // The taker waits here for his own "Pass" or "Shoot": anywhere else he would run off.
+    // The taker waits here for his own "Pass" or "Shoot": anywhere else he would run off. A
+    // person's stick meanwhile gives the ball its curl.
     graph.State("Set_Piece")
         .OnEnter(StandForRestart)
+        .OnEnter(&Player::CHECK_FOR_EFFECT_INIT)
+        .EachFrame(&Player::CHECK_FOR_EFFECT)
         .On("Pass", "Preparing_Pass")
         .On("Shoot", "Preparing_Shoot")
         .On("Controlling", "Controlling", &Player::IsPlayLive);

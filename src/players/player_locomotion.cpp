@@ -45,6 +45,9 @@ constexpr float kStandDamping = 0.1f;
 constexpr float kStandingTurnRate = 270.0f;  // degrees a second
 constexpr float kAgilityTurnRate = 90.0f;
 constexpr float kControlTurnRate = 360.0f;
+// The animator's "Turn" is the rest of his turn in half turns, to his right.
+constexpr int kTurnValue = AnimatorHash("Turn");
+constexpr float kHalfTurn = 180.0f;
 
 // Past a no-walk zone's edge by this much, and then standing this long.
 constexpr float kZoneMargin = 0.01f;
@@ -190,6 +193,7 @@ void Player_Locomotion::GoTo(Vec3 destination, float desiredSpeed, bool /*forceR
 }
 
 void Player_Locomotion::TurnToward(Vec3 direction) {
+    ShowTurn(direction);
     if (IsZero(direction)) return;
     const Quat wanted = LookRotation(direction);
     const float dt = Time::Delta();
@@ -200,6 +204,12 @@ void Player_Locomotion::TurnToward(Vec3 direction) {
     }
     const float turnRate = player->playerSpecs.Control * kControlTurnRate;
     Object().SetRotation(RotateTowards(Object().Rotation(), wanted, turnRate * dt));
+}
+
+void Player_Locomotion::ShowTurn(Vec3 direction) {
+    if (!animator) return;
+    const float toTurn = IsZero(Flat(direction)) ? 0 : SignedAngle(Forward(), Flat(direction));
+    animator->SetFloat(kTurnValue, toTurn / kHalfTurn);
 }
 
 float Player_Locomotion::Strafe(Vec3 destination, float wanted) {
@@ -290,6 +300,7 @@ void Player_Locomotion::Idle(Vec3 posToLook, bool NoRotate) {
     if (NoRotate) return;
     const Vec3 now = Position();
     const Vec3 look{posToLook.x - now.x, standing.y - now.y, posToLook.z - now.z};
+    ShowTurn(look);
     if (IsZero(look)) return;
     const Quat wanted = LookRotation(Normalized(look));
     Object().SetRotation(RotateTowards(Object().Rotation(), wanted, kStandingTurnRate * dt));

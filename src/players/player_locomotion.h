@@ -48,6 +48,8 @@ private:
     bool LeaveNoWalkZone();
     bool WantsToStrafe() const;
     void TurnToward(Vec3 direction);
+    // Tells the animator how much of a turn toward `direction` is still to come.
+    void ShowTurn(Vec3 direction);
     // These two move him for the frame, and give the share of his top speed that he aims at.
     float Strafe(Vec3 destination, float wanted);
     float Run(float wanted);

@@ -1,5 +1,7 @@
 // Freezing a player for the pause, keeping him in a snapshot, seating a substitute, and the debug
 // colouring of his body.
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
@@ -57,8 +59,10 @@ void Player_Script::OnResume() {
     timeToAllowInputAgain = pausedtimeToAllowInputAgain;
 }
 
+// His place in his side's list is not among them: it names his snapshot's files, and a damaged
+// file must not move him to a place that isn't there.
 void Player_Script::Describe(Fields& fields) {
-    fields("type", type)("indexInTeam", indexInTeam)("stamina", stamina);
+    fields("type", type)("stamina", stamina);
     fields("needRunFast", needRunFast)("targetPosition", targetPosition);
     fields("checkPoint", checkPoint)("bCheckPointReached", bCheckPointReached);
     fields("directionInputPlayer", directionInputPlayer)("prevDirection", prevDirection);
@@ -161,7 +165,11 @@ void Player_Script::LoadAnimatorSnapshot(const std::string& file) {
     // A keeper may have been playing outfield actions, on the outfield controller.
     if (const auto controller = Storage::TryLoad<std::string>("Controller", file)) {
         if (*controller != own->controller()->Name()) {
-            own->SetController(LoadAnimatorController(*controller));
+            try {
+                own->SetController(LoadAnimatorController(*controller));
+            } catch (const std::invalid_argument&) {
+                throw StorageError("it names an animator controller that the game hasn't got");
+            }
         }
     }
     own->applyRootMotion = record.rootMotion;

@@ -28,7 +28,7 @@ constexpr float kHalfwayToBall = 0.5f;
 constexpr float kNearEnoughToHalfway = 1.0f;
 constexpr float kApproachPace = 0.5f;
 
-constexpr float kComputerKickOffWait = 3.0f;
+constexpr float kComputerKickOffWait = 1.0f;
 constexpr float kUnselectableAfterKickOff = 2.0f;
 
 constexpr float kEffectStrength = 15;
@@ -165,11 +165,12 @@ void Player_Script::PREPARE_TO_KICK_OFF() {
 
 void Player_Script::KICK_OFFER() {
     StopLegs();
-    if (!inGame || !inGame->IsState("Wait Kick Off")) return;
-    EventManagerInGame::InvokeChangeOwner(this, 0);
+    if (!inGame || !sphere || !MyTeam || !inGame->IsState("Wait Kick Off")) return;
+    if (sphere->Owner() != this) EventManagerInGame::InvokeChangeOwner(this, 0);
     inGame->SetTeamToHasPosession(MyTeam);
     InputSaque_KickOff();
 
+    // A person kicks off when he asks, once the wipe has opened; the computer after a moment.
     Team& side = *MyTeam;
     if (side.isHuman) {
         const bool isWipeOpen = !inGame->transition ||
@@ -179,13 +180,14 @@ void Player_Script::KICK_OFFER() {
         timeToKickOffCPU += Time::Delta();
         if (timeToKickOffCPU <= kComputerKickOffWait) return;
     }
-    // The request is spent here, so that the receiver does not take it for his own.
-    side.SetRequiredPass(false);
     bKickOffer = true;
     timeToBeSelectable = kUnselectableAfterKickOff;
+    // The request is spent on this kick-off: the partner, who gets control as the ball leaves,
+    // must not take it for a pass of his own.
+    side.SpendRequiredPass();
     SendEvent("Pass");
     SetCollidersEnabled(true);
-    inGame->SendEvent("FINISHED");
+    inGame->SendEvent("KickOffPass");
 }
 
 // Restarts

@@ -70,6 +70,8 @@ public:
     void JUMP_GENERIC_INIT();
     void JUMP_GENERIC();
     void CheckHandsCollision();
+    // Follows the predicted flight through his plane. True when it is time to dive, and he has.
+    bool ReadShot();
     void CATCH_BALL_RUNNING();
     void CATCH_BALL_DOWN_INIT();
     void CATCH_BALL_DOWN();
@@ -102,7 +104,8 @@ public:
     Handle<Goal_Script> goal;
     AudioClip hitGround;
     JUMPING_STATE stateJumping = JUMPING_STATE::NONE;
-    Vec3 predictedPoint;  // where a shot crosses his plane
+    Vec3 predictedPoint;                // where a shot crosses his plane
+    Vec3 targetRunningWhileCatchShoot;  // where it first did; zero until the shot has been read
     float predictedTime = 0;
     bool canEnlargeArms = false;
     bool bUpBall = false;
@@ -139,7 +142,6 @@ private:
     bool CanReachForBall() const;
     bool IsAHandWithin(float distance) const;
     void DiveAt(Vec2 jump);
-    bool ReadShot();
     void Parry();
     Routine GiveUpLowBall();
     std::string SnapshotFile(const std::string& folder, std::string_view part) const;
@@ -153,7 +155,6 @@ private:
 
     float timeMaxInStateCatchShoot = 0;
     bool mustRun = true;
-    Vec3 targetRunningWhileCatchShoot;  // zero until the shot has been read
     float timeToGetBallDown = 0;
     float timeGoUp = 0;
 };

@@ -98,7 +98,6 @@ std::vector<PlaneCrossing> CrossingsOfPlane(const Viewpoint& keeper, Vec3 ball,
     return crossings;
 }
 
-// Follows the predicted flight through his plane. True when it is time to dive, and he has.
 bool GoalKeeper_Script::ReadShot() {
     const Viewpoint view{Position(), Object().Rotation()};
     const float slid = sphere->Owner() ? 0 : sphere->offsetTimePredict;

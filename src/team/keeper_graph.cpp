@@ -21,7 +21,9 @@ using Keeper = GoalKeeper_Script;
 using KeeperStates = Graph<Keeper>;
 
 constexpr float kLongestOnTheBall = 2.0f;  // of a computer keeper, with his feet
-constexpr float kLongestWaitForShot = 2.5f;
+// A shot whose crossing has moved this far from where he first read it has changed course.
+constexpr float kShotHasMoved = 1.0f;
+constexpr float kAtTheCrossing = 0.25f;
 constexpr float kLongestDive = 3.0f;
 constexpr float kLongestDropKick = 4.0f;
 constexpr float kForcedRestInPlay = 3.0f;
@@ -60,6 +62,22 @@ std::string_view AfterCatch() {
 // A kick that is called off leaves him with the outfield clips.
 void UseKeeperClips(Keeper& keeper) {
     keeper.animator->SetController(LoadAnimatorController("Animators/GoalKeeper"));
+}
+
+bool HasShotMoved(Keeper& keeper) {
+    const Vec3 firstRead = keeper.targetRunningWhileCatchShoot;
+    return keeper.IsMatchPlaying() && !IsZero(firstRead) &&
+           Distance(Flat(keeper.predictedPoint), Flat(firstRead)) > kShotHasMoved;
+}
+
+bool IsAtTheCrossing(Keeper& keeper) {
+    return Distance(Flat(keeper.predictedPoint), Flat(keeper.Position())) < kAtTheCrossing;
+}
+
+// He goes on reading the shot as he runs, and dives when it is time.
+void RunToTheCrossing(Keeper& keeper) {
+    if (keeper.IsMatchPlaying() && keeper.ReadShot()) return;
+    keeper.CATCH_BALL_RUNNING();
 }
 
 void WatchIfStopped(Keeper& keeper) {
@@ -116,10 +134,16 @@ void AddSaves(KeeperStates& graph) {
     graph.State("Catch_Shoot")
         .OnEnter(&Keeper::CATCH_SHOOT_INIT)
         .EachFrame(&Keeper::CATCH_SHOOT)
+        .When(HasShotMoved, "Catch_Ball_Running");
+    // The shot has changed course since he set off: he runs to where it crosses now, and reads it
+    // afresh once he is there.
+    graph.State("Catch_Ball_Running")
+        .EachFrame(RunToTheCrossing)
+        .When(IsAtTheCrossing, "Catch_Shoot");
+    graph.States({"Catch_Shoot", "Catch_Ball_Running"})
         .On("Jump", "Jump")
         .On("Get Ball Down", "Get_Ball_Down", &Keeper::IsPlayLive)
-        .On("Controlling", Claim)
-        .After(kLongestWaitForShot, "Resting");
+        .On("Controlling", Claim);
     graph.State("Jump")
         .OnEnter(&Keeper::JUMP_GENERIC_INIT)
         .OnEnter([](Keeper& keeper) { keeper.animator->Play(kDiveState); })
@@ -197,8 +221,8 @@ void AddOrdersOfTheMatch(KeeperStates& graph) {
     graph.AllStatesExcept({"Force_Rest", "Go_Tunnel"}).On("Rest", "Resting");
     // A restart has taken the ball from him.
     graph
-        .States({"Catch_Shoot", "Get_Ball_Down", "Up_With_Ball", "Pass_Hand", "Drop_Kick",
-                 "Preparing_Pass", "Passing", "Preparing_Shoot", "Shooting"})
+        .States({"Catch_Shoot", "Catch_Ball_Running", "Get_Ball_Down", "Up_With_Ball", "Pass_Hand",
+                 "Drop_Kick", "Preparing_Pass", "Passing", "Preparing_Shoot", "Shooting"})
         .On("Move Automatic", "Go_Origin", &Keeper::IsPlayStopped);
 }
 
@@ -211,7 +235,7 @@ void KeeperGraph(StateMachine& machine, GoalKeeper_Script& keeper) {
     // The states into which a kick can be cut short.
     graph
         .States({"Go_Field", "Prepare_Kick_Off", "Celebration", "Defeat", "Go_Tunnel", "Resting",
-                 "Go_Origin", "Force_Rest", "Catch_Shoot", "Saque_Puerta"})
+                 "Go_Origin", "Force_Rest", "Catch_Shoot", "Catch_Ball_Running", "Saque_Puerta"})
         .OnEnter(UseKeeperClips);
     AddCeremony(graph);
     AddPositioning(graph);

@@ -66,12 +66,6 @@ constexpr std::array<ShotClip, 3> kShotClips{{
     {std::numeric_limits<float>::infinity(), "tiro_alto_derecha", "tiro_alto_izquierda"},
 }};
 
-// A header reaches this far from the top of his head, in the bone's own units.
-constexpr float kHeadBoneUnit = 0.01f;
-constexpr float kHeaderLift = 0.5f;
-constexpr float kHeaderForce = 15.0f;
-constexpr float kHeaderForceWithShot = 20.0f;
-
 Team& SideOf(Player_Script& player) { return *player.MyTeam; }
 
 }  // namespace
@@ -390,37 +384,16 @@ void Shooting::OnExit() {
 
 // ---- Cabezazo
 
-void Cabezazo::OnEnter() {
-    Player_Script& header = Player();
-    header.animator->Play(header.typeCabezazo);
-}
+void Cabezazo::OnEnter() { Player().CABEZAZO_INIT(); }
 
+// The clip's curve lifts him; the header itself, and its end on landing, are his own.
 void Cabezazo::OnUpdate() {
     Player_Script& header = Player();
-    if (header.isOnFloor) {
-        header.SendEvent("FINISHED");
-        return;
+    if (!header.isOnFloor) {
+        const Vec3 at = header.Position();
+        header.Object().SetPosition({at.x, header.floorYpos + header.yposJumpHeading, at.z});
     }
-    const Vec3 at = header.Position();
-    header.Object().SetPosition({at.x, header.floorYpos + header.yposJumpHeading, at.z});
-
-    if (!header.sphere || !header.HeadTopEndBone) return;
-    const Vec3 seen = header.HeadTopEndBone->ToLocalPoint(header.sphere->Position());
-    if (Length(seen * kHeadBoneUnit) >= 1) return;
-    if (std::exchange(header.bHittedBallWithHead, true)) return;
-
-    header.PlaySound(header.head_sound);
-    const Team& side = SideOf(header);
-    Vec3 velocity;
-    if (side.isHuman) {
-        const float force = side.RequiredShoot() ? kHeaderForceWithShot : kHeaderForce;
-        velocity = (header.directionInputPlayer + kUp * kHeaderLift) * force;
-    } else {
-        const Vec3 toGoal =
-            side.goalTarget ? Flat(side.goalTarget->Position() - at) : header.Forward();
-        velocity = (Normalized(Flat(toGoal)) + kUp * kHeaderLift) * kHeaderForce;
-    }
-    header.sphere->Launch(velocity, header.sphere->rb->velocity);
+    header.CABEZAZO();
 }
 
 void Cabezazo::OnExit() {

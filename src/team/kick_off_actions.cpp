@@ -3,13 +3,11 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "foundations/event_manager_in_game.h"
 #include "match/in_game_state.h"
 #include "match/penalties_array.h"
 #include "players/player.h"
 #include "presentation/goal_net.h"
 #include "presentation/non_walkable_manager.h"
-#include "presentation/transition.h"
 #include "team/sphere.h"
 #include "team/tactics_manager.h"
 #include "team/team.h"
@@ -20,8 +18,6 @@ namespace {
 using Match = InGameState_Script;
 
 constexpr float kCentreCircle = 12.0f;  // nobody but the two kicking off may walk into it
-constexpr float kComputerTakerWait = 1.0f;
-constexpr float kTakerUnselectable = 2.0f;
 
 std::vector<Team*> SidesOf(const Match& match) {
     std::vector<Team*> sides{match.local.Get()};
@@ -123,36 +119,7 @@ void Kick_Offer::OnEnter() {
     taker.animator->SetFloat(Player_Script::HASH_MOVE_X, 0);
 }
 
-void Kick_Offer::OnUpdate() {
-    Player_Script& taker = Player();
-    if (!taker.inGame || !taker.sphere || !taker.MyTeam) return;
-    if (!taker.inGame->IsState("Wait Kick Off")) return;
-    if (taker.sphere->Owner() != &taker) EventManagerInGame::InvokeChangeOwner(&taker, 0);
-    taker.inGame->SetTeamToHasPosession(taker.MyTeam);
-    taker.InputSaque_KickOff();
-    if (!IsReady()) return;
-
-    Team& side = *taker.MyTeam;
-    taker.bKickOffer = true;
-    taker.timeToBeSelectable = kTakerUnselectable;
-    // The request is spent on this kick-off: the partner, who gets control as the ball leaves,
-    // must not take it for a pass of his own.
-    side.SpendRequiredPass();
-    taker.SendEvent("Pass");
-    taker.SetCollidersEnabled(true);
-    taker.inGame->SendEvent("KickOffPass");
-}
-
-// A person kicks off when he asks, once the wipe has opened; the computer after a second.
-bool Kick_Offer::IsReady() {
-    Player_Script& taker = Player();
-    if (!taker.MyTeam->isHuman) {
-        taker.timeToKickOffCPU += Time::Delta();
-        return taker.timeToKickOffCPU > kComputerTakerWait;
-    }
-    const Transition* wipe = taker.inGame->transition.Get();
-    const bool isOpen = !wipe || wipe->isOpened == Transition::TransitionState::OPENED;
-    return taker.MyTeam->RequiredPass() && isOpen;
-}
+// The taker's own kick-off step does the rest.
+void Kick_Offer::OnUpdate() { Player().KICK_OFFER(); }
 
 }  // namespace game

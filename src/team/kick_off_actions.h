@@ -27,9 +27,6 @@ class Kick_Offer : public PlayerAction {
 public:
     void OnEnter() override;
     void OnUpdate() override;
-
-private:
-    bool IsReady();
 };
 
 }  // namespace game

@@ -81,6 +81,40 @@ TEST(HumanRestarts, AShotLetGoWithAPassAtADirectFreeKickIsAShot) {
     EXPECT_TRUE(taker.IsState("Preparing_Shoot") || taker.IsState("Shooting")) << taker.GetState();
 }
 
+// While he waits to take a free kick, a person's stick puts curl on the ball, across the pitch
+// and along it; a penalty gets none.
+TEST(HumanRestarts, TheStickCurlsAFreeKickButNotAPenalty) {
+    struct Restart {
+        const char* kind;
+        Vec3 spot;
+        Vec2 stick;
+        bool curls;
+    };
+    const Restart restarts[] = {
+        {"FreeKick", {0, 0, -30}, {1, 0}, true},
+        {"Foul", {10, 0, -10}, {0, -1}, true},
+        {"Penalty", {0, 0, -40}, {1, 0}, false},
+    };
+    for (const Restart& restart : restarts) {
+        SCOPED_TRACE(restart.kind);
+        MatchFixture match;
+        Player_Script& taker = RestartForAPerson(match, restart.kind, restart.spot);
+        ASSERT_TRUE(taker.IsState("Set_Piece")) << taker.GetState();
+        Team& side = match.Home();
+        side.playerActions = nullptr;  // nobody's hands on the stick but the test's
+        side.fHorizontal = restart.stick.x;
+        side.fVertical = restart.stick.y;
+        match.Step();
+
+        const SceneObject& pitch = match.Match().Object();
+        const Vec3 curl =
+            restart.curls
+                ? 15.0f * Flat(restart.stick.x * pitch.Right() + restart.stick.y * pitch.Forward())
+                : kZero;
+        EXPECT_NEAR(Distance(match.Ball().directionEffect, curl), 0, 1e-3f);
+    }
+}
+
 enum class Button { Pass, AirPass };
 
 // A restart that the home side, a person's, takes after the ball went out at `from`.

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
 #include "engine/physics/collider.h"
+#include "engine/render/image.h"
 #include "engine/statemachine/graph.h"
 #include "engine/statemachine/state_machine.h"
 #include "match/in_game_state.h"
@@ -148,7 +151,7 @@ TEST(Clips, RunnersFeetDoNotSlideAtAnySpeedOrInAnyDirection) {
             slid += FlatDistance(now, planted);
             covered += Length(velocity) * Time::kFrame;
         }
-        EXPECT_TRUE(animator.IsInState("WalkRun"));
+        EXPECT_TRUE(animator.IsInState(std::string_view(strafes ? "Strafe" : "WalkRun")));
         EXPECT_GT(covered, Length(velocity) * 0.2f) << "a foot is down for part of every stride";
         EXPECT_LT(slid / covered, 0.2f);
     }
@@ -383,6 +386,159 @@ TEST(Behaviours, DuringAReplayOnlyTheUnguardedEndsAct) {
     player.animator->SetTrigger("jumpcelebration");
     pitch.Run(1);
     EXPECT_TRUE(player.isOnFloor) << "the celebration's end still puts him back on his feet";
+}
+
+// A strip of six frames of a figure's clip, seen from his right (white) and from the front (gold),
+// for a person to tell the action from. Lines from each bone to its parent.
+class ClipStrip {
+public:
+    static constexpr int kFrames = 6, kPanel = 180, kScale = 80;
+
+    ClipStrip() : picture(kFrames * kPanel, 2 * kPanel, Rgb(0x1b5e20)) {}
+
+    void Draw(int frame, const SceneObject& figure) {
+        for (const Skeleton::Bone& bone : FigureClips().skeleton.bones) {
+            if (bone.parent < 0) continue;
+            const std::string& parent = FigureClips().skeleton.bones[bone.parent].name;
+            const Vec3 a = PitchFigures::BoneInRoot(figure, parent);
+            const Vec3 b = PitchFigures::BoneInRoot(figure, bone.name);
+            Line(frame, 0, {a.z, a.y}, {b.z, b.y}, Rgb(0xffffff));
+            Line(frame, 1, {a.x, a.y}, {b.x, b.y}, Rgb(0xffc107));
+        }
+    }
+
+    void Save(const std::string& path) const { picture.SavePng(path); }
+
+private:
+    void Line(int frame, int row, Vec2 from, Vec2 to, Color color) {
+        const auto pixel = [&](Vec2 at) {
+            return Vec2(frame * kPanel + kPanel / 2 + at.x * kScale,
+                        (row + 1) * kPanel - 10 - at.y * kScale);
+        };
+        const Vec2 a = pixel(from), b = pixel(to);
+        const int steps = static_cast<int>(Length(b - a)) + 1;
+        for (int i = 0; i <= steps; ++i) {
+            const Vec2 at = Lerp(a, b, static_cast<float>(i) / steps);
+            for (int dx = 0; dx < 2; ++dx) {
+                for (int dy = 0; dy < 2; ++dy) {
+                    const int x = static_cast<int>(at.x) + dx, y = static_cast<int>(at.y) + dy;
+                    if (x >= 0 && y >= 0 && x < picture.Width() && y < picture.Height()) {
+                        picture.Set(x, y, color);
+                    }
+                }
+            }
+        }
+    }
+
+    Image picture;
+};
+
+// Each of these clips is an action of its own: the body moves through it, and the feet stay on
+// the ground. PICTURES=FOLDER keeps a strip of each.
+TEST(Clips, TheTurnsAndTheStandingHeaderMoveWithTheirFeetOnTheGround) {
+    struct Shown {
+        const char* state;
+        float turn;  // "Turn" as the state is entered, which picks its side
+        float seconds;
+    };
+    const Shown clips[] = {
+        {"TurnOnSpot", 0.5f, 0.5f},
+        {"TurnOnSpot", -0.5f, 0.5f},
+        {"TurnAround", 1, 0.6f},
+        {"TurnAround", -1, 0.6f},
+        {kStandingHeaderState.data(), 0, 0.7f},
+    };
+    for (const Shown& clip : clips) {
+        SCOPED_TRACE(testing::Message() << clip.state << " " << clip.turn);
+        PitchFigures pitch;
+        SceneObject& figure = pitch.BareFigure(LoadAnimatorController(kOutfieldAnimator));
+        Animator& animator = figure.Require<Animator>();
+        pitch.Step();
+        animator.SetFloat("Turn", clip.turn);
+        animator.Play(std::string_view(clip.state));
+        pitch.Step();
+        ASSERT_TRUE(animator.IsInState(std::string_view(clip.state)));
+
+        ClipStrip strip;
+        float lowestAnkle = 1, headTravel = 0;
+        Vec3 head = PitchFigures::BoneInRoot(figure, "Head");
+        for (int frame = 0; frame < ClipStrip::kFrames; ++frame) {
+            strip.Draw(frame, figure);
+            for (const char* foot : {"LeftFoot", "RightFoot"}) {
+                lowestAnkle = std::min(lowestAnkle, PitchFigures::BoneInRoot(figure, foot).y);
+            }
+            pitch.Run(clip.seconds / ClipStrip::kFrames);
+            const Vec3 now = PitchFigures::BoneInRoot(figure, "Head");
+            headTravel += Distance(head, now);
+            head = now;
+        }
+        EXPECT_GT(lowestAnkle, 0.05f) << "a foot goes into the ground";
+        EXPECT_GT(headTravel, 0.15f) << "the clip hardly moves him";
+        if (const char* folder = std::getenv("PICTURES")) {
+            strip.Save(std::string(folder) + "/clip-" + clip.state +
+                       (clip.turn < 0 ? "-left" : "") + ".png");
+        }
+    }
+}
+
+// How he turns, strafes and heads shows in states of their own, whose behaviours keep his flags.
+TEST(Behaviours, TurningStrafingAndHeadingStandingEachHaveTheirState) {
+    struct Move {
+        const char* state;
+        std::function<void(Player_Script&)> eachFrame;
+        std::function<void(Player_Script&, PitchFigures&)> start;
+    };
+    const auto runTo = [](Vec3 point) {
+        return [point](Player_Script& player) { player.locomotion->GoTo(point, 1); };
+    };
+    const Move moves[] = {
+        {"TurnOnSpot",
+         [](Player_Script& p) {
+             p.locomotion->Idle({0, 0, -10});
+         },
+         {}},
+        {"TurnAround", runTo({0, 0, -30}),
+         [](Player_Script& p, PitchFigures& pitch) {
+             for (int frame = 0; frame < Time::kFramesPerSecond; ++frame) {
+                 p.locomotion->GoTo({0, 0, 30}, 1);
+                 pitch.Step();
+             }
+         }},
+        {"Strafe", runTo({10, 0, 0}),
+         [](Player_Script& p, PitchFigures&) { p.locomotion->SetStrafe(true); }},
+        {kStandingHeaderState.data(),
+         {},
+         [](Player_Script& p, PitchFigures&) { p.animator->Play(kStandingHeaderState); }},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.state);
+        PitchFigures pitch;
+        Player_Script& player = pitch.Outfielder();
+        pitch.Step();
+        player.isOnFloor = true;
+        if (move.start) move.start(player, pitch);
+        bool entered = false, turnEndedInside = true, onFloorInside = true;
+        for (int frame = 0; frame < Time::kFramesPerSecond && !entered; ++frame) {
+            if (move.eachFrame) move.eachFrame(player);
+            pitch.Step();
+            entered = player.animator->IsInState(std::string_view(move.state));
+        }
+        ASSERT_TRUE(entered);
+        while (player.animator->IsInState(std::string_view(move.state))) {
+            turnEndedInside = turnEndedInside && player.turnEnded;
+            onFloorInside = onFloorInside && player.isOnFloor;
+            if (move.eachFrame) move.eachFrame(player);
+            pitch.Step();
+        }
+        if (std::string_view(move.state) == "TurnAround") {
+            EXPECT_FALSE(turnEndedInside);
+            EXPECT_TRUE(player.turnEnded);
+        }
+        if (std::string_view(move.state) == kStandingHeaderState) {
+            EXPECT_FALSE(onFloorInside) << "in the air as far as the header knows";
+            EXPECT_TRUE(player.isOnFloor);
+        }
+    }
 }
 
 TEST(Behaviours, AKickerIsOutOfTheBallsWayForAsLongAsHisKickLasts) {

@@ -9,6 +9,7 @@
 #include "foundations/event_manager_in_game.h"
 #include "input/player_actions.h"
 #include "match/in_game_state.h"
+#include "players/animators.h"
 #include "players/player.h"
 #include "players/player_locomotion.h"
 #include "presentation/camera_manager.h"
@@ -359,6 +360,96 @@ TEST(PlayerServices, ASnapshotBringsHimBackAsHeWas) {
     EXPECT_FLOAT_EQ(player.stamina, stamina);
     EXPECT_EQ(player.yellowCards, 1);
     EXPECT_EQ(player.GetState(), state);
+}
+
+// A computer player up in the air near the goal heads the ball at it: the unit vector from him to
+// the goal, whose drop leaves less of it across, with half of the header's force upward.
+TEST(Headers, AComputerHeaderInTheAirGoesDownAtTheGoal) {
+    OpenPlay play;
+    Player_Script& header = *play.home->arrayPlayers[9];
+    play.ClearPitchBut({&header});
+    const Vec3 goal = header.MyTeam->goalTarget->Position();
+    play.Place(header, goal - 4.0f * OpenPlay::Attack(*play.home), OpenPlay::Attack(*play.home));
+    play.match.Step();
+
+    constexpr float kLift = 1.2f;
+    header.typeCabezazo = "jumping";
+    header.isOnFloor = false;
+    header.bHittedBallWithHead = false;
+    header.fsm->ForceState("Cabezazo");
+    header.yposJumpHeading = kLift;
+    EventManagerInGame::InvokeChangeOwner(nullptr, 0);
+    Sphere& ball = *play.inGame->sphere;
+    ball.SetPosition(header.HeadTopEndBone->Position() + Vec3(0, kLift, 0));
+    ball.rb->velocity = kZero;
+    play.match.Step();
+
+    const Vec3 at = WithY(header.Position(), header.floorYpos + kLift);
+    const Vec3 toGoal = Normalized(goal - at);
+    const Vec3 expected = 15.0f * Vec3(toGoal.x, 0.5f, toGoal.z);
+    EXPECT_TRUE(header.bHittedBallWithHead);
+    EXPECT_NEAR(ball.rb->velocity.x, expected.x, 0.05f);
+    EXPECT_NEAR(ball.rb->velocity.y, expected.y, 0.05f);
+    EXPECT_NEAR(ball.rb->velocity.z, expected.z, 0.05f);
+
+    // Once he has landed, the header is over.
+    header.EndJump();
+    play.match.Step();
+    play.match.Step();
+    EXPECT_FALSE(header.IsState("Cabezazo")) << header.GetState();
+}
+
+// A person's header request meets a ball at his head standing, and jumps for any other.
+TEST(Headers, ABallAtTheHeadIsMetStandingAndAHigherOneJumpedFor) {
+    for (const float above : {0.0f, 2.0f}) {
+        SCOPED_TRACE(testing::Message() << above << " m above his head");
+        OpenPlay play;
+        Player_Script& header = *play.home->arrayPlayers[9];
+        play.ClearPitchBut({&header});
+        play.Place(header, {0, 0, 10}, OpenPlay::Attack(*play.home));
+        play.home->isHuman = true;
+        play.match.Step();
+        EventManagerInGame::InvokeChangeOwner(nullptr, 0);
+        play.inGame->sphere->SetPosition(header.HeadTopEndBone->Position() + Vec3(0, above, 0));
+        play.home->playerActions = nullptr;  // nobody's hands on the buttons but the test's
+        play.home->ChangeInputPlayer(&header);
+        header.fsm->ForceState("Controlling");
+        play.home->SetRequiredJump(true);
+        play.match.Step();
+        play.match.Step();
+        EXPECT_EQ(header.typeCabezazo, above > 0 ? "jumping" : kStandingHeaderState);
+        EXPECT_TRUE(header.animator->IsInState(std::string_view(header.typeCabezazo)))
+            << header.GetState();
+    }
+}
+
+// A computer taker plays the kick-off a second after the match starts to wait for it, and stands
+// with the ball until then.
+TEST(KickOff, AComputerTakerKicksOffAfterASecond) {
+    soak::SoakMatch match({.seed = 3});
+    InGameState_Script* inGame = nullptr;
+    for (float elapsed = 0; elapsed < kLongestKickOff; elapsed += Time::kFrame) {
+        inGame = FindComponent<InGameState_Script>();
+        if (inGame && inGame->IsState("Wait Kick Off") && inGame->passerLocal) break;
+        match.Step();
+    }
+    ASSERT_TRUE(inGame && inGame->IsState("Wait Kick Off"));
+    Player_Script& taker = *inGame->passerLocal;
+    float waited = 0;
+    while (!taker.IsState("Preparing_Pass") && waited < 3) {
+        ASSERT_TRUE(taker.IsState("Kick_Offer")) << taker.GetState();
+        taker.animator->SetFloat("MoveZ", 1);
+        match.Step();
+        waited += Time::kFrame;
+        if (taker.IsState("Kick_Offer")) {
+            EXPECT_EQ(taker.animator->GetFloat("MoveZ"), 0) << "he walks off with the ball";
+            EXPECT_EQ(inGame->sphere->Owner(), &taker);
+        }
+    }
+    EXPECT_NEAR(waited, 1, 2 * Time::kFrame);
+    EXPECT_TRUE(taker.bKickOffer);
+    EXPECT_GT(taker.timeToBeSelectable, 1.9f);
+    EXPECT_FALSE(inGame->IsState("Wait Kick Off")) << inGame->GetState();
 }
 
 TEST(HumanControl, TheKickOffRequestIsSpentOnTheKickOff) {

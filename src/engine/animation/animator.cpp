@@ -176,7 +176,15 @@ void Animator::ChangeState() {
     if (table->dropsUnusedTriggers) {
         for (int trigger : table->triggers) values[trigger] = 0;
     }
-    if (target) Enter({*target, 0, table->states[*target].fade});
+    if (!target) return;
+    // Between two loops of the same clips the figure goes on in step, as if nothing had changed:
+    // there is nothing to fade.
+    const AnimatorState& next = table->states[*target];
+    if (next.loops && state->loops && next.clips == state->clips) {
+        Enter({*target, phase - std::floor(phase), 0});
+    } else {
+        Enter({*target, 0, next.fade});
+    }
 }
 
 std::optional<int> Animator::ChooseTransition() {

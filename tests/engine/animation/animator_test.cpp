@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/clip.h"
 #include "engine/storage/storage.h"
@@ -39,6 +41,10 @@ protected:
         controller.CurveFloats({"Reach"});
         controller.State("Idle").Plays("Stand").Tagged("Calm").To("Walk", Triggered("Go"));
         controller.State("Walk").Plays("Step").Then("Idle");
+        controller.Bools({"Aside"});
+        controller.State("Jog").Plays("Jog").To("Sidle", Equals("Aside", 1));
+        controller.State("Sidle").Plays("Jog").To("Jog", Equals("Aside", 0));
+        controller.State("Run").Plays("Run").To("Jog", Equals("Aside", 0));
 
         figure = &SceneObject::Create("Figure");
         std::vector<SceneObject*> bones;
@@ -88,6 +94,26 @@ TEST_F(Animators, FollowTheirTriggerSendTheClipsEventsCurvesAndTravelThenGoBack)
     ASSERT_TRUE(sandbox.RunUntil([&] { return animator->IsInState("Idle"); }, 1));
     EXPECT_EQ(counter->kicks, std::vector<int>{7});
     EXPECT_NEAR(Distance(figure->Position(), start + Vec3(0, 0, 2)), 0, 0.05f);
+}
+
+// A loop that hands over to another of the same clips goes on where it was; one of other clips
+// starts from the beginning.
+TEST_F(Animators, GoOnInStepIntoALoopOfTheSameClips) {
+    constexpr float kOneStep = 0.05f;  // of the clip, in a frame
+    for (const bool sameClips : {true, false}) {
+        SCOPED_TRACE(sameClips ? "the same clips" : "other clips");
+        animator->SetBool("Aside", !sameClips);
+        animator->Play(std::string_view(sameClips ? "Jog" : "Run"));
+        sandbox.Run(0.3f);
+        const float before = animator->currentState().normalizedTime;
+        animator->SetBool("Aside", sameClips);
+        sandbox.Step();
+        ASSERT_TRUE(animator->IsInState(std::string_view(sameClips ? "Sidle" : "Jog")));
+        const float after = animator->currentState().normalizedTime;
+        const float expected = sameClips ? before - std::floor(before) : 0;
+        EXPECT_GE(after, expected);
+        EXPECT_LT(after, expected + kOneStep);
+    }
 }
 
 TEST_F(Animators, BendAnArmToAGoalWithinReachAndPointItAtOneBeyond) {
