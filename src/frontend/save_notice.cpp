@@ -16,14 +16,14 @@ constexpr struct {
     std::string_view term;  // none for the competition
 } kKinds[] = {
     {"competition.sav", ""},
-    {"options.sav", "Dialog/Settings Damaged"},
-    {"Options/", "Dialog/Settings Damaged"},
-    {"TutorialProgress.sav", "Dialog/Tutorial Damaged"},
-    {"achievements.sav", "Dialog/Achievements Damaged"},
-    {"preferences.sav", "Dialog/Play Time Damaged"},
-    {"Tactics/Modifications/", "Dialog/Line-up Damaged"},
+    {"options.sav", "Saves/Settings"},
+    {"Options/", "Saves/Settings"},
+    {"TutorialProgress.sav", "Saves/Tutorial"},
+    {"achievements.sav", "Saves/Achievements"},
+    {"preferences.sav", "Saves/Play Time"},
+    {"Tactics/Modifications/", "Saves/Line-up"},
 };
-constexpr std::string_view kOtherSave = "Dialog/Save Damaged";
+constexpr std::string_view kOtherSave = "Saves/Other";
 
 std::string_view TermFor(std::string_view file) {
     for (const auto& kind : kKinds) {
@@ -36,29 +36,32 @@ bool wasToldOfTheFolderInUse = false;
 
 }  // namespace
 
-std::vector<std::string> SaveNotice::LinesFor(const std::vector<std::string>& files) {
-    std::vector<std::string> lines;
+std::vector<std::string> SaveNotice::KindsOf(const std::vector<std::string>& files) {
+    std::vector<std::string> kinds;
     for (const std::string& file : files) {
         const std::string_view term = TermFor(file);
-        std::string line = term.empty() ? "" : ui::Translate(term);
-        if (!line.empty() && std::ranges::find(lines, line) == lines.end()) {
-            lines.push_back(std::move(line));
+        std::string kind = term.empty() ? "" : ui::Translate(term);
+        if (!kind.empty() && std::ranges::find(kinds, kind) == kinds.end()) {
+            kinds.push_back(std::move(kind));
         }
     }
-    return lines;
+    return kinds;
 }
 
 void SaveNotice::OnUpdate() {
-    std::vector<std::string> lines = LinesFor(Storage::TakeSetAside());
+    std::string message;
     if (Storage::IsSaveFolderInUseElsewhere() && !wasToldOfTheFolderInUse) {
         wasToldOfTheFolderInUse = true;
-        lines.insert(lines.begin(), ui::Translate("Dialog/Save Folder In Use"));
+        message = ui::Translate("Dialog/Save Folder In Use");
     }
-    if (lines.empty()) return;
-
-    std::string message;
-    for (const std::string& line : lines) message += (message.empty() ? "" : "\n") + line;
-    widgets::ShowMessage(ui::Translate("Dialog/Warning"), std::move(message));
+    const std::vector<std::string> kinds = KindsOf(Storage::TakeSetAside());
+    if (!kinds.empty()) {
+        if (!message.empty()) message += "\n";
+        message += ui::Translate("Dialog/Saves Damaged") + " " + kinds.front();
+        for (size_t i = 1; i < kinds.size(); ++i) message += ", " + kinds[i];
+        message += ".";
+    }
+    if (!message.empty()) widgets::ShowMessage(ui::Translate("Dialog/Warning"), message);
 }
 
 }  // namespace game

@@ -11,9 +11,9 @@ namespace game {
 
 class SaveNotice : public Component {
 public:
-    // What the player is told of these saves put aside, one line for each kind of save; the
-    // competition is left out, since its own screen tells when the player goes to continue it.
-    static std::vector<std::string> LinesFor(const std::vector<std::string>& files);
+    // The names the player knows these saves by, each kind once. The competition is left out: its
+    // own screen tells of it when the player goes to continue it.
+    static std::vector<std::string> KindsOf(const std::vector<std::string>& files);
 
 private:
     void OnUpdate() override;

@@ -55,13 +55,13 @@ TEST(SaveNotice, TellsOnceOfEverySavePutAsideOnTheWayToTheMenus) {
     sandbox.Run(kSettle);
     ASSERT_NE(ui::Popup::Front(), nullptr);
     const std::string told = ui::Popup::Front()->message->text;
-    for (const char* term :
-         {"Dialog/Settings Damaged", "Dialog/Tutorial Damaged", "Dialog/Achievements Damaged",
-          "Dialog/Play Time Damaged", "Dialog/Line-up Damaged"}) {
-        EXPECT_EQ(TimesIn(told, ui::Translate(term)), 1u) << term << " in " << told;
+    EXPECT_TRUE(told.starts_with(ui::Translate("Dialog/Saves Damaged"))) << told;
+    for (const char* kind : {"Saves/Settings", "Saves/Tutorial", "Saves/Achievements",
+                             "Saves/Play Time", "Saves/Line-up"}) {
+        EXPECT_EQ(TimesIn(told, ui::Translate(kind)), 1u) << kind << " in " << told;
     }
-    EXPECT_EQ(TimesIn(told, ui::Translate("Dialog/Competition Damaged")), 0u)
-        << "the competition's own screen tells of it";
+    // The competition's own screen tells of it.
+    EXPECT_EQ(TimesIn(told, ui::Translate("Saves/Other")), 0u) << told;
 
     ui::Popup::Front()->Hide();
     sandbox.Run(kSettle);

@@ -64,7 +64,8 @@ TEST(TutorialFlow, ADamagedFileStartsAfreshAndIsKeptAside) {
     tutorial.Open();
     // The player is told why, before the welcome.
     ASSERT_TRUE(tutorial.WaitForPopup(ui::Translate("Dialog/Warning")));
-    EXPECT_EQ(TutorialFixture::Popup()->message->text, ui::Translate("Dialog/Tutorial Damaged"));
+    EXPECT_EQ(TutorialFixture::Popup()->message->text,
+              ui::Translate("Dialog/Saves Damaged") + " " + ui::Translate("Saves/Tutorial") + ".");
     tutorial.Confirm();
     EXPECT_TRUE(tutorial.WaitForPopup("WELCOME TO TUTORIAL"));
     EXPECT_TRUE(Storage::ReadBytes("TutorialProgress.sav.bad", Location::Local));
