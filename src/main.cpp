@@ -80,6 +80,8 @@ int Play(const Options& options) {
     }
     const Size size = options.size.empty() ? Size{} : ParseSize(options.size);
     if (!options.saveFolder.empty()) Storage::SetSaveFolder(options.saveFolder);
+    // A second copy of the game on the same folder plays on without saving, and the menus say so.
+    Storage::ClaimSaveFolder();
     if (!Storage::FindShipped(kDataWitness)) {
         throw std::runtime_error("The game's data is missing from " + Storage::DataFolder() +
                                  "; build the \"data\" target");

@@ -46,7 +46,8 @@ struct TutorialProgress {
     float spendTime = 0.0f;
 
     bool IsSound() const {
-        return currentStep >= TUTORIAL_STEP::START && currentStep <= TUTORIAL_STEP::FINISH;
+        return currentStep >= TUTORIAL_STEP::START && currentStep <= TUTORIAL_STEP::FINISH &&
+               spendTime >= 0;
     }
     void Describe(engine::Fields& fields) {
         fields("isTutorial", isTutorial)("currentStep", currentStep)("spendTime", spendTime);

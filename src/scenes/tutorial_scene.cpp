@@ -12,6 +12,7 @@
 #include "engine/ui/element.h"
 #include "engine/ui/graphic.h"
 #include "foundations/player_manager.h"
+#include "frontend/save_notice.h"
 #include "input/menu_input.h"
 #include "match/pitch_triggers.h"
 #include "players/player_graph.h"
@@ -353,6 +354,8 @@ TutorialInterface BuildInterface(TutorialManager& manager) {
     SceneObject& canvas = widgets::Canvas("TutorialCanvas");
     // The pop-ups and the skip button answer the pad, the keyboard and the pointer.
     canvas.Add<EventSystemPadCorvin>();
+    // A tutorial that starts again because its progress was damaged says why.
+    canvas.Add<SaveNotice>();
     TutorialPresentation presentation = AddTutorialPresentation(canvas);
     manager.uiCanvas = canvas.Get<ui::Canvas>();
     CameraNormal& rig = static_cast<CameraNormal&>(*presentation.cameras.cameraNormal);

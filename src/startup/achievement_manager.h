@@ -12,6 +12,7 @@ struct AchievementsInfo {
     float timeTraining = 0;
     bool alreadyTimeTrainingAchieved = false;
 
+    bool IsSound() const { return goalsScored >= 0 && timeTraining >= 0; }
     void Describe(Fields& f) {
         f("goalsScored", goalsScored)("timeTraining", timeTraining);
         f("alreadyTimeTrainingAchieved", alreadyTimeTrainingAchieved);

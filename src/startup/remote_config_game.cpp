@@ -8,33 +8,47 @@
 namespace game {
 namespace {
 
-// What a failed fetch leaves, and what a key that is missing or unsound falls back to: the ball
-// glued, the usual top speed, a gentle stamina drain. Zero for a missing speed would stop everyone.
+// What a failed fetch leaves, and what a key that is unsound falls back to: the ball glued, the
+// usual top speed, a gentle stamina drain.
 constexpr bool kFailedGluedBall = true;
 constexpr float kFailedSpeed = 7.0f;
 constexpr float kFailedStaminaRate = 0.001f;
 
-float Finite(const Value& value) {
-    const auto number = static_cast<float>(value.AsNumber());
-    if (!std::isfinite(number)) throw StorageError("it is not finite");
-    return number;
-}
+// What a successful answer without the key gives. A top speed of zero would stop everyone, so a
+// missing one keeps the usual speed.
+constexpr bool kMissingGluedBall = false;
+constexpr float kMissingSpeed = kFailedSpeed;
+constexpr float kMissingStaminaRate = 0.0f;
 
-float Positive(const Value& value) {
-    if (Finite(value) <= 0) throw StorageError("it is not above zero");
-    return Finite(value);
+// Outside these a match can't be played: far slower and the players never reach their places for
+// a shoot-out, far faster and they fly off the pitch.
+constexpr float kSlowestTopSpeed = 2.0f;  // metres a second
+constexpr float kFastestTopSpeed = 15.0f;
+constexpr float kFastestStaminaRate = 0.05f;  // a sprinter is spent in seconds
+
+auto Within(float least, float most) {
+    return [least, most](const Value& value) {
+        const double number = value.AsNumber();
+        if (!(number >= least && number <= most)) {
+            throw StorageError(fmt::format("it is not between {} and {}", least, most));
+        }
+        return static_cast<float>(number);
+    };
 }
 
 // One bad value must not spoil the other two, nor the game.
 template <class T, class Reader>
-T ReadOr(const Value& response, std::string_view key, Reader read, T failed) {
+T ReadOr(const Value& response, std::string_view key, Reader read, T missing, T unsound) {
+    const Value* value = response.Find(key);
+    if (!value) {
+        LogWarning("Remote config: \"{}\" is missing", key);
+        return missing;
+    }
     try {
-        const Value* value = response.Find(key);
-        if (!value) throw StorageError("it is missing");
         return std::invoke(read, *value);
     } catch (const StorageError& error) {
         LogWarning("Remote config: \"{}\" is ignored: {}", key, error.what());
-        return failed;
+        return unsound;
     }
 }
 
@@ -86,9 +100,12 @@ void RemoteConfigGame::ApplyRemoteSettings(const std::optional<Value>& response)
     }
     LogInfo("Remote config fetched successfully");
     InGameState_Script::gluedBall =
-        ReadOr(*response, "Glued Ball", &Value::AsBool, kFailedGluedBall);
-    Globals::MAX_SPEED_PLAYER = ReadOr(*response, "Speed Players", Positive, kFailedSpeed);
-    Globals::STAMINA_RATE = ReadOr(*response, "StaminaDecreaseRate", Finite, kFailedStaminaRate);
+        ReadOr(*response, "Glued Ball", &Value::AsBool, kMissingGluedBall, kFailedGluedBall);
+    Globals::MAX_SPEED_PLAYER =
+        ReadOr(*response, "Speed Players", Within(kSlowestTopSpeed, kFastestTopSpeed),
+               kMissingSpeed, kFailedSpeed);
+    Globals::STAMINA_RATE = ReadOr(*response, "StaminaDecreaseRate", Within(0, kFastestStaminaRate),
+                                   kMissingStaminaRate, kFailedStaminaRate);
 }
 
 }  // namespace game

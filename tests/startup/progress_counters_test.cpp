@@ -37,15 +37,26 @@ TEST(ProgressCounters, OnlyTheHumanSidesGoalsCountAndTheyOutliveTheRun) {
 }
 
 TEST(ProgressCounters, ADamagedFileIsSetAsideAndTheCountersStartAgain) {
-    Sandbox sandbox;
-    Storage::WriteBytes("achievements.sav",
-                        "{\"achievements\": {\"goalsScored\": ", Location::Local);
-    EXPECT_EQ(AchievementManager::Instance().achivs.goalsScored, 0);
-    EXPECT_TRUE(Storage::ReadBytes("achievements.sav.bad", Location::Local));
-    EXPECT_EQ(sandbox.TakeWarnings().size(), 1u);
-    EventManagerInGame::InvokeOnGoal(&Side(true));
-    sandbox.Restart();
-    EXPECT_EQ(AchievementManager::Instance().achivs.goalsScored, 1);
+    const char* const damaged[] = {
+        "{\"achievements\": {\"goalsScored\": ",
+        "{\"achievements\": {\"goalsScored\": -5}}",
+        "{\"achievements\": {\"goalsScored\": 18446744073709551615}}",
+        "{\"achievements\": {\"goalsScored\": 4, \"timeTraining\": -60}}",
+        "{\"achievements\": {\"goalsScored\": 4}, \"achievements\": {\"goalsScored\": 9}}",
+    };
+    for (const char* text : damaged) {
+        SCOPED_TRACE(text);
+        Sandbox sandbox;
+        Storage::WriteBytes("achievements.sav", text, Location::Local);
+        EXPECT_EQ(AchievementManager::Instance().achivs.goalsScored, 0);
+        EXPECT_EQ(AchievementManager::Instance().achivs.timeTraining, 0);
+        EXPECT_EQ(Storage::ReadBytes("achievements.sav.bad", Location::Local), text);
+        EXPECT_EQ(sandbox.TakeWarnings().size(), 1u);
+        EventManagerInGame::InvokeOnGoal(&Side(true));
+        sandbox.Restart();
+        EXPECT_EQ(AchievementManager::Instance().achivs.goalsScored, 1);
+        Storage::TakeSetAside();
+    }
 }
 
 TEST(ProgressCounters, MatchTimeAddsUpInRealSecondsAndIsKeptAtTheEnd) {

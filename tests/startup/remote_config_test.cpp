@@ -58,7 +58,7 @@ std::string Reply(const std::string& body, int status = 200) {
 
 TEST(RemoteConfig, TakesOnlySoundValues) {
     const std::string good =
-        R"({"Glued Ball":false,"Speed Players":8.5,"StaminaDecreaseRate":0.5})";
+        R"({"Glued Ball":false,"Speed Players":8.5,"StaminaDecreaseRate":0.002})";
     const struct {
         std::string reply;
         bool glued = true;
@@ -66,12 +66,27 @@ TEST(RemoteConfig, TakesOnlySoundValues) {
         float staminaRate = 0.001f;
         size_t warnings = 1;
     } cases[] = {
-        {Reply(good), false, 8.5f, 0.5f, 0},
-        // A key that is missing or unsound gives what a failed fetch would.
-        {Reply(R"({"Speed Players":8.5,"StaminaDecreaseRate":0.002})"), true, 8.5f, 0.002f, 1},
-        {Reply(R"({"Glued Ball":false})"), false, 7, 0.001f, 2},
+        {Reply(good), false, 8.5f, 0.002f, 0},
+        // A missing key gives the key's own value, but a missing speed the usual one.
+        {Reply(R"({"Speed Players":8.5,"StaminaDecreaseRate":0.002})"), false, 8.5f, 0.002f, 1},
+        {Reply(R"({"Glued Ball":true})"), true, 7, 0, 2},
+        {Reply("{}"), false, 7, 0, 3},
+        // An unsound value gives what a failed fetch would.
         {Reply(R"({"Glued Ball":0,"Speed Players":0,"StaminaDecreaseRate":1e300})"), true, 7,
          0.001f, 3},
+        // Nor does a value that a match can't be played with get through.
+        {Reply(R"({"Glued Ball":false,"Speed Players":0.01,"StaminaDecreaseRate":-1})"), false, 7,
+         0.001f, 2},
+        {Reply(R"({"Glued Ball":false,"Speed Players":1e-30,"StaminaDecreaseRate":1})"), false, 7,
+         0.001f, 2},
+        {Reply(R"({"Glued Ball":false,"Speed Players":1e30,"StaminaDecreaseRate":0.002})"), false,
+         7, 0.002f},
+        {Reply(R"({"Glued Ball":false,"Speed Players":3e38,"StaminaDecreaseRate":0.002})"), false,
+         7, 0.002f},
+        {Reply(R"({"Glued Ball":false,"Speed Players":2,"StaminaDecreaseRate":0})"), false, 2, 0,
+         0},
+        {Reply(R"({"Glued Ball":false,"Speed Players":15,"StaminaDecreaseRate":0.05})"), false, 15,
+         0.05f, 0},
         {Reply("<html>")},
         {Reply("[1]")},
         {Reply(good, 503)},

@@ -29,6 +29,7 @@ Sandbox::Sandbox(uint64_t seed)
           if (level == LogLevel::Warning) warnings.push_back(text);
       }) {
     Storage::SetSaveFolder(saveFolder);
+    Storage::TakeSetAside();  // what an earlier test damaged is not this one's to tell
     runtime.emplace(seed);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/storage/storage.h"
 #include "engine/ui/element.h"
 #include "engine/ui/popup.h"
+#include "engine/ui/terms.h"
 #include "foundations/communicator.h"
 #include "tutorial/tutorial_fixture.h"
 #include "tutorial/tutorial_manager.h"
@@ -43,9 +44,9 @@ TEST(TutorialFlow, ResumesAtTheSavedStep) {
         {TUTORIAL_STEP::PASSING_BALL, "LEARN TO PASSING BALL"},
         {TUTORIAL_STEP::SHOOTING_BALL, "LEARN TO SCORE GOALS"},
         {TUTORIAL_STEP::FINISH, "TUTORIAL FINISHED"},
-        // Only a damaged file could hold these: they count as no file.
-        {static_cast<TUTORIAL_STEP>(7), "WELCOME TO TUTORIAL"},
-        {static_cast<TUTORIAL_STEP>(-1), "WELCOME TO TUTORIAL"},
+        // Only a damaged file could hold these: they count as no file, and the player is told.
+        {static_cast<TUTORIAL_STEP>(7), ui::Translate("Dialog/Warning")},
+        {static_cast<TUTORIAL_STEP>(-1), ui::Translate("Dialog/Warning")},
     };
     for (const auto& [saved, firstPopup] : cases) {
         SCOPED_TRACE(firstPopup + " " + std::to_string(saved ? static_cast<int>(*saved) : -9));
@@ -61,6 +62,11 @@ TEST(TutorialFlow, ADamagedFileStartsAfreshAndIsKeptAside) {
     TutorialFixture tutorial;
     Storage::WriteBytes("TutorialProgress.sav", "{\"Tutorial\": [1, 2", Location::Local);
     tutorial.Open();
+    // The player is told why, before the welcome.
+    ASSERT_TRUE(tutorial.WaitForPopup(ui::Translate("Dialog/Warning")));
+    EXPECT_EQ(TutorialFixture::Popup()->message->text,
+              ui::Translate("Dialog/Saves Damaged") + " " + ui::Translate("Saves/Tutorial") + ".");
+    tutorial.Confirm();
     EXPECT_TRUE(tutorial.WaitForPopup("WELCOME TO TUTORIAL"));
     EXPECT_TRUE(Storage::ReadBytes("TutorialProgress.sav.bad", Location::Local));
     EXPECT_FALSE(tutorial.sandbox.TakeWarnings().empty());

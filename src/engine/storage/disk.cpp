@@ -2,11 +2,15 @@
 
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <random>
+#include <utility>
 
 #include "engine/storage/value.h"
 
@@ -16,20 +20,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::string_view kTemporaryEnd = ".tmp";
+constexpr int kNamesTried = 100;  // for a temporary file, or for a damaged one set aside
+
 class Descriptor {
 public:
-    Descriptor(const std::string& path, int flags)
-        : number(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    explicit Descriptor(int number) : number(number) {}
     ~Descriptor() {
         if (IsOpen()) ::close(number);
     }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : number(std::exchange(other.number, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(number, other.number);
+        return *this;
+    }
 
     bool IsOpen() const { return number >= 0; }
 
-    const int number;
+    int number;
 };
+
+[[noreturn]] void Fail(std::string_view what, int error = errno) {
+    throw StorageError(std::string(what) + ": " + std::strerror(error));
+}
 
 bool WriteAndSync(const Descriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -38,6 +51,49 @@ bool WriteAndSync(const Descriptor& file, std::string_view bytes) {
         if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return ::fsync(file.number) == 0;
+}
+
+// The folder `name` inside `parent`, made if it isn't there. A link is not followed out of the
+// save folder, and a new folder is synced into its parent, or a crash could lose the folder with
+// the file that is about to go in it.
+Descriptor FolderIn(const Descriptor& parent, const std::string& name) {
+    const bool made = ::mkdirat(parent.number, name.c_str(), 0755) == 0;
+    if (!made && errno != EEXIST) Fail("cannot make the folder " + name);
+    Descriptor folder(
+        ::openat(parent.number, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folder.IsOpen()) Fail("cannot open the folder " + name);
+    if (made && ::fsync(parent.number) != 0) Fail("cannot sync the folder that holds " + name);
+    return folder;
+}
+
+std::string TemporaryName(const std::string& file) {
+    static std::mt19937_64 random(std::random_device{}() ^ static_cast<uint64_t>(::getpid()));
+    return file + "." + std::to_string(random() % 1'000'000'000) + std::string(kTemporaryEnd);
+}
+
+// A new file of a name nobody has taken: whatever lies at the names tried, a link, a leftover or
+// another's file, is neither followed nor written over.
+std::pair<std::string, Descriptor> CreateTemporary(const Descriptor& folder,
+                                                   const std::string& file) {
+    for (int tried = 0; tried < kNamesTried; ++tried) {
+        std::string name = TemporaryName(file);
+        Descriptor created(::openat(folder.number, name.c_str(),
+                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        if (created.IsOpen()) return {std::move(name), std::move(created)};
+        if (errno != EEXIST) break;
+    }
+    Fail("cannot make a file beside " + file);
+}
+
+// What saves of `file` cut short by a crash left behind, now that it is whole.
+void RemoveLeftovers(const fs::path& folder, const Descriptor& at, const std::string& file) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename();
+        if (name.starts_with(file + ".") && name.ends_with(kTemporaryEnd)) {
+            ::unlinkat(at.number, name.c_str(), 0);
+        }
+    }
 }
 
 std::optional<fs::path> EntryIgnoringCase(const fs::path& folder, const fs::path& name) {
@@ -65,36 +121,56 @@ bool IsFile(const std::string& path) {
     return fs::is_regular_file(path, error);
 }
 
-std::optional<std::string> Read(const std::string& path) {
-    const Descriptor file(path, O_RDONLY);
-    if (!file.IsOpen()) return std::nullopt;
+std::optional<std::string> Read(const std::string& path, std::size_t largest) {
+    // Opening a pipe waits for a writer unless it is told not to.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!file.IsOpen() || ::fstat(file.number, &status) != 0) return std::nullopt;
+    if (S_ISDIR(status.st_mode)) return std::nullopt;  // a name taken, not a save gone bad
+    if (!S_ISREG(status.st_mode)) throw StorageError("it is not a file");
+    if (static_cast<std::size_t>(status.st_size) > largest) throw StorageError("it is too large");
 
     std::string bytes;
     char block[16384];
     while (const ssize_t count = ::read(file.number, block, sizeof block)) {
         if (count < 0 && errno != EINTR) return std::nullopt;
         if (count > 0) bytes.append(block, static_cast<std::size_t>(count));
+        if (bytes.size() > largest)
+            throw StorageError("it is too large");  // it grew as it was read
     }
     return bytes;
 }
 
-void Replace(const std::string& path, std::string_view bytes) {
-    const fs::path folder = fs::path(path).parent_path();
+void Replace(const std::string& folder, std::string_view name, std::string_view bytes) {
     std::error_code error;
     fs::create_directories(folder, error);  // if this fails, so does the opening below
+    Descriptor at(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!at.IsOpen()) Fail("cannot open the save folder");
+    const fs::path path(name);
+    for (const fs::path& part : path.parent_path()) at = FolderIn(at, part);
 
-    const std::string temporary = path + ".tmp";
-    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file.IsOpen() || !WriteAndSync(file, bytes) ||
-        ::rename(temporary.c_str(), path.c_str()) != 0) {
-        const std::string reason = std::strerror(errno);
-        ::unlink(temporary.c_str());
-        throw StorageError(reason);
+    const std::string file = path.filename();
+    const auto [temporary, written] = CreateTemporary(at, file);
+    if (!WriteAndSync(written, bytes) ||
+        ::renameat(at.number, temporary.c_str(), at.number, file.c_str()) != 0) {
+        const int reason = errno;
+        ::unlinkat(at.number, temporary.c_str(), 0);
+        Fail("cannot write " + file, reason);
     }
-
     // The rename itself is on disk only once the folder is.
-    const Descriptor parent(folder, O_RDONLY | O_DIRECTORY);
-    if (parent.IsOpen()) ::fsync(parent.number);
+    if (::fsync(at.number) != 0) Fail("cannot sync the folder of " + file);
+    RemoveLeftovers(fs::path(folder) / path.parent_path(), at, file);
+}
+
+std::optional<std::string> SetAside(const std::string& path) {
+    for (int tried = 1; tried <= kNamesTried; ++tried) {
+        std::string kept = path + ".bad" + (tried > 1 ? std::to_string(tried) : "");
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) {
+            return kept;
+        }
+        if (errno != EEXIST) break;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> FindIgnoringCase(const std::string& folder, std::string_view name) {

@@ -2,8 +2,12 @@
 
 #include <SDL_filesystem.h>
 #include <SDL_stdinc.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 
 #include "engine/core/log.h"
@@ -16,6 +20,31 @@ namespace {
 std::string saveFolder;
 std::string dataFolder;
 std::map<std::string, std::string, std::less<>> cache;
+std::vector<std::string> setAside;  // since they were last taken
+
+// Every save the game writes is a small fraction of this; a file beyond it has gone wrong, such as
+// one grown by megabytes of keys the game doesn't know.
+constexpr std::size_t kLargestSave = 1 << 20;
+// Of a file read byte for byte: the largest the game ships is a small fraction of it.
+constexpr std::size_t kLargestFile = 64 << 20;
+constexpr std::string_view kLockName = "in-use.lock";
+
+// The save folder this copy of the game holds, by a lock on a file in it that lasts as long as the
+// program or until another folder is chosen.
+struct Claim {
+    std::string folder;
+    int lock = -1;
+    bool heldElsewhere = false;
+
+    void Release() {
+        if (lock >= 0) ::close(lock);
+        *this = {};
+    }
+};
+
+Claim claim;
+
+bool IsHeldElsewhere() { return claim.heldElsewhere && claim.folder == SaveFolder(); }
 
 // SDL hands out folders with a closing slash, to be freed by the caller.
 std::string TakeFolder(char* path) {
@@ -33,11 +62,18 @@ std::string FileName(std::string_view name, Location location) {
 
 std::string SavePath(std::string_view file) { return SaveFolder() + "/" + std::string(file); }
 
-// The player, or we, may yet be able to rescue a damaged save.
+// The player, or we, may yet be able to rescue a damaged save. Another copy of the game using the
+// folder may be about to write it whole again, so its files stay where they are.
 void SetAside(const std::string& file, const char* damage) {
-    const std::string path = SavePath(file);
-    const bool kept = std::rename(path.c_str(), (path + ".bad").c_str()) == 0;
-    LogWarning("SAVETAG: {} is damaged ({}){}", file, damage, kept ? "; kept as .bad" : "");
+    setAside.push_back(file);
+    if (IsHeldElsewhere()) {
+        LogWarning("SAVETAG: {} is damaged ({}); another copy of the game is using it", file,
+                   damage);
+        return;
+    }
+    const std::optional<std::string> kept = Disk::SetAside(SavePath(file));
+    LogWarning("SAVETAG: {} is damaged ({}){}", file, damage,
+               kept ? "; kept as " + std::filesystem::path(*kept).filename().string() : "");
 }
 
 Value ParseKeys(const std::string& text) {
@@ -46,11 +82,18 @@ Value ParseKeys(const std::string& text) {
     return keys;
 }
 
+// The text of a save, which is missing if there is nothing at all of that name. Throws StorageError
+// for a file that is damaged, including one that is no file at all.
+std::optional<std::string> ReadSave(const std::string& file, Location location,
+                                    std::size_t largest) {
+    if (location != Location::Local) return ReadBytes(file, location);
+    return Disk::IsSafeName(file) ? Disk::Read(SavePath(file), largest) : std::nullopt;
+}
+
 Value KeysToKeep(const std::string& file, Location location) {
-    const std::optional<std::string> text = ReadBytes(file, location);
-    if (!text) return Value();
     try {
-        return ParseKeys(*text);
+        const std::optional<std::string> text = ReadSave(file, location, kLargestSave);
+        return text ? ParseKeys(*text) : Value();
     } catch (const StorageError& error) {
         if (location == Location::Local) SetAside(file, error.what());
         return Value();
@@ -65,6 +108,30 @@ const std::string& SaveFolder() {
 }
 
 void SetSaveFolder(std::string folder) { saveFolder = std::move(folder); }
+
+bool ClaimSaveFolder() {
+    if (claim.folder == SaveFolder()) return !claim.heldElsewhere;
+    claim.Release();
+    claim.folder = SaveFolder();
+    std::error_code error;
+    std::filesystem::create_directories(claim.folder, error);
+    const std::string path = claim.folder + "/" + std::string(kLockName);
+    claim.lock = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // A folder where no lock can be made is one where no save can be made either.
+    if (claim.lock < 0 || ::flock(claim.lock, LOCK_EX | LOCK_NB) == 0) return true;
+    claim.heldElsewhere = errno == EWOULDBLOCK;
+    if (claim.heldElsewhere) {
+        LogWarning(
+            "SAVETAG: Another copy of the game is using the save folder {}; this one will "
+            "not save",
+            claim.folder);
+    }
+    return !claim.heldElsewhere;
+}
+
+bool IsSaveFolderInUseElsewhere() { return IsHeldElsewhere(); }
+
+std::vector<std::string> TakeSetAside() { return std::exchange(setAside, {}); }
 
 const std::string& DataFolder() {
     if (dataFolder.empty()) dataFolder = TakeFolder(SDL_GetBasePath()) + "/../data";
@@ -90,7 +157,7 @@ bool HasKey(std::string_view key, std::string_view name, Location location) {
 
 void Delete(std::string_view name, Location location) {
     if (location == Location::Cache) cache.erase(std::string(name));
-    if (location == Location::Local && Disk::IsSafeName(name)) {
+    if (location == Location::Local && Disk::IsSafeName(name) && !IsHeldElsewhere()) {
         std::remove(SavePath(FileName(name, location)).c_str());
     }
 }
@@ -100,11 +167,17 @@ std::optional<std::string> ReadBytes(std::string_view name, Location location) {
         const auto file = cache.find(name);
         return file == cache.end() ? std::nullopt : std::optional(file->second);
     }
-    if (location == Location::Shipped) {
-        const std::optional<std::string> path = FindShipped(name);
-        return path ? Disk::Read(*path) : std::nullopt;
+    try {
+        if (location == Location::Shipped) {
+            const std::optional<std::string> path = FindShipped(name);
+            return path ? Disk::Read(*path, kLargestFile) : std::nullopt;
+        }
+        return Disk::IsSafeName(name) ? Disk::Read(SavePath(name), kLargestFile) : std::nullopt;
+    } catch (const StorageError& error) {
+        if (location == Location::Local) SetAside(std::string(name), error.what());
+        if (location == Location::Shipped) LogError("{} can't be read: {}", name, error.what());
+        return std::nullopt;
     }
-    return Disk::IsSafeName(name) ? Disk::Read(SavePath(name)) : std::nullopt;
 }
 
 bool WriteBytes(std::string_view name, std::string_view bytes, Location location) {
@@ -115,7 +188,8 @@ bool WriteBytes(std::string_view name, std::string_view bytes, Location location
     try {
         if (location == Location::Shipped) throw StorageError("shipped data is read-only");
         if (!Disk::IsSafeName(name)) throw StorageError("the name leads out of the save folder");
-        Disk::Replace(SavePath(name), bytes);
+        if (IsHeldElsewhere()) throw StorageError("another copy of the game is using the folder");
+        Disk::Replace(SaveFolder(), name, bytes);
         return true;
     } catch (const StorageError& error) {
         LogError("SAVETAG: Could not save {}: {}", name, error.what());
@@ -126,15 +200,23 @@ bool WriteBytes(std::string_view name, std::string_view bytes, Location location
 void LoadValue(std::string_view key, std::string_view name, Location location,
                const std::function<void(const Value&)>& read) {
     const std::string file = FileName(name, location);
-    const std::optional<std::string> text = ReadBytes(file, location);
+    const auto damaged = [&](const StorageError& error) {
+        if (location == Location::Local) SetAside(file, error.what());
+        return StorageError("SAVETAG: " + file + " is damaged: " + error.what());
+    };
+    std::optional<std::string> text;
+    try {
+        text = ReadSave(file, location, kLargestSave);
+    } catch (const StorageError& error) {
+        throw damaged(error);
+    }
     if (!text) throw StorageError("SAVETAG: There is no file " + file);
 
     try {
         const Value keys = ParseKeys(*text);
         if (const Value* value = keys.Find(key)) return read(*value);
     } catch (const StorageError& error) {
-        if (location == Location::Local) SetAside(file, error.what());
-        throw StorageError("SAVETAG: " + file + " is damaged: " + error.what());
+        throw damaged(error);
     }
     throw StorageError("SAVETAG: There is no key " + std::string(key) + " in " + file);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/record.h"
 
@@ -26,6 +27,17 @@ inline constexpr std::string_view kSaveExtension = ".sav";
 // from the executable.
 const std::string& SaveFolder();
 void SetSaveFolder(std::string folder);
+
+// Takes the save folder for this copy of the game, for as long as it runs: two copies saving into
+// one folder would lose each other's saves. False if another running copy holds it; this copy then
+// saves nothing and sets nothing aside there, and says so in the log. A program that never claims
+// its folder saves as it pleases.
+bool ClaimSaveFolder();
+bool IsSaveFolderInUseElsewhere();
+
+// The saves found damaged and set aside since the last call, by name in the save folder, so that
+// the player can be told what was lost.
+std::vector<std::string> TakeSetAside();
 const std::string& DataFolder();
 void SetDataFolder(std::string folder);
 
@@ -41,8 +53,9 @@ std::optional<std::string> ReadBytes(std::string_view name, Location location);
 bool WriteBytes(std::string_view name, std::string_view bytes, Location location);
 
 // Hands the value under `key` to `read`. Throws StorageError if the file or key is missing, the
-// file can't be parsed, or `read` throws one. A damaged save is first set aside as NAME.bad, with
-// a warning in the log.
+// file can't be parsed, or `read` throws one. A damaged save is first set aside as NAME.bad (or
+// NAME.bad2 and on, if that is taken), with a warning in the log. So is anything in a save's place
+// that is not a regular file, and a save too large for any the game writes.
 void LoadValue(std::string_view key, std::string_view name, Location location,
                const std::function<void(const Value&)>& read);
 

@@ -1,7 +1,9 @@
 #include "engine/storage/value.h"
 
 #include <charconv>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/storage/record.h"
 
@@ -26,6 +28,10 @@ struct JsonCodec {
     static Value Decode(const Json& json, int depth) {
         if (depth > kMaxDepth) throw StorageError("nested too deeply");
         if (json.is_boolean()) return Value(json.get<bool>());
+        if (json.is_number_unsigned() &&
+            json.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max()) {
+            throw StorageError("a number is out of range");
+        }
         if (json.is_number_integer()) return Value(json.get<std::int64_t>());
         if (json.is_number()) return Value(json.get<double>());
         if (json.is_string()) return Value(json.get<std::string>());
@@ -69,8 +75,21 @@ Value& Value::operator=(Value&&) noexcept = default;
 Value::~Value() = default;
 
 Value Value::Parse(std::string_view json) {
-    const Json parsed = Json::parse(json, nullptr, /*allow_exceptions=*/false);
+    // A key written twice in one record would be read as one of the two, whichever the parser
+    // keeps: the file is damaged, not to be half believed.
+    std::vector<std::set<std::string>> keysOfOpenRecords;
+    bool hasKeyTwice = false;
+    const auto watchKeys = [&](int, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::object_start) keysOfOpenRecords.emplace_back();
+        if (event == Json::parse_event_t::object_end) keysOfOpenRecords.pop_back();
+        if (event == Json::parse_event_t::key && !keysOfOpenRecords.empty()) {
+            hasKeyTwice |= !keysOfOpenRecords.back().insert(parsed.get<std::string>()).second;
+        }
+        return true;
+    };
+    const Json parsed = Json::parse(json, watchKeys, /*allow_exceptions=*/false);
     if (parsed.is_discarded()) throw StorageError("not valid JSON");
+    if (hasKeyTwice) throw StorageError("a key is written twice");
     return JsonCodec::Decode(parsed, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "frontend/save_notice.h"
 #include "frontend/view_competition_hub.h"
 #include "input/menu_input.h"
 #include "scenes/figures.h"
@@ -33,6 +34,7 @@ void BuildMenuScene() {
     canvas.Add<CANVAS_MainMenu>();
     canvas.Add<EventSystemPadCorvin>();
     canvas.Add<MenuKeys>();
+    canvas.Add<SaveNotice>();
     // For the portraits of the line-up sheet.
     AddPlayerManager();
     const MenuStage stage{canvas, backdrop, canvas.Add<ui::NavigationGraph>()};

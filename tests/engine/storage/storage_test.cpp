@@ -2,10 +2,14 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/storage/disk.h"
 #include "support/sandbox.h"
@@ -26,7 +30,9 @@ void WriteFile(const std::string& path, std::string_view text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-std::string FileText(const std::string& path) { return Disk::Read(path).value_or("<missing>"); }
+std::string FileText(const std::string& path) {
+    return Disk::Read(path, 1 << 20).value_or("<missing>");
+}
 
 // Makes every write past a few bytes fail as it would on a full disk.
 class FullDisk {
@@ -77,13 +83,6 @@ TEST(Saves, ThatFailLeaveTheOldFileWholeAndSaySo) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_THAT(errors[0], HasSubstr("career.sav"));
 
-    // Where the half-written copy would go is taken: the open fails before a byte is written.
-    fs::create_directory(path + ".tmp");
-    EXPECT_FALSE(Storage::Save("club", std::string("Torino"), kName));
-    EXPECT_EQ(FileText(path), before);
-    EXPECT_EQ(sandbox.TakeErrors().size(), 1u);
-    fs::remove(path + ".tmp");
-
     // A copy left behind by a crash before its rename changes nothing, and is written over.
     WriteFile(path + ".tmp", "{\"club\": \"Tor");
     EXPECT_EQ(Storage::Load<std::string>("club", kName), "Girona");
@@ -94,18 +93,23 @@ TEST(Saves, ThatFailLeaveTheOldFileWholeAndSaySo) {
 // Each damaged file is set aside as NAME.bad, with a warning, before anything writes over it.
 TEST(Saves, ThatAreDamagedAreReportedAndKeptAside) {
     const struct {
-        const char* damage;
+        std::string damage;
         std::string text;
         bool saveFirst;  // else the damage is first met by a load
     } cases[] = {
         {"cut short", "{\"goals\": 3, \"cl", false},
         {"not an object", "[1, 2, 3]", false},
         {"the wrong type", "{\"goals\": \"three\"}", false},
+        {"a key twice", "{\"goals\": 3, \"goals\": 4}", false},
+        {"a number beyond any integer", "{\"goals\": 18446744073709551615}", false},
+        {"megabytes of keys nobody knows",
+         "{\"goals\": 3, \"notes\": \"" + std::string(3 << 20, 'x') + "\"}", false},
         {"cut short, then saved over", "{\"goals\": 3, \"cl", true},
+        {"a key twice, then saved over", "{\"goals\": 3, \"goals\": 4}", true},
         {"not an object, then saved over", "\"goals\"", true},
     };
     for (const auto& [damage, text, saveFirst] : cases) {
-        SCOPED_TRACE(damage);
+        SCOPED_TRACE(damage.substr(0, 60));
         Sandbox sandbox;
         const std::string path = PathOf(sandbox, "career.sav");
         WriteFile(path, text);
@@ -117,8 +121,96 @@ TEST(Saves, ThatAreDamagedAreReportedAndKeptAside) {
             EXPECT_THROW(Storage::Load<int>("goals", kName), StorageError);
             EXPECT_EQ(Storage::TryLoad<int>("goals", kName), std::nullopt);
         }
-        EXPECT_EQ(FileText(path + ".bad"), text);
+        EXPECT_EQ(Disk::Read(path + ".bad", 4 << 20), text);
         EXPECT_THAT(sandbox.TakeWarnings(), testing::Contains(HasSubstr("damaged")));
+        EXPECT_EQ(Storage::TakeSetAside(), std::vector<std::string>{"career.sav"});
+    }
+}
+
+// A file set aside is never written over by the next one.
+TEST(Saves, ThatAreDamagedAgainKeepEveryDamagedCopy) {
+    Sandbox sandbox;
+    const std::string path = PathOf(sandbox, "career.sav");
+    const std::string damages[] = {"{\"goals\": ", "[1]", "{\"goals\": \"three\"}"};
+    for (const std::string& damage : damages) {
+        WriteFile(path, damage);
+        EXPECT_EQ(Storage::TryLoad<int>("goals", kName), std::nullopt);
+    }
+    EXPECT_EQ(FileText(path + ".bad"), damages[0]);
+    EXPECT_EQ(FileText(path + ".bad2"), damages[1]);
+    EXPECT_EQ(FileText(path + ".bad3"), damages[2]);
+    EXPECT_EQ(Storage::TakeSetAside().size(), 3u);
+    sandbox.TakeWarnings();
+}
+
+// What lies in a save's place but is no file to read, or is far larger than any save, is set
+// aside without holding the game up, and the next save is made afresh.
+TEST(Saves, ReadOnlyRegularFilesOfASoundSize) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string& path)> plant;
+    } cases[] = {
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"a link to the zero device",
+         [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+        {"a file of many megabytes",
+         [](const std::string& path) {
+             std::string spaces(64 << 20, ' ');
+             WriteFile(path, spaces.append("{}"));
+         }},
+    };
+    for (const auto& [what, plant] : cases) {
+        SCOPED_TRACE(what);
+        Sandbox sandbox;
+        const std::string path = PathOf(sandbox, "career.sav");
+        plant(path);
+        EXPECT_THROW(Storage::Load<int>("goals", kName), StorageError);
+        EXPECT_EQ(Storage::ReadBytes("career.sav", Location::Local), std::nullopt);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(path + ".bad")));
+        EXPECT_TRUE(Storage::Save("goals", 5, kName));
+        EXPECT_EQ(Storage::Load<int>("goals", kName), 5);
+        EXPECT_THAT(sandbox.TakeWarnings(), testing::Contains(HasSubstr("damaged")));
+        Storage::TakeSetAside();
+    }
+}
+
+// Whatever a crash or anyone else left where the file is written first, the save is written in the
+// save folder and nowhere else, and is a file of its own.
+TEST(Saves, FollowNoLinkNorReuseALeftover) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string& leftover, const std::string& outside)> plant;
+    } cases[] = {
+        {"a link to a file outside",
+         [](const std::string& leftover, const std::string& outside) {
+             WriteFile(outside, "theirs");
+             fs::create_symlink(outside, leftover);
+         }},
+        {"a link to where a file outside would be",
+         [](const std::string& leftover, const std::string& outside) {
+             fs::create_symlink(outside, leftover);
+         }},
+        {"a folder",
+         [](const std::string& leftover, const std::string&) { fs::create_directory(leftover); }},
+        {"a half-written copy", [](const std::string& leftover,
+                                   const std::string&) { WriteFile(leftover, "{\"goals\": 1"); }},
+    };
+    for (const auto& [what, plant] : cases) {
+        SCOPED_TRACE(what);
+        Sandbox sandbox;
+        const std::string path = PathOf(sandbox, "career.sav");
+        const std::string outside = fs::path(sandbox.SaveFolder()).parent_path() / "theirs.sav";
+        fs::remove(outside);
+        plant(path + ".tmp", outside);
+        const bool hadOutside = fs::exists(outside);
+
+        EXPECT_TRUE(Storage::Save("goals", 5, kName));
+        EXPECT_TRUE(Storage::Save("goals", 6, kName));
+        EXPECT_EQ(Storage::Load<int>("goals", kName), 6);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+        EXPECT_EQ(fs::exists(outside), hadOutside);
+        EXPECT_EQ(FileText(outside), hadOutside ? "theirs" : "<missing>");
+        fs::remove(outside);
     }
 }
 
@@ -146,6 +238,57 @@ TEST(Saves, NeverLeadOutOfTheSaveFolder) {
     // Folders inside are fine, and made on demand.
     EXPECT_TRUE(Storage::Save("goals", 2, "cups/final"));
     EXPECT_EQ(Storage::Load<int>("goals", "cups/final"), 2);
+
+    // Nor does a link in the folder lead out of it.
+    fs::create_directory(outside / "elsewhere");
+    fs::create_directory_symlink(outside / "elsewhere", PathOf(sandbox, "leagues"));
+    EXPECT_FALSE(Storage::Save("goals", 3, "leagues/final"));
+    EXPECT_EQ(sandbox.TakeErrors().size(), 1u);
+    EXPECT_TRUE(fs::is_empty(outside / "elsewhere"));
+    fs::remove_all(outside / "elsewhere");
+}
+
+// Two copies of the game on one save folder: the second is refused it, saves nothing and moves
+// nothing of the first's, which saves on as before.
+TEST(SaveFolder, IsHeldByOneCopyOfTheGameAtATime) {
+    Sandbox sandbox;
+    ASSERT_TRUE(Storage::Save("goals", 3, kName));
+    WriteFile(PathOf(sandbox, "damaged.sav"), "{\"goals\": ");
+    int toFirst[2];
+    int fromFirst[2];
+    ASSERT_EQ(pipe(toFirst), 0);
+    ASSERT_EQ(pipe(fromFirst), 0);
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        const char claimed = Storage::ClaimSaveFolder() && Storage::ClaimSaveFolder();
+        char go = 0;
+        if (::write(fromFirst[1], &claimed, 1) != 1 || ::read(toFirst[0], &go, 1) != 1) _exit(2);
+        _exit(Storage::Save("goals", 4, kName) ? 0 : 1);
+    }
+    char claimed = 0;
+    ASSERT_EQ(::read(fromFirst[0], &claimed, 1), 1);
+    EXPECT_TRUE(claimed);
+
+    EXPECT_FALSE(Storage::ClaimSaveFolder());
+    EXPECT_TRUE(Storage::IsSaveFolderInUseElsewhere());
+    EXPECT_THAT(sandbox.TakeWarnings(), testing::ElementsAre(HasSubstr("Another copy")));
+    EXPECT_EQ(Storage::Load<int>("goals", kName), 3) << "the second copy still reads";
+    EXPECT_FALSE(Storage::Save("goals", 5, kName));
+    EXPECT_THAT(sandbox.TakeErrors(), testing::ElementsAre(HasSubstr("another copy")));
+    EXPECT_EQ(Storage::TryLoad<int>("goals", "damaged"), std::nullopt);
+    Storage::Delete(kName);
+    EXPECT_TRUE(fs::exists(PathOf(sandbox, "damaged.sav")));
+    EXPECT_TRUE(fs::exists(PathOf(sandbox, "career.sav")));
+    sandbox.TakeWarnings();
+    Storage::TakeSetAside();
+
+    ASSERT_EQ(::write(toFirst[1], "g", 1), 1);
+    int status = -1;
+    ASSERT_EQ(waitpid(first, &status, 0), first);
+    EXPECT_EQ(status, 0) << "the first copy saves on";
+    EXPECT_EQ(Storage::Load<int>("goals", kName), 4);
+    for (int end : {toFirst[0], toFirst[1], fromFirst[0], fromFirst[1]}) close(end);
 }
 
 }  // namespace
