@@ -52,9 +52,7 @@ constexpr float kIdleView = 50;
 constexpr float kPenaltyView = 18;
 
 constexpr float kWipeSeconds = 1;
-// m either side of the camera's line of sight: past the edges of the widest view on the widest
-// screen, and no farther, so that the picture is fully covered only for a moment.
-constexpr float kWipeReach = 2;
+constexpr float kWipeReach = 4;        // m either side of the camera's line of sight
 constexpr float kWipeDistance = 1.5f;  // from the camera, for which the panel is sized
 
 constexpr Vec2 kRadarSize{184, 128};  // the pitch's map, which the radar sizes, and a rim
@@ -581,16 +579,20 @@ bool IsPlayCovered() {
         kCoveringScreens, [](const char* screen) { return ui::View::IsShown("InGame", screen); });
 }
 
-// The match's own displays fade out under the screens that cover the match, and under the wipe,
-// which would otherwise show them floating on a plain panel while the sides change ends.
+// The match's own displays fade out under the screens that cover the match, and while the wipe's
+// panel stands across the middle of the picture, where they would float on it.
 class HudFader : public Component {
 public:
-    Handle<Transition> wipe;
+    Handle<SceneObject> wipePanel;
 
 private:
+    bool IsWiped() const {
+        if (!wipePanel || !wipePanel->IsActiveSelf()) return false;
+        return std::abs(wipePanel->LocalPosition().x) < kWipeReach * wipePanel->LocalScale().x;
+    }
+
     void OnLateUpdate() override {
-        const bool wiping = wipe && wipe->isOpened != Transition::TransitionState::OPENED;
-        const bool covered = IsPlayCovered() || wiping;
+        const bool covered = IsPlayCovered() || IsWiped();
         ui::Group& group = Object().Require<ui::Group>();
         const float step = kHudFadePerSecond * Time::UnscaledDelta();
         group.alpha = std::clamp(group.alpha + (covered ? -step : step), 0.0f, 1.0f);
@@ -797,7 +799,7 @@ void AddMatchPresentation(InGameState_Script& inGame,
     managers.Add<LabelHeadManager>().inGame = &inGame;
     managers.Add<InputManagerCorvin>().inGame = &inGame;
     BuildGoalCelebration();
-    fader.wipe = &BuildWipe(inGame);
+    fader.wipePanel = BuildWipe(inGame).objectsToDisable.front();
 }
 
 TutorialPresentation AddTutorialPresentation(SceneObject& canvas) {
