@@ -59,7 +59,7 @@ constexpr Vec2 kRadarSize{184, 128};  // the pitch's map, which the radar sizes,
 constexpr float kDot = 12;
 constexpr float kKnobSize = 96;  // of the touch stick's knob, inside its ring of 220
 constexpr float kTouchButton = 104;
-constexpr float kTouchButtonStep = 120;  // from one button's edge to the next one's
+constexpr float kTouchButtonStep = 120;  // a button and the gap to the next
 constexpr float kPauseButton = 88;
 constexpr float kPauseFromTop = 16;  // over the away side's panel
 constexpr int kDotsASide = 11;
@@ -379,7 +379,8 @@ void BuildReplayControls(SceneObject& canvas, ui::NavigationGraph& graph, Replay
     SceneObject& bar = ui::AddElement(
         object, "Controls",
         ui::At(ui::kBottom, {0, kMargin}, {3 * kCaptionWidth, kButton + kCaptionHeight}));
-    const auto control = [&](const char* name, int place, const char* icon, const char* caption) {
+    const auto control = [&](const char* name, int place, const char* icon,
+                             const char* caption) -> ui::Button& {
         const float x = place * kCaptionWidth;
         ui::Button& button =
             widgets::IconButton(bar, name, ui::At(ui::kTop, {x, 0}, Vec2(kButton)), icon);
@@ -388,7 +389,7 @@ void BuildReplayControls(SceneObject& canvas, ui::NavigationGraph& graph, Replay
                            ui::At(ui::kBottom, {x, 0}, {kCaptionWidth, kCaptionHeight}),
                            ui::Translate(caption), 22);
         words.hasShadow = true;
-        return std::ref(button);
+        return button;
     };
     ui::Button& rewind = control("Rewind", -1, "rewind", "Replay/Rewind");
     ui::Button& play = control("PlayPause", 0, "pause", "Replay/Pause");
