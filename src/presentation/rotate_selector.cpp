@@ -132,13 +132,16 @@ Vec2 RotateSelector::EdgePoint(Vec2 viewportPoint) {
 }
 
 void RotateSelector::PointAtEdge(const Camera& camera) {
-    const Vec3 seen = camera.WorldToViewport(player->Position());
+    PointFromEdge(canvasimage->Object(), camera, player->Position());
+}
+
+void RotateSelector::PointFromEdge(SceneObject& indicator, const Camera& camera, Vec3 target) {
+    const Vec3 seen = camera.WorldToViewport(target);
     // What lies behind the camera projects to the opposite side.
     const Vec2 edge = EdgePoint(seen.z < 0 ? 1.0f - Vec2(seen) : Vec2(seen));
     const Vec2 canvasSize = ui::Canvas::PixelSize() / ui::Canvas::PixelsPerUnit();
     const Vec2 outwards = (edge - 0.5f) * canvasSize;
 
-    SceneObject& indicator = canvasimage->Object();
     // Wholly on the screen, however near the corner and however it is turned.
     const auto* element = indicator.Get<ui::Element>();
     const Vec2 half{element ? Length(element->size) / 2 : 0};

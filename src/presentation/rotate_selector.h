@@ -18,6 +18,9 @@ public:
 
     // Where the edge indicator goes, as a share of the screen, for a point outside the viewport.
     static Vec2 EdgePoint(Vec2 viewportPoint);
+    // Puts an indicator that points right, placed by its centre from the canvas's bottom left
+    // corner, at the edge of the screen, pointing at `target`.
+    static void PointFromEdge(SceneObject& indicator, const Camera& camera, Vec3 target);
     // Where the triangle hangs: over the head, as long as the head is roughly over the feet, and
     // at the same height over the feet when he lies on the grass.
     static Vec3 OverHead(Vec3 head, Vec3 feet);

@@ -55,9 +55,7 @@ constexpr float kIdleView = 50;
 constexpr float kPenaltyView = 18;
 
 constexpr float kWipeSeconds = 1;
-// m either side of the camera's line of sight: past the edges of the widest view on the widest
-// screen, and no farther, so that the picture is fully covered only for a moment.
-constexpr float kWipeReach = 2;
+constexpr float kWipeReach = 4;        // m either side of the camera's line of sight
 constexpr float kWipeDistance = 1.5f;  // from the camera, for which the panel is sized
 
 constexpr Vec2 kRadarSize{184, 128};  // about the pitch's map, which the radar sizes
@@ -66,7 +64,7 @@ constexpr float kDot = 12;
 constexpr std::string_view kShirtColour = "Color_16C4EE0E";  // of the kit's material
 constexpr float kKnobSize = 96;  // of the touch stick's knob, inside its ring of 220
 constexpr float kTouchButton = 104;
-constexpr float kTouchButtonStep = 120;  // from one button's edge to the next one's
+constexpr float kTouchButtonStep = 120;  // a button and the gap to the next
 constexpr float kPauseButton = 88;
 constexpr float kPauseFromTop = 16;  // over the away side's panel
 constexpr int kDotsASide = 11;
@@ -441,7 +439,8 @@ void BuildReplayControls(SceneObject& canvas, ui::NavigationGraph& graph, Replay
     SceneObject& bar = ui::AddElement(
         object, "Controls",
         ui::At(ui::kBottom, {0, kMargin}, {3 * kCaptionWidth, kButton + kCaptionHeight}));
-    const auto control = [&](const char* name, int place, const char* icon, const char* caption) {
+    const auto control = [&](const char* name, int place, const char* icon,
+                             const char* caption) -> ui::Button& {
         const float x = place * kCaptionWidth;
         ui::Button& button =
             widgets::IconButton(bar, name, ui::At(ui::kTop, {x, 0}, Vec2(kButton)), icon);
@@ -450,7 +449,7 @@ void BuildReplayControls(SceneObject& canvas, ui::NavigationGraph& graph, Replay
                            ui::At(ui::kBottom, {x, 0}, {kCaptionWidth, kCaptionHeight}),
                            ui::Translate(caption), 22);
         words.hasShadow = true;
-        return std::ref(button);
+        return button;
     };
     ui::Button& rewind = control("Rewind", -1, "rewind", "Replay/Rewind");
     ui::Button& play = control("PlayPause", 0, "pause", "Replay/Pause");
@@ -641,16 +640,20 @@ bool IsPlayCovered() {
         kCoveringScreens, [](const char* screen) { return ui::View::IsShown("InGame", screen); });
 }
 
-// The match's own displays fade out under the screens that cover the match, and under the wipe,
-// which would otherwise show them floating on a plain panel while the sides change ends.
+// The match's own displays fade out under the screens that cover the match, and while the wipe's
+// panel stands across the middle of the picture, where they would float on it.
 class HudFader : public Component {
 public:
-    Handle<Transition> wipe;
+    Handle<SceneObject> wipePanel;
 
 private:
+    bool IsWiped() const {
+        if (!wipePanel || !wipePanel->IsActiveSelf()) return false;
+        return std::abs(wipePanel->LocalPosition().x) < kWipeReach * wipePanel->LocalScale().x;
+    }
+
     void OnLateUpdate() override {
-        const bool wiping = wipe && wipe->isOpened != Transition::TransitionState::OPENED;
-        const bool covered = IsPlayCovered() || wiping;
+        const bool covered = IsPlayCovered() || IsWiped();
         ui::Group& group = Object().Require<ui::Group>();
         const float step = kHudFadePerSecond * Time::UnscaledDelta();
         group.alpha = std::clamp(group.alpha + (covered ? -step : step), 0.0f, 1.0f);
@@ -874,7 +877,7 @@ void AddMatchPresentation(InGameState_Script& inGame,
     managers.Add<LabelHeadManager>().inGame = &inGame;
     managers.Add<InputManagerCorvin>().inGame = &inGame;
     BuildGoalCelebration();
-    fader.wipe = &BuildWipe(inGame);
+    fader.wipePanel = BuildWipe(inGame).objectsToDisable.front();
 }
 
 TutorialPresentation AddTutorialPresentation(SceneObject& canvas) {

@@ -108,6 +108,7 @@ constexpr float kTopGap = 24;
 constexpr float kCountBelowSkip = 4;
 constexpr Vec2 kHintSize{720, 40};  // between the on-screen stick and buttons
 constexpr float kHintFromBottom = 16;
+constexpr float kPointerSize = 56;
 
 SceneObject& Marker(SceneObject& parent, std::string name, Vec3 position, Vec3 facing = kForward) {
     SceneObject& marker = parent.CreateChild(std::move(name), position);
@@ -399,6 +400,13 @@ TutorialInterface BuildInterface(TutorialManager& manager) {
     controls.counter = {&countCard, &count.Object()};
     controls.tutorialManager = &manager;
 
+    // Over the play, under the pop-ups: the way back to an arrow out of sight.
+    NextArrowPointer& way = canvas.Add<NextArrowPointer>();
+    way.pointer = &widgets::Picture(canvas, "NextArrowPointer",
+                                    ui::Around(ui::kBottomLeft, {0, 0}, Vec2(kPointerSize)),
+                                    widgets::Icon("right"), palette::kAccent);
+    way.pointer->SetEnabled(false);
+
     // Last, so that it covers everything until the fade-in.
     manager.fade = &widgets::Cover(canvas, "Fade", 1);
     return {canvas, presentation.touchPad};
@@ -431,6 +439,7 @@ void BuildTutorialScene() {
     welcome.Add<Init_Tutorial>();
     SceneObject& moving = controller.CreateChild("Move_Player");
     BuildMoveDrill(moving, ui.pad);
+    ui.canvas.Require<NextArrowPointer>().drill = moving.Get<Move_Player>();
     SceneObject& passing = controller.CreateChild("Passing_Ball");
     BuildPassDrill(passing, ui.pad);
     SceneObject& shooting = controller.CreateChild("Shooting_Ball");

@@ -3,11 +3,15 @@
 #include "engine/audio/audio.h"
 #include "engine/input/touch_pad.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/graphic.h"
 #include "input/input_player_view.h"
 #include "players/player.h"
+#include "presentation/camera_manager.h"
+#include "presentation/camera_rigs.h"
+#include "presentation/rotate_selector.h"
 #include "team/team.h"
 #include "tutorial/drill_support.h"
 #include "tutorial/tutorial_manager.h"
@@ -20,6 +24,9 @@ constexpr int kBeforeNextStepMilliseconds = 1000;
 // A man counts at an arrow when he faces less than this far from its way.
 constexpr float kWidestEntryAngle = 90;
 constexpr float kShortestLengths = 1e-15f;
+
+// Of the picture's size: an arrow this near the edge counts as out of it.
+constexpr float kPictureRim = 0.04f;
 
 constexpr const char* kPupil = "Tomas Quillen";
 constexpr int kPupilNumber = 10;
@@ -138,6 +145,32 @@ void EndPointAreaTutorial::WaitAndFinsish() {
     justEntered = true;
     StartTask(drill::CelebrateAndMoveOn(Object().GetInParents<TutorialManager>(),
                                         Object().Get<AudioSource>(), kBeforeNextStepMilliseconds));
+}
+
+// The way back
+
+std::optional<Vec3> NextArrowPointer::NextTarget(const Move_Player& drill) {
+    if (!drill.IsEnabled() || !drill.Object().IsActive() || !drill.player) return std::nullopt;
+    for (const CheckPassTutorial* check : drill.Object().GetAllInChildren<CheckPassTutorial>()) {
+        if (check->current) return check->Position();
+    }
+    const EndPointAreaTutorial* end = drill.Object().GetInChildren<EndPointAreaTutorial>();
+    if (!end || end->justEntered) return std::nullopt;
+    return end->Position();
+}
+
+void NextArrowPointer::OnLateUpdate() {
+    if (!pointer) return;
+    const TRWCamera* rig = CameraManager::Instance().cameraNormal.Get();
+    const std::optional<Vec3> target = drill ? NextTarget(*drill) : std::nullopt;
+    bool lost = false;
+    if (target && rig && rig->_camera) {
+        const Vec3 seen = rig->_camera->WorldToViewport(*target);
+        lost = seen.z <= 0 || seen.x < kPictureRim || seen.x > 1 - kPictureRim ||
+               seen.y < kPictureRim || seen.y > 1 - kPictureRim;
+        if (lost) RotateSelector::PointFromEdge(pointer->Object(), *rig->_camera, *target);
+    }
+    if (pointer->IsEnabled() != lost) pointer->SetEnabled(lost);
 }
 
 }  // namespace game

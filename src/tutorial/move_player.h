@@ -2,8 +2,13 @@
 // area once the last arrow is passed.
 #pragma once
 
+#include <optional>
+
 #include "foundations/fwd.h"
 
+namespace engine::ui {
+class Image;
+}
 namespace engine {
 class AudioSource;
 class SpriteRenderer;
@@ -82,6 +87,21 @@ private:
 };
 
 class ConeTutorial : public Component {};
+
+// While the arrow to run through next is out of the picture, a pointer at the edge of the screen
+// shows the way back to it; the end area counts once the last arrow is done.
+class NextArrowPointer : public Component {
+public:
+    // The point the man must reach next, or none outside the drill.
+    static std::optional<Vec3> NextTarget(const Move_Player& drill);
+
+    // Set by the scene.
+    Handle<Move_Player> drill;
+    Handle<ui::Image> pointer;
+
+private:
+    void OnLateUpdate() override;
+};
 
 // Whether a collider is part of a man: its object hangs straight under his root.
 bool IsPartOfPlayer(const Collider& collider);

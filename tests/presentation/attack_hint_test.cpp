@@ -59,7 +59,9 @@ TEST(KickOffHint, FreeTrainingSaysThatThePassStartsPlay) {
         ASSERT_TRUE(line);
         const std::string said = line->Require<ui::Text>().text;
         EXPECT_EQ(said, training ? KickOffHint::TextFor(Input::ActiveDevice()) : "");
-        if (training) EXPECT_NE(said.find("<b>Z</b>"), std::string::npos) << said;
+        if (training) {
+            EXPECT_NE(said.find("<b>Z</b>"), std::string::npos) << said;
+        }
     }
 }
 

@@ -212,6 +212,35 @@ TEST(MoveDrill, TheNextArrowIsAlwaysInSightAndUncovered) {
     Screen::Resize(Screen::kNominalWidth, Screen::kNominalHeight);
 }
 
+// A man who has run off the chain sees a pointer at the edge of the screen, on the side of the
+// arrow; back near it, the pointer goes.
+TEST(MoveDrill, AnArrowOutOfSightIsPointedAt) {
+    TutorialFixture tutorial(TUTORIAL_STEP::MOVE_PLAYER);
+    tutorial.Open();
+    tutorial.StartDrill("LEARN TO MOVE PLAYERS");
+    const std::vector<CheckPassTutorial*> chain = Chain();
+    ASSERT_FALSE(chain.empty());
+    const Camera& camera = *CameraManager::Instance().cameraNormal->_camera;
+    const SceneObject& pointer = *FindObject("TutorialCanvas/NextArrowPointer");
+    const auto pointed = [&] { return pointer.Require<ui::Image>().IsEnabled(); };
+    tutorial.Run(1.5f);
+    EXPECT_FALSE(pointed()) << "the first arrow is in sight";
+
+    for (const float side : {1.0f, -1.0f}) {
+        Place(tutorial, chain[0]->Position() + kRight * (side * 30.0f), kForward);
+        tutorial.Run(1.5f);
+        const Vec3 seen = camera.WorldToViewport(chain[0]->Position());
+        ASSERT_TRUE(seen.x < 0 || seen.x > 1) << "the arrow is still in sight";
+        EXPECT_TRUE(pointed());
+        Picture(fmt::format("move-pointed-{}", side > 0 ? "right" : "left"));
+        const float x = ui::ScreenBoxOf(pointer).Centre().x;
+        EXPECT_EQ(x > Screen::Width() / 2.0f, seen.x > 0.5f) << "the pointer is on the wrong side";
+    }
+    Place(tutorial, chain[0]->Position() - kForward * 6.0f, kForward);
+    tutorial.Run(1.5f);
+    EXPECT_FALSE(pointed());
+}
+
 // A man who turns back to an arrow he missed runs towards the camera, which trails after him; he
 // still stays above the line of hints, which stays on one line.
 TEST(MoveDrill, RunningBackTheManStaysClearOfTheHints) {
