@@ -58,7 +58,10 @@ void Player_Script::OnResume() {
 }
 
 void Player_Script::Describe(Fields& fields) {
-    fields("type", type)("indexInTeam", indexInTeam)("stamina", stamina);
+    // His side numbered him when it was loaded, and his files are named by that number: it is kept
+    // in a snapshot, and never taken from one.
+    int numberedBySide = indexInTeam;
+    fields("type", type)("indexInTeam", numberedBySide)("stamina", stamina);
     fields("needRunFast", needRunFast)("targetPosition", targetPosition);
     fields("checkPoint", checkPoint)("bCheckPointReached", bCheckPointReached);
     fields("directionInputPlayer", directionInputPlayer)("prevDirection", prevDirection);
@@ -161,7 +164,11 @@ void Player_Script::LoadAnimatorSnapshot(const std::string& file) {
     // A keeper may have been playing outfield actions, on the outfield controller.
     if (const auto controller = Storage::TryLoad<std::string>("Controller", file)) {
         if (*controller != own->controller()->Name()) {
-            own->SetController(LoadAnimatorController(*controller));
+            try {
+                own->SetController(LoadAnimatorController(*controller));
+            } catch (const std::invalid_argument&) {
+                throw StorageError("it names no animator controller of the game");
+            }
         }
     }
     own->applyRootMotion = record.rootMotion;
