@@ -42,10 +42,10 @@ constexpr float kGoalSideOfMan = 4.5f;
 constexpr float kCoverScatter = 1.0f;
 constexpr float kLeastCoverShift = 1.0f;
 constexpr float kMostCoverShift = 2.5f;
-constexpr float kCatchUpFrom = 4.0f;
 
-// The carrier is the nearest of his side to the ball; the next two come to offer him a pass.
-constexpr int kSupporters = 2;
+// The carrier is the nearest of his side to the ball; the next comes to offer him a pass, and so
+// does whoever is next once that one has moved off.
+constexpr int kSupporters = 1;
 constexpr float kSupportPeriod = 5.0f;
 constexpr float kNearestSupport = 10.0f;
 constexpr float kFurthestSupport = 15.0f;
@@ -83,14 +83,6 @@ bool IsMarked(const Player_Script& rival, const Team& markers) {
     return std::ranges::any_of(markers.arrayPlayers, [&](const Player_Script* marker) {
         return marker && marker->opponentCover == &rival;
     });
-}
-
-// His man is nearer than he is to the goal that they keep.
-bool IsBeaten(const Player_Script& marker) {
-    const Player_Script* man = marker.opponentCover.Get();
-    if (!man || !man->MyTeam || !man->MyTeam->goalTarget) return false;
-    const Vec3 ourGoal = man->MyTeam->goalTarget->Position();
-    return FlatDistance(man->Position(), ourGoal) < FlatDistance(marker.Position(), ourGoal);
 }
 
 }  // namespace
@@ -264,9 +256,7 @@ void Move_Automatic::OnUpdate() {
     const bool isThere = Distance(player.Position(), target) < Globals::DISTANCE_TO_ARRIVED_POINT;
     if (player.stamina > kTiredStamina) {
         target = player.CheckIfGetApartNeccessary(target);
-        // A marker sprints to catch up with his man, and to recover once he is beaten.
-        player.needRunFast =
-            cover && (IsBeaten(player) || Distance(player.Position(), *cover) > kCatchUpFrom);
+        player.needRunFast = false;
         if (Helper::IsInFieldLimits(target.x, target.z, 0) && !(cover && isThere)) {
             player.locomotion->GoTo(target, 1);
         } else if (player.sphere) {

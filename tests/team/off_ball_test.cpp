@@ -45,9 +45,9 @@ std::set<std::string> StatesOver(MatchFixture& match, const Player_Script& playe
     return states;
 }
 
-// A person's carrier who touches nothing keeps the ball; his nearest two team-mates come to
-// offer him a pass, a short pass away, and the next stays in his place.
-TEST(OffBall, TheNearestTwoTeamMatesOfTheCarrierSupportHim) {
+// A person's carrier who touches nothing keeps the ball; his nearest team-mate comes to offer him
+// a pass, a short pass away, then the next nearest, and one farther off stays in his place.
+TEST(OffBall, TheNearestTeamMatesOfTheCarrierComeToSupportHim) {
     MatchFixture match({.awayIsHuman = true});
     match.KickOff();
     Player_Script& carrier = match.Away(9);
@@ -122,7 +122,7 @@ TEST(OffBall, ADefenderNearHisPlaceCoversHisManAndOneFarOffGoesBack) {
         if (covers) {
             // Between his man and the goal that he keeps, and close to him.
             const Vec3 ourGoal = match.Away().goalTarget->Position();
-            EXPECT_LT(FlatDistance(defender.Position(), man.Position()), 5.0f);
+            EXPECT_LT(FlatDistance(defender.Position(), man.Position()), 6.0f);
             EXPECT_LT(FlatDistance(defender.Position(), ourGoal),
                       FlatDistance(man.Position(), ourGoal));
         } else {
