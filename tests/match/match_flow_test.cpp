@@ -386,8 +386,8 @@ TEST(OpenPlay, ClearsTheFlagsOfTheLastKicksAndFoulsOneSecondIn) {
     InGameState_Script::isInShoot = InGameState_Script::isInPass = true;
     match.Run(0.3f);
     EXPECT_TRUE(InGameState_Script::isInFault) << "not before the second is up";
-    match.Run(0.3f);
-    EXPECT_FALSE(InGameState_Script::isInFault);
+    // All at once: a kick of open play may set its own flag again a moment later.
+    EXPECT_TRUE(match.sandbox.RunUntil([] { return !InGameState_Script::isInFault; }, 0.3f));
     EXPECT_FALSE(InGameState_Script::isInFreeKick);
     EXPECT_FALSE(InGameState_Script::isInShoot);
     EXPECT_FALSE(InGameState_Script::isInPass);
