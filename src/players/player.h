@@ -227,6 +227,9 @@ public:
     virtual void RESTING_INIT();
     virtual void RESTING();
     void RESTING_ALERT();
+    bool IsHalfwayToBall() const;
+    // The second man of a side without the ball, who closes in behind the one who goes for it.
+    bool BacksUpTheChase() const;
     virtual void SCORTING_INIT();
     virtual void SCORTING();
     virtual void MOVE_AUTOMATIC_INIT();
@@ -289,6 +292,11 @@ public:
     float distanceToAllowMoveAutomatic = 0;  // a new target nearer than this is not worth a walk
     float timeElapsed = 0;                   // of the window in which his running is measured
     bool isStaying = false;
+
+    // Marking the rival he was ordered against, while his own side is without the ball.
+    Handle<Player_Script> opponentCover;
+    Vec3 randomOffsetCover;  // about the point goal-side of that rival
+    float timeToRandomCoverOffset = 0;
 
     // Having the ball, and being in control.
     Vec3 sphereInvPos;  // the ball as he sees it

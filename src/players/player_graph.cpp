@@ -111,6 +111,51 @@ void AddOpenPlay(PlayerStates& graph) {
     graph.State("Waiting_For_Pass").Action<Waiting_for_Pass>().On("Controlling", "Controlling");
 }
 
+// Off the ball in open play. The two nearest team-mates of a carrier in control come to offer
+// him a pass; when the rivals have it, the second man closes in behind the one who goes for it,
+// and stays halfway between his place and the ball for a while before he walks back.
+constexpr float kAlertFor = 3.0f;
+// The ball keeps moving, so that he may never quite get halfway to it.
+constexpr float kLongestCloseIn = 4.0f;
+
+// His side has won the ball back, or play has stopped.
+bool IsChaseOver(Player& player) {
+    const Team* side = player.MyTeam.Get();
+    return !player.IsMatchPlaying() || !side ||
+           player.inGame->TeamToHasPosession() != side->rivalTeam.Get();
+}
+
+void KeepHalfway(Player& player) {
+    if (player.IsMatchPlaying() && !player.IsHalfwayToBall()) {
+        player.RESTING_ALERT();
+    } else {
+        player.RESTING();
+    }
+}
+
+void AddOffBall(PlayerStates& graph) {
+    graph.States({"Resting", "Move_Automatic"})
+        .When(Support::IsCalledFor, "Support")
+        .When(&Player::BacksUpTheChase, "Scorting");
+    graph.State("Resting").When(Move_Automatic::HasManToCover, "Move_Automatic");
+    graph.State("Support").Action<Support>();
+    graph.State("Scorting")
+        .OnEnter(&Player::MOVE_AUTOMATIC_INIT)
+        .OnEnter(&Player::SCORTING_INIT)
+        .EachFrame(&Player::SCORTING)
+        .On("Rest", "Resting_Alert")
+        .After(kLongestCloseIn, "Resting_Alert");
+    graph.State("Resting_Alert")
+        .OnEnter(&Player::RESTING_INIT)
+        .EachFrame(KeepHalfway)
+        .After(kAlertFor, "Move_Automatic");
+    graph.States({"Scorting", "Resting_Alert"}).When(IsChaseOver, "Move_Automatic");
+    graph.States({"Support", "Scorting", "Resting_Alert"})
+        .On("Controlling", "Controlling")
+        .On("Rest", "Resting")
+        .On("Caer", "Fall");
+}
+
 void AddKicks(PlayerStates& graph) {
     graph.State("Preparing_Pass")
         .Action<Preparing_Pass>()
@@ -239,6 +284,7 @@ void OutfieldGraph(StateMachine& machine, Player_Script& player) {
     PlayerStates graph(machine, player);
     AddCeremony(graph);
     AddOpenPlay(graph);
+    AddOffBall(graph);
     AddKicks(graph);
     AddFoul(graph);
     AddRestarts(graph);

@@ -59,10 +59,11 @@ void Player_Script::OnResume() {
     timeToAllowInputAgain = pausedtimeToAllowInputAgain;
 }
 
-// His place in his side's list is not among them: it names his snapshot's files, and a damaged
-// file must not move him to a place that isn't there.
 void Player_Script::Describe(Fields& fields) {
-    fields("type", type)("stamina", stamina);
+    // His side numbered him when it was loaded, and his files are named by that number: it is kept
+    // in a snapshot, and never taken from one.
+    int numberedBySide = indexInTeam;
+    fields("type", type)("indexInTeam", numberedBySide)("stamina", stamina);
     fields("needRunFast", needRunFast)("targetPosition", targetPosition);
     fields("checkPoint", checkPoint)("bCheckPointReached", bCheckPointReached);
     fields("directionInputPlayer", directionInputPlayer)("prevDirection", prevDirection);

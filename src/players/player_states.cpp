@@ -27,6 +27,9 @@ constexpr float kRestingPeriod = 3.0f;  // between looks at whether his place ha
 constexpr float kHalfwayToBall = 0.5f;
 constexpr float kNearEnoughToHalfway = 1.0f;
 constexpr float kApproachPace = 0.5f;
+// The nearest of a side without the ball goes for it; the next backs him up from this near.
+constexpr int kSecondMan = 1;
+constexpr float kBackUpRange = 25.0f;
 
 constexpr float kComputerKickOffWait = 1.0f;
 constexpr float kUnselectableAfterKickOff = 2.0f;
@@ -77,10 +80,20 @@ Vec3 Player_Script::HalfwayToBall() const {
     return targetPosition + kHalfwayToBall * (sphere->Position() - targetPosition);
 }
 
+bool Player_Script::BacksUpTheChase() const {
+    if (!IsMatchPlaying() || IsKeeper() || !MyTeam || !MyTeam->rivalTeam || !sphere) return false;
+    const Player_Script* owner = sphere->Owner();
+    return owner && owner->MyTeam == MyTeam->rivalTeam && indexDistance == kSecondMan &&
+           MyTeam->InputPlayer != this && Distance(Position(), sphere->Position()) < kBackUpRange;
+}
+
+bool Player_Script::IsHalfwayToBall() const {
+    return !sphere || Distance(Position(), HalfwayToBall()) <= kNearEnoughToHalfway;
+}
+
 void Player_Script::RESTING_ALERT() {
-    if (IsKeeper() || !sphere) return;
-    const Vec3 halfway = HalfwayToBall();
-    if (Distance(Position(), halfway) > kNearEnoughToHalfway) locomotion->GoTo(halfway, 1);
+    if (IsKeeper() || IsHalfwayToBall()) return;
+    locomotion->GoTo(HalfwayToBall(), 1);
 }
 
 void Player_Script::SCORTING_INIT() {

@@ -169,7 +169,10 @@ void RotateSelector::SaveSnapshot(const std::string& folder) {
 
 void RotateSelector::LoadSnapshot(const std::string& folder) {
     const auto index = Storage::TryLoad<int>(kSnapshotKey, SnapshotFile(folder));
-    if (index && myTeam) player = myTeam->arrayPlayers.at(*index);
+    // A damaged file may name nobody of the side.
+    if (index && myTeam && *index >= 0 && *index < std::ssize(myTeam->arrayPlayers)) {
+        player = myTeam->arrayPlayers[*index];
+    }
 }
 
 }  // namespace game

@@ -36,6 +36,16 @@ constexpr float kRunOnAfterDribble = 5.0f;
 
 constexpr float kTiredStamina = 0.3f;
 
+// A marker stands this far goal-side of his man, shifting about that point now and then.
+constexpr float kCoverZone = Globals::DISTANCE_TO_START_COVER;
+constexpr float kGoalSideOfMan = 4.5f;
+constexpr float kCoverScatter = 1.0f;
+constexpr float kLeastCoverShift = 1.0f;
+constexpr float kMostCoverShift = 2.5f;
+
+// The carrier is the nearest of his side to the ball; the next comes to offer him a pass, and so
+// does whoever is next once that one has moved off.
+constexpr int kSupporters = 1;
 constexpr float kSupportPeriod = 5.0f;
 constexpr float kNearestSupport = 10.0f;
 constexpr float kFurthestSupport = 15.0f;
@@ -45,6 +55,34 @@ constexpr float kHoldPlaceSpeed = 0.1f;
 
 bool IsComputerSide(const Player_Script& player) {
     return player.MyTeam && !player.MyTeam->isHuman;
+}
+
+// Open play with the ball at the rivals' feet or on its way between them.
+bool IsDefending(const Player_Script& player) {
+    const Match* match = player.inGame.Get();
+    const Team* rivals = player.MyTeam ? player.MyTeam->rivalTeam.Get() : nullptr;
+    return match && rivals && player.sphere && !player.IsKeeper() && match->IsState("Playing") &&
+           !Match::isInPenalty && match->TeamToHasPosession() == rivals &&
+           !match->AnyGKhasBallInHands();
+}
+
+Vec3 GoalSideOf(const Player_Script& rival) {
+    const Team* rivals = rival.MyTeam.Get();
+    if (!rivals || !rivals->goalTarget) return Flat(rival.Position());
+    const Vec3 toOurGoal = Flat(rivals->goalTarget->Position() - rival.Position());
+    return Flat(rival.Position()) + Normalized(toOurGoal) * kGoalSideOfMan;
+}
+
+// The carrier is left to the man who goes for the ball.
+bool IsWorthCovering(const Player_Script& rival, Vec3 place) {
+    return rival.Object().IsActive() && !rival.IsKeeper() && !rival.OwnsBall() &&
+           FlatDistance(GoalSideOf(rival), place) <= kCoverZone;
+}
+
+bool IsMarked(const Player_Script& rival, const Team& markers) {
+    return std::ranges::any_of(markers.arrayPlayers, [&](const Player_Script* marker) {
+        return marker && marker->opponentCover == &rival;
+    });
 }
 
 }  // namespace
@@ -213,10 +251,13 @@ void Move_Automatic::OnUpdate() {
     }
 
     Vec3 target = WithY(player.targetPosition, player.Position().y);
+    const std::optional<Vec3> cover = Cover(target);
+    if (cover) target = *cover;
+    const bool isThere = Distance(player.Position(), target) < Globals::DISTANCE_TO_ARRIVED_POINT;
     if (player.stamina > kTiredStamina) {
         target = player.CheckIfGetApartNeccessary(target);
         player.needRunFast = false;
-        if (Helper::IsInFieldLimits(target.x, target.z, 0)) {
+        if (Helper::IsInFieldLimits(target.x, target.z, 0) && !(cover && isThere)) {
             player.locomotion->GoTo(target, 1);
         } else if (player.sphere) {
             player.locomotion->Idle(player.sphere->Position());
@@ -224,12 +265,70 @@ void Move_Automatic::OnUpdate() {
     } else {
         player.locomotion->Idle(target);
     }
-    if (Distance(player.Position(), target) < Globals::DISTANCE_TO_ARRIVED_POINT) {
-        player.SendEvent("Rest");
+    // A marker stays with his man, who will not stand still for long.
+    if (isThere && !cover) player.SendEvent("Rest");
+}
+
+void Move_Automatic::OnExit() { StopCovering(); }
+
+bool Move_Automatic::HasManToCover(const Player_Script& player) {
+    if (!IsDefending(player)) return false;
+    const Vec3 place = Flat(player.targetPosition);
+    return std::ranges::any_of(
+        player.MyTeam->rivalTeam->arrayPlayers, [&](const Player_Script* rival) {
+            return rival && IsWorthCovering(*rival, place) && !IsMarked(*rival, *player.MyTeam);
+        });
+}
+
+std::optional<Vec3> Move_Automatic::Cover(Vec3 place) {
+    Player_Script& player = Player();
+    if (!IsDefending(player)) {
+        StopCovering();
+        return std::nullopt;
     }
+
+    player.OrderOpponentsAgainstMe(player.MyTeam->rivalTeam->arrayPlayers);
+    if (player.opponentCover && !IsWorthCovering(*player.opponentCover, place)) {
+        player.opponentCover = nullptr;
+    }
+    for (const auto& [rival, squaredDistance] : player.opponentDistSqrt) {
+        if (player.opponentCover) break;
+        if (IsWorthCovering(*rival, place) && !IsMarked(*rival, *player.MyTeam)) {
+            player.opponentCover = rival;
+        }
+    }
+    // Drawn out of his zone, he leaves his man to the next and goes back.
+    if (!player.opponentCover || FlatDistance(player.Position(), place) > kCoverZone) {
+        player.forceHeadLabel = false;
+        return std::nullopt;
+    }
+
+    player.timeToRandomCoverOffset -= Time::Delta();
+    if (player.timeToRandomCoverOffset <= 0) {
+        player.timeToRandomCoverOffset = MyRandom::Range(kLeastCoverShift, kMostCoverShift);
+        player.randomOffsetCover = Flat(MyRandom::onUnitSphere()) * kCoverScatter;
+    }
+    player.forceHeadLabel = true;
+    return WithY(GoalSideOf(*player.opponentCover) + player.randomOffsetCover, player.Position().y);
+}
+
+void Move_Automatic::StopCovering() {
+    Player_Script& player = Player();
+    player.opponentCover = nullptr;
+    player.forceHeadLabel = false;
 }
 
 // ---- Support
+
+bool Support::IsCalledFor(const Player_Script& player) {
+    if (!player.IsMatchPlaying() || player.IsKeeper() || !player.MyTeam || !player.sphere) {
+        return false;
+    }
+    const Player_Script* carrier = player.MyTeam->InputPlayer.Get();
+    return carrier && carrier != &player && carrier->OwnsBall() &&
+           carrier->IsState("Controlling") && player.indexDistance <= kSupporters &&
+           Distance(player.Position(), carrier->Position()) < kSupportRange;
+}
 
 void Support::OnEnter() {
     Player().isInKindControllingState = false;

@@ -119,6 +119,14 @@ constexpr SnapshotCase kCases[] = {
 Situation SaveRunOnAndLoad(MatchFixture& match, const SnapshotCase& snapshot) {
     match.KickOff();
     match.Run(kIntoPlay);
+    // At an outfielder's feet: a keeper who holds the ball is set on the floor again when his
+    // state is restored, and the ball he throws or kicks out is not to be rolled elsewhere.
+    EXPECT_TRUE(match.sandbox.RunUntil(
+        [&] {
+            const Player_Script* owner = match.Ball().Owner();
+            return owner && !owner->IsKeeper();
+        },
+        kLongestWaitForARestart));
     if (snapshot.bringAbout) snapshot.bringAbout(match);
     if (snapshot.atTheMoment) {
         EXPECT_TRUE(match.sandbox.RunUntil(snapshot.atTheMoment, kLongestWaitForARestart))

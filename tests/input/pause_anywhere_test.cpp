@@ -7,6 +7,7 @@
 
 #include "driver/virtual_hands.h"
 #include "engine/core/clock.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
 #include "engine/statemachine/state_machine.h"
@@ -26,6 +27,8 @@ constexpr int kFramesToPause = 10;        // the press goes in, the screen start
 constexpr float kPausedFor = 0.5f;
 constexpr float kLongestResume = 1;
 constexpr float kSpeedLostAtMost = 0.3f;  // m/s, over the frames that a pause takes
+// m/s that a ball in the air gains over the physics steps between the last look and the check.
+constexpr float kFallOverTheResume = -Physics::kGravity.y * 3 * Time::kPhysicsStep;
 
 // The state of the match graph, and of the shoot-out's while one is on.
 std::string StateOf(const InGameState_Script& match) {
@@ -71,7 +74,11 @@ TEST_P(PauseAnywhere, TheMatchResumesAsItStoodInEveryStateAndGoesOnToItsEnd) {
         match.Step(2);
         EXPECT_GE(Time::Scale(), scale) << "the pause's own slowness is gone";
         EXPECT_FALSE(match.Ball().isPaused);
-        EXPECT_NEAR(Length(match.Ball().rb->velocity), Length(moving), kSpeedLostAtMost)
+        // A ball dropped on its spot for a restart goes on falling, as it would have anyway.
+        const Vec3 now = match.Ball().rb->velocity;
+        EXPECT_NEAR(Length(Flat(now)), Length(Flat(moving)), kSpeedLostAtMost)
+            << "the ball moves on as it did";
+        EXPECT_NEAR(now.y, moving.y, kSpeedLostAtMost + kFallOverTheResume)
             << "the ball moves on as it did";
     }
     EXPECT_FALSE(Live()) << "the match never ended; it stood in " << StateOf(*Live());

@@ -296,7 +296,8 @@ TEST(Scoreboard, OpensAgainAsItIsLaidOutWithNothingOnItOverlapping) {
         ASSERT_EQ(board.state, State::CLOSED);
         // A shield lands from high over the board, but is seen only once it is nearly down.
         board.UnFold(1);
-        for (int frame = 0; frame < 4 * 60; ++frame) {
+        // A shot's slow motion may stretch the unfold, which plays in the match's time.
+        for (int frame = 0; frame < 10 * 60 && board.state != State::OPEN; ++frame) {
             match.Step();
             for (const SceneObject* shield : {board.leftShield.Get(), board.rightShield.Get()}) {
                 if (shield->Get<ui::Group>()->alpha < 0.3f) continue;
@@ -447,8 +448,8 @@ TEST(OpenPlay, ClearsTheFlagsOfTheLastKicksAndFoulsOneSecondIn) {
     InGameState_Script::isInShoot = InGameState_Script::isInPass = true;
     match.Run(0.3f);
     EXPECT_TRUE(InGameState_Script::isInFault) << "not before the second is up";
-    match.Run(0.3f);
-    EXPECT_FALSE(InGameState_Script::isInFault);
+    // All at once: a kick of open play may set its own flag again a moment later.
+    EXPECT_TRUE(match.sandbox.RunUntil([] { return !InGameState_Script::isInFault; }, 0.3f));
     EXPECT_FALSE(InGameState_Script::isInFreeKick);
     EXPECT_FALSE(InGameState_Script::isInShoot);
     EXPECT_FALSE(InGameState_Script::isInPass);

@@ -20,6 +20,7 @@
 #include "input/vantor_input_recorder.h"
 #include "match/in_game_state.h"
 #include "match/penalties_array.h"
+#include "players/player.h"
 #include "robustness/damage.h"
 #include "startup/achievement_manager.h"
 #include "startup/options_manager.h"
@@ -355,6 +356,39 @@ TEST(DamagedSaves, SnapshotsLoadOrRefuseAndTheMatchGoesOn) {
             const Vec3 ball = match.Ball().Object().Position();
             EXPECT_TRUE(std::isfinite(ball.x) && std::isfinite(ball.y) && std::isfinite(ball.z));
         }
+    }
+    match.sandbox.TakeWarnings();
+}
+
+// A snapshot file may be sound in form and still name a player or a set of clips that the match
+// does not have, or number a player otherwise than his side does: the match refuses it or passes
+// over it, keeps its own numbering, and plays on.
+TEST(DamagedSaves, ASnapshotThatNamesWhatTheMatchLacksIsPassedOver) {
+    struct Numbering {
+        int indexInTeam;
+        void Describe(Fields& fields) { fields("indexInTeam", indexInTeam); }
+    };
+    MatchFixture match;
+    match.KickOff();
+    const std::string folder = "Snapshots/strange";
+    const Player_Script& player = match.Home(4);
+    const std::function<void()> damages[] = {
+        [&] { Storage::Save("Player", Numbering{-1}, folder + "/Player_local_4"); },
+        [&] { Storage::Save("RotateSelector", 99, folder + "/Team_IsLocal_Selector"); },
+        [&] {
+            Storage::Save("Controller", std::string("nowhere"),
+                          folder + "/Player_Animator_local_4");
+        },
+    };
+    for (const auto& damage : damages) {
+        SnapshotManager::Instance().SaveSnapshot(folder);
+        damage();
+        try {
+            SnapshotManager::Instance().LoadSnapshot(folder);
+        } catch (const StorageError&) {
+        }
+        match.Run(1);
+        EXPECT_EQ(player.indexInTeam, 4);
     }
     match.sandbox.TakeWarnings();
 }
