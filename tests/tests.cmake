@@ -37,6 +37,11 @@ if(NOT SANITIZE)
     COMMAND window_tests $<TARGET_FILE:football> --gtest_filter=RealWindow.TheTouch*)
 endif()
 
+# The scene builders sit on top of the game: nothing that they place includes them.
+add_test(NAME Layers.scenes
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/src
+    -P ${CMAKE_SOURCE_DIR}/cmake/scenes_on_top.cmake)
+
 # A short soak: whole matches of each kind must finish without an error.
 foreach(kind friendly league cup penalties)
   add_test(NAME Soak.${kind} COMMAND soak --matches 2 --seed 1 --kind ${kind})

@@ -169,7 +169,8 @@ void Preparing_Pass::ShowAimMarker(Vec3 point) {
     };
     marker->SetLocalScale(kOne * kMarkerFirstScale);
     TweenSequence& show = NewSequence(*marker);
-    show.Append(TweenBetween(*marker, 0.0f, 1.0f, kMarkerSeconds, setAlpha))
+    // It fades in to its faint white and, from there, out again.
+    show.Append(TweenBetween(*marker, 0.0f, kMarkerAlpha, kMarkerSeconds, setAlpha))
         .Join(TweenScale(*marker, kOne, kMarkerSeconds))
         .Append(TweenBetween(*marker, kMarkerAlpha, 0.0f, kMarkerSeconds, setAlpha));
 }

@@ -129,6 +129,13 @@ TEST_F(MainMenuScreen, TheQuitButtonQuitsTheGame) {
     driver::ClickAt(ui::ScreenBoxOf(quit.Object()).Centre());
     sandbox.Step(2);
     EXPECT_TRUE(Input::QuitRequested());
+
+    // The button's own quit behaviour quits without the menu's help.
+    Input::Reset();
+    quit.onClick.Unsubscribe(menu);
+    driver::ClickAt(ui::ScreenBoxOf(quit.Object()).Centre());
+    sandbox.Step(2);
+    EXPECT_TRUE(Input::QuitRequested());
 }
 
 }  // namespace

@@ -140,6 +140,7 @@ TEST_F(SceneTest, TheCupCoversTheWipeAndItsFillingThePictureMovesTheMatchOn) {
     sandbox.Step();
     EXPECT_TRUE(cup.Object().IsActive());
     ASSERT_TRUE(sandbox.RunUntil([&] { return !match.IsState("Wipe"); }, 3));
+    Picture("cup-covers-the-picture");
     EXPECT_TRUE(match.IsState("Prepare"));
     EXPECT_TRUE(cup.Object().IsActive()) << "the match moves on under the cover";
     EXPECT_TRUE(sandbox.RunUntil([&] { return !cup.Object().IsActive(); }, 2));

@@ -374,9 +374,21 @@ TEST(PassDrill, AtAFoulRestartAMarkShowsWhereThePassIsAimed) {
     tutorial.Run(0.5f);
     EXPECT_TRUE(mark->IsActiveSelf());
     EXPECT_LT(FlatDistance(mark->Position(), *aim), 1.0f);
-    EXPECT_GT(sprite.color.a, 0.2f);
     Picture("pass-aim-mark");
-    tutorial.Run(2);
+    // It grows no brighter than a faint white, and fades from there without a jump.
+    float brightest = sprite.color.a;
+    float largestDrop = 0;
+    float last = sprite.color.a;
+    tutorial.sandbox.RunUntil(
+        [&] {
+            brightest = std::max(brightest, sprite.color.a);
+            largestDrop = std::max(largestDrop, last - sprite.color.a);
+            last = sprite.color.a;
+            return false;
+        },
+        2);
+    EXPECT_NEAR(brightest, 0.25f, 0.02f);
+    EXPECT_LT(largestDrop, 0.02f);
     EXPECT_LT(sprite.color.a, 0.05f);
 }
 

@@ -1,0 +1,17 @@
+# Fails when something that the scene builders place reaches up into them: below src/scenes only
+# the game's entry point may include a scene builder. Run as cmake -DSOURCE=src -P this file.
+file(GLOB_RECURSE files "${SOURCE}/*.h" "${SOURCE}/*.cpp")
+set(offenders "")
+foreach(file IN LISTS files)
+  file(RELATIVE_PATH name "${SOURCE}" "${file}")
+  if(name MATCHES "^scenes/" OR name STREQUAL "main.cpp")
+    continue()
+  endif()
+  file(STRINGS "${file}" includes REGEX "^#include \"scenes/")
+  foreach(line IN LISTS includes)
+    string(APPEND offenders "\n  src/${name}: ${line}")
+  endforeach()
+endforeach()
+if(offenders)
+  message(FATAL_ERROR "Only src/scenes and src/main.cpp may include the scene builders:${offenders}")
+endif()
