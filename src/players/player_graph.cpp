@@ -213,7 +213,7 @@ void AddFoul(PlayerStates& graph) {
 
 void AddRestarts(PlayerStates& graph) {
     // The taker waits here for his own "Pass" or "Shoot": anywhere else he would run off. A
-    // person's stick meanwhile gives the ball its curl.
+    // person's stick meanwhile sets the ball's curl, which no kick bends with.
     graph.State("Set_Piece")
         .OnEnter(StandForRestart)
         .OnEnter(&Player::CHECK_FOR_EFFECT_INIT)

@@ -7,6 +7,7 @@
 #include "foundations/globals.h"
 #include "players/player.h"
 #include "presentation/non_walkable_manager.h"
+#include "presentation/replay_manager.h"
 #include "team/goal_keeper.h"
 #include "team/sphere.h"
 
@@ -78,6 +79,9 @@ void Player_Locomotion::OnUpdate() {
 
 void Player_Locomotion::OnLateUpdate() {
     if (!player || player->isPaused) return;
+    // The turn that he shows is the one asked of him in this frame: once nobody asks, it is over,
+    // whoever has turned him since.
+    if (animator && !ReplayManager::itIsReplaying) animator->SetFloat(kTurnValue, 0);
 
     // Keepers keep their height outside the drills: they dive.
     const bool staysOnGround =

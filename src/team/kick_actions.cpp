@@ -385,7 +385,12 @@ void Shooting::OnExit() {
 
 // ---- Cabezazo
 
-void Cabezazo::OnEnter() { Player().CABEZAZO_INIT(); }
+void Cabezazo::OnEnter() {
+    Player_Script& header = Player();
+    // He goes up from the ground, whatever a jump that a fall cut short had left.
+    header.yposJumpHeading = 0;
+    header.CABEZAZO_INIT();
+}
 
 // The clip's curve lifts him; the header itself, and its end on landing, are his own.
 void Cabezazo::OnUpdate() {

@@ -94,7 +94,7 @@ public:
 
     float timeDisabledOwner = 0;  // nobody can own the ball until this has counted up past 0
     float TimeToActivateNearPlayerAgain = 0;
-    Vec3 directionEffect;
+    Vec3 directionEffect;  // the curl a free-kick taker's stick asks for; no kick bends with it
 
     std::optional<PREDICT_NODE> firstBouncePosition;  // in fact the last bounce on the path
     std::optional<PREDICT_NODE> lastPredictedNode;

@@ -541,6 +541,25 @@ TEST(Behaviours, TurningStrafingAndHeadingStandingEachHaveTheirState) {
     }
 }
 
+// A man whom nothing turns any more, as when a restart takes him over in the middle of a turn,
+// stops showing one however far the turn had to go.
+TEST(Behaviours, ATurnThatNobodyAsksForIsNotShown) {
+    PitchFigures pitch;
+    Player_Script& player = pitch.Outfielder();
+    pitch.Step();
+    player.locomotion->Idle({0, 0, -10});
+    pitch.Step();
+    ASSERT_TRUE(player.animator->IsInState("TurnOnSpot"));
+
+    pitch.Run(1);  // long enough for one turning clip to end
+    int turningFrames = 0;
+    for (int frame = 0; frame < Time::kFramesPerSecond; ++frame) {
+        pitch.Step();
+        turningFrames += player.animator->IsInState("TurnOnSpot");
+    }
+    EXPECT_EQ(turningFrames, 0);
+}
+
 TEST(Behaviours, AKickerIsOutOfTheBallsWayForAsLongAsHisKickLasts) {
     PitchFigures pitch;
     Player_Script& player = pitch.Outfielder();

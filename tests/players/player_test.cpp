@@ -399,9 +399,10 @@ TEST(Headers, AComputerHeaderInTheAirGoesDownAtTheGoal) {
     EXPECT_FALSE(header.IsState("Cabezazo")) << header.GetState();
 }
 
-// A person's header request meets a ball at his head standing, and jumps for any other.
+// A person's header request meets a ball at his head standing, and jumps for any other. Either
+// starts from the ground, whatever lift a jump cut short by a fall had left behind.
 TEST(Headers, ABallAtTheHeadIsMetStandingAndAHigherOneJumpedFor) {
-    for (const float above : {0.0f, 2.0f}) {
+    for (const float above : {0.0f, -0.7f, 2.0f}) {
         SCOPED_TRACE(testing::Message() << above << " m above his head");
         OpenPlay play;
         Player_Script& header = *play.home->arrayPlayers[9];
@@ -414,12 +415,14 @@ TEST(Headers, ABallAtTheHeadIsMetStandingAndAHigherOneJumpedFor) {
         play.home->playerActions = nullptr;  // nobody's hands on the buttons but the test's
         play.home->ChangeInputPlayer(&header);
         header.fsm->ForceState("Controlling");
+        header.yposJumpHeading = 0.6f;
         play.home->SetRequiredJump(true);
         play.match.Step();
         play.match.Step();
         EXPECT_EQ(header.typeCabezazo, above > 0 ? "jumping" : kStandingHeaderState);
         EXPECT_TRUE(header.animator->IsInState(std::string_view(header.typeCabezazo)))
             << header.GetState();
+        EXPECT_EQ(header.bHittedBallWithHead, above <= 0) << "met as it is, from the ground";
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "driver/virtual_hands.h"
 
 #include "engine/physics/physics.h"
@@ -71,6 +73,43 @@ TEST(KeeperInMatch, DivesForShotsThatCrossHisPlaneWithinReach) {
         EXPECT_TRUE(dived) << offset.x << " " << keeper.GetState();
         // He dives at where the ball crosses, not at the centre spot.
         EXPECT_LT(FlatDistance(keeper.predictedPoint, aim), 1.5f) << offset.x;
+    }
+}
+
+// A shot that is turned aside on its way sends him running to where it now crosses his line; one
+// that keeps its course leaves him shuffling across to its first crossing.
+TEST(KeeperInMatch, RunsToTheNewCrossingOfAShotTurnedAsideOnItsWay) {
+    constexpr float kSpeed = 14;
+    constexpr int kTurnedAsideAt = 20;  // frames after the shot
+    for (const float aside : {0.0f, 3.5f}) {
+        SCOPED_TRACE(testing::Message() << aside << " m aside");
+        MatchFixture match;
+        match.KickOff();
+        GoalKeeper_Script& keeper = static_cast<GoalKeeper_Script&>(match.Away(0));
+        SendOutfieldersUpfield(match);
+        match.Step();
+        const float goalLine = Globals::HEIGHT_FIELD / 2 * (keeper.Position().z < 0 ? -1 : 1);
+        const float intoPitch = goalLine < 0 ? 1 : -1;
+        const Vec3 keeperAt = Flat(keeper.Position());
+        Shoot(match, {0, 0.3f, goalLine + intoPitch * 24}, keeperAt + Vec3(1, 1, 0), kSpeed);
+
+        bool ran = false;
+        float nearestToNewCrossing = std::numeric_limits<float>::infinity();
+        const Vec3 newCrossing = keeperAt + Vec3(-aside, 0, 0);
+        for (int frame = 0; frame < 240; ++frame) {
+            if (frame == kTurnedAsideAt && aside > 0) {
+                EXPECT_FALSE(ran) << "before the shot has changed course";
+                Shoot(match, match.Ball().Position(), newCrossing + Vec3(0, 1, 0), kSpeed);
+            }
+            ran = ran || keeper.IsState("Catch_Ball_Running");
+            nearestToNewCrossing =
+                std::min(nearestToNewCrossing, FlatDistance(keeper.Position(), newCrossing));
+            match.Step();
+        }
+        EXPECT_EQ(ran, aside > 0) << keeper.GetState();
+        if (aside > 0) {
+            EXPECT_LT(nearestToNewCrossing, aside - 1) << "he runs towards where it crosses now";
+        }
     }
 }
 
