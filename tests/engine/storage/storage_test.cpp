@@ -245,6 +245,15 @@ TEST(Saves, NeverLeadOutOfTheSaveFolder) {
     EXPECT_FALSE(Storage::Save("goals", 3, "leagues/final"));
     EXPECT_EQ(sandbox.TakeErrors().size(), 1u);
     EXPECT_TRUE(fs::is_empty(outside / "elsewhere"));
+
+    // Nor is a damaged file found there taken for a save, set aside or deleted.
+    const std::string theirs = outside / "elsewhere" / "final.sav";
+    WriteFile(theirs, "{\"goals\": ");
+    EXPECT_FALSE(Storage::Exists("leagues/final"));
+    EXPECT_EQ(Storage::TryLoad<int>("goals", "leagues/final"), std::nullopt);
+    Storage::Delete("leagues/final");
+    EXPECT_EQ(FileText(theirs), "{\"goals\": ");
+    EXPECT_TRUE(Storage::TakeSetAside().empty());
     fs::remove_all(outside / "elsewhere");
 }
 
@@ -289,6 +298,63 @@ TEST(SaveFolder, IsHeldByOneCopyOfTheGameAtATime) {
     EXPECT_EQ(status, 0) << "the first copy saves on";
     EXPECT_EQ(Storage::Load<int>("goals", kName), 4);
     for (int end : {toFirst[0], toFirst[1], fromFirst[0], fromFirst[1]}) close(end);
+}
+
+// Nothing anyone leaves in the folder, nor anything taken from it while the first copy runs, lets
+// a second copy in beside it.
+TEST(SaveFolder, IsHeldWhateverLiesInIt) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string& folder)> before;  // the first copy claims it
+        std::function<void(const std::string& folder)> after;
+    } cases[] = {
+        {"a link to a file outside",
+         [](const std::string& folder) {
+             WriteFile(folder + "/../theirs", "theirs");
+             fs::create_symlink(folder + "/../theirs", folder + "/in-use.lock");
+         },
+         [](const std::string&) {}},
+        {"a link to nowhere",
+         [](const std::string& folder) {
+             fs::create_symlink(folder + "/nowhere", folder + "/in-use.lock");
+         },
+         [](const std::string&) {}},
+        {"a folder",
+         [](const std::string& folder) { fs::create_directory(folder + "/in-use.lock"); },
+         [](const std::string&) {}},
+        {"every file taken away", [](const std::string&) {},
+         [](const std::string& folder) {
+             for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+                 fs::remove_all(entry.path());
+             }
+         }},
+    };
+    for (const auto& [what, before, after] : cases) {
+        SCOPED_TRACE(what);
+        Sandbox sandbox;
+        before(sandbox.SaveFolder());
+        int claimed[2];
+        ASSERT_EQ(pipe(claimed), 0);
+        const pid_t first = fork();
+        ASSERT_GE(first, 0);
+        if (first == 0) {
+            if (!Storage::ClaimSaveFolder() || ::write(claimed[1], "c", 1) != 1) _exit(1);
+            for (;;) pause();
+        }
+        char told = 0;
+        ASSERT_EQ(::read(claimed[0], &told, 1), 1);
+        after(sandbox.SaveFolder());
+
+        EXPECT_FALSE(Storage::ClaimSaveFolder());
+        EXPECT_FALSE(Storage::Save("goals", 5, kName));
+        sandbox.TakeWarnings();
+        sandbox.TakeErrors();
+        kill(first, SIGKILL);
+        waitpid(first, nullptr, 0);
+        close(claimed[0]);
+        close(claimed[1]);
+        fs::remove(fs::path(sandbox.SaveFolder()).parent_path() / "theirs");
+    }
 }
 
 }  // namespace
