@@ -499,7 +499,7 @@ void BuildBracketWorld(VIEW_CupViewer& screen, const MenuStage& stage) {
     screen.cam = &lens;
     // The camera pans in the plane where it stops in front of a tie, no further out than the ties
     // of the round of 32, so that from wherever it goes some of the bracket fills the picture.
-    const std::vector<Vec2>& widest = TiePlaces(kScreenLeft)[kRoundOf32];
+    const std::vector<Vec2> widest = TiePlaces(kScreenLeft)[kRoundOf32];
     const float reachAcross = std::abs(widest.front().x);
     const float reachUp = std::abs(widest.front().y);
     screen.limits = Bounds{{-reachAcross, -reachUp, -700}, {reachAcross, reachUp, -40}};
