@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "engine/storage/disk.h"
+#include "support/other_copy.h"
 #include "support/sandbox.h"
 
 namespace engine {
@@ -270,6 +271,7 @@ TEST(SaveFolder, IsHeldByOneCopyOfTheGameAtATime) {
     const pid_t first = fork();
     ASSERT_GE(first, 0);
     if (first == 0) {
+        close(toFirst[1]);  // so that it ends with the test, however the test ends
         const char claimed = Storage::ClaimSaveFolder() && Storage::ClaimSaveFolder();
         char go = 0;
         if (::write(fromFirst[1], &claimed, 1) != 1 || ::read(toFirst[0], &go, 1) != 1) _exit(2);
@@ -333,26 +335,14 @@ TEST(SaveFolder, IsHeldWhateverLiesInIt) {
         SCOPED_TRACE(what);
         Sandbox sandbox;
         before(sandbox.SaveFolder());
-        int claimed[2];
-        ASSERT_EQ(pipe(claimed), 0);
-        const pid_t first = fork();
-        ASSERT_GE(first, 0);
-        if (first == 0) {
-            if (!Storage::ClaimSaveFolder() || ::write(claimed[1], "c", 1) != 1) _exit(1);
-            for (;;) pause();
-        }
-        char told = 0;
-        ASSERT_EQ(::read(claimed[0], &told, 1), 1);
+        const OtherCopy first;
+        ASSERT_TRUE(first.Holds());
         after(sandbox.SaveFolder());
 
         EXPECT_FALSE(Storage::ClaimSaveFolder());
         EXPECT_FALSE(Storage::Save("goals", 5, kName));
         sandbox.TakeWarnings();
         sandbox.TakeErrors();
-        kill(first, SIGKILL);
-        waitpid(first, nullptr, 0);
-        close(claimed[0]);
-        close(claimed[1]);
         fs::remove(fs::path(sandbox.SaveFolder()).parent_path() / "theirs");
     }
 }
