@@ -26,6 +26,7 @@ std::vector<std::string> setAside;  // since they were last taken
 constexpr std::size_t kLargestSave = 1 << 20;
 // Of a file read byte for byte: the largest the game ships is a small fraction of it.
 constexpr std::size_t kLargestFile = 64 << 20;
+constexpr const char* kLockName = "in-use.lock";
 
 // The save folder this copy of the game holds, by a lock on it that lasts as long as the program or
 // until another folder is chosen.
@@ -110,11 +111,19 @@ bool ClaimSaveFolder() {
     claim.folder = SaveFolder();
     std::error_code error;
     std::filesystem::create_directories(claim.folder, error);
-    // On the folder itself: a lock file could be a link, or be deleted while the game runs, and let
-    // a second copy in.
+    // On the folder itself, so that nothing in it, a link, a folder or a file deleted while the
+    // game runs, lets a second copy in. A disk that locks only what is open for writing, as a
+    // network one does, gets a file of its own in the folder to lock.
     claim.lock = ::open(claim.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool locked = claim.lock < 0 || ::flock(claim.lock, LOCK_EX | LOCK_NB) == 0;
+    if (!locked && errno != EWOULDBLOCK) {
+        const int folder = std::exchange(claim.lock, -1);
+        claim.lock = ::openat(folder, kLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        ::close(folder);
+        locked = claim.lock < 0 || ::flock(claim.lock, LOCK_EX | LOCK_NB) == 0;
+    }
     // A folder where no lock can be made is one where no save can be made either.
-    if (claim.lock < 0 || ::flock(claim.lock, LOCK_EX | LOCK_NB) == 0) return true;
+    if (locked) return true;
     claim.heldElsewhere = errno == EWOULDBLOCK;
     if (claim.heldElsewhere) {
         LogWarning(
