@@ -118,6 +118,17 @@ void RemoveLeftovers(const Descriptor& at, const std::string& file) {
     ::closedir(folder);
 }
 
+// Gives `file` the name `kept` unless that is taken. A disk that can't be told not to rename over
+// a file, as a network disk can't, gets the new name as a second link to the file first.
+bool MoveUnlessTaken(const Descriptor& at, const std::string& file, const std::string& kept) {
+    if (::renameat2(at.number, file.c_str(), at.number, kept.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL) return false;
+    return ::linkat(at.number, file.c_str(), at.number, kept.c_str(), 0) == 0 &&
+           ::unlinkat(at.number, file.c_str(), 0) == 0;
+}
+
 std::optional<std::string> ReadOpened(const Descriptor& file, std::size_t largest) {
     struct stat status {};
     if (!file.IsOpen() || ::fstat(file.number, &status) != 0) return std::nullopt;
@@ -211,9 +222,7 @@ std::optional<std::string> SetAside(const std::string& folder, std::string_view 
     const std::string file = path.filename();
     for (int tried = 1; at.IsOpen() && tried <= kNamesTried; ++tried) {
         std::string kept = file + ".bad" + (tried > 1 ? std::to_string(tried) : "");
-        if (::renameat2(at.number, file.c_str(), at.number, kept.c_str(), RENAME_NOREPLACE) == 0) {
-            return kept;
-        }
+        if (MoveUnlessTaken(at, file, kept)) return kept;
         if (errno != EEXIST) break;
     }
     return std::nullopt;
