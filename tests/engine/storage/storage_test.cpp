@@ -79,7 +79,8 @@ TEST(Saves, ThatFailLeaveTheOldFileWholeAndSaySo) {
         EXPECT_FALSE(Storage::Save("club", std::string(4096, 'x'), kName));
     }
     EXPECT_EQ(FileText(path), before);
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(sandbox.SaveFolder()), {}), 1)
+        << "the new file written beside it is gone";
     auto errors = sandbox.TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_THAT(errors[0], HasSubstr("career.sav"));
