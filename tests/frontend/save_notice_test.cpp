@@ -1,8 +1,5 @@
 // The player is told of the saves that were damaged and put aside, once, whatever kind they were.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
@@ -15,6 +12,7 @@
 #include "scenes/catalog.h"
 #include "startup/achievement_manager.h"
 #include "startup/options_manager.h"
+#include "support/other_copy.h"
 #include "support/sandbox.h"
 
 namespace game {
@@ -77,17 +75,8 @@ TEST(SaveNotice, TellsThatThisCopyWillNotSaveWhileAnotherHoldsTheFolder) {
     RegisterCatalog();
     Communicator::Reset();
     ResetMenus();
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    const pid_t other = fork();
-    ASSERT_GE(other, 0);
-    if (other == 0) {
-        // The other copy holds the folder until it is killed.
-        if (!Storage::ClaimSaveFolder() || ::write(ends[1], "c", 1) != 1) _exit(1);
-        for (;;) pause();
-    }
-    char claimed = 0;
-    ASSERT_EQ(::read(ends[0], &claimed, 1), 1);
+    const OtherCopy other;
+    ASSERT_TRUE(other.Holds());
     EXPECT_FALSE(Storage::ClaimSaveFolder());
     sandbox.TakeWarnings();
 
@@ -95,10 +84,6 @@ TEST(SaveNotice, TellsThatThisCopyWillNotSaveWhileAnotherHoldsTheFolder) {
     sandbox.Run(kSettle);
     ASSERT_NE(ui::Popup::Front(), nullptr);
     EXPECT_EQ(ui::Popup::Front()->message->text, ui::Translate("Dialog/Save Folder In Use"));
-    close(ends[1]);
-    close(ends[0]);
-    kill(other, SIGKILL);
-    waitpid(other, nullptr, 0);
 }
 
 }  // namespace

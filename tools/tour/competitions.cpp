@@ -256,6 +256,12 @@ void Tour::Continue() {
 
     Choose("Competition");
     ReachNode("NewOrContinue");
+    // The screen reads the saved file as it opens: a damaged one is set aside there and then, with
+    // a word to the player, and only a new competition is offered.
+    Wait(kWarningShows);
+    const bool toldOfDamage = ui::Popup::AnyVisible();
+    if (toldOfDamage) notes.push_back("the saved competition was damaged: the game said so");
+    while (ui::Popup::AnyVisible()) CloseThePopup();
     bool continued = false;
     if (Communicator::HasCompetitionFileSaved()) {
         Choose("Continue");
@@ -265,7 +271,7 @@ void Tour::Continue() {
         if (continued) ReachNode("Hub");
         if (!continued) notes.push_back("the saved competition was damaged: the game said so");
         while (ui::Popup::AnyVisible()) CloseThePopup();
-    } else {
+    } else if (!toldOfDamage) {
         notes.push_back("no competition was saved: the continue route starts a league");
     }
     if (!continued) {

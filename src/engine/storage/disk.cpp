@@ -1,12 +1,12 @@
 #include "engine/storage/disk.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -53,17 +53,37 @@ bool WriteAndSync(const Descriptor& file, std::string_view bytes) {
     return ::fsync(file.number) == 0;
 }
 
+Descriptor OpenFolder(const std::string& path) {
+    return Descriptor(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+// The folder `name` inside `parent`, as long as it is one and not a link to one elsewhere.
+Descriptor Inside(const Descriptor& parent, const std::string& name) {
+    return Descriptor(
+        ::openat(parent.number, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
 // The folder `name` inside `parent`, made if it isn't there. A link is not followed out of the
 // save folder, and a new folder is synced into its parent, or a crash could lose the folder with
 // the file that is about to go in it.
 Descriptor FolderIn(const Descriptor& parent, const std::string& name) {
     const bool made = ::mkdirat(parent.number, name.c_str(), 0755) == 0;
     if (!made && errno != EEXIST) Fail("cannot make the folder " + name);
-    Descriptor folder(
-        ::openat(parent.number, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    Descriptor folder = Inside(parent, name);
     if (!folder.IsOpen()) Fail("cannot open the folder " + name);
     if (made && ::fsync(parent.number) != 0) Fail("cannot sync the folder that holds " + name);
     return folder;
+}
+
+// The folder that holds `name` inside `folder`, reached through no link; not open if there is
+// none such.
+Descriptor ExistingFolderOf(const std::string& folder, const fs::path& name) {
+    Descriptor at = OpenFolder(folder);
+    for (const fs::path& part : name.parent_path()) {
+        if (!at.IsOpen()) break;
+        at = Inside(at, part);
+    }
+    return at;
 }
 
 std::string TemporaryName(const std::string& file) {
@@ -86,15 +106,49 @@ std::pair<std::string, Descriptor> CreateTemporary(const Descriptor& folder,
 }
 
 // What saves of `file` cut short by a crash left behind, now that it is whole.
-void RemoveLeftovers(const fs::path& folder, const Descriptor& at, const std::string& file) {
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename();
+void RemoveLeftovers(const Descriptor& at, const std::string& file) {
+    DIR* const folder = ::fdopendir(::dup(at.number));
+    if (!folder) return;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view name = entry->d_name;
         if (name.starts_with(file + ".") && name.ends_with(kTemporaryEnd)) {
-            ::unlinkat(at.number, name.c_str(), 0);
+            ::unlinkat(at.number, entry->d_name, 0);
         }
     }
+    ::closedir(folder);
 }
+
+// Gives `file` the name `kept` unless that is taken. A disk that can't be told not to rename over
+// a file, as a network disk can't, gets the new name as a second link to the file first.
+bool MoveUnlessTaken(const Descriptor& at, const std::string& file, const std::string& kept) {
+    if (::renameat2(at.number, file.c_str(), at.number, kept.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL) return false;
+    return ::linkat(at.number, file.c_str(), at.number, kept.c_str(), 0) == 0 &&
+           ::unlinkat(at.number, file.c_str(), 0) == 0;
+}
+
+std::optional<std::string> ReadOpened(const Descriptor& file, std::size_t largest) {
+    struct stat status {};
+    if (!file.IsOpen() || ::fstat(file.number, &status) != 0) return std::nullopt;
+    if (S_ISDIR(status.st_mode)) return std::nullopt;  // a name taken, not a save gone bad
+    if (!S_ISREG(status.st_mode)) throw StorageError("it is not a file");
+    if (static_cast<std::size_t>(status.st_size) > largest) throw StorageError("it is too large");
+
+    std::string bytes;
+    char block[16384];
+    while (const ssize_t count = ::read(file.number, block, sizeof block)) {
+        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count > 0) bytes.append(block, static_cast<std::size_t>(count));
+        if (bytes.size() > largest)
+            throw StorageError("it is too large");  // it grew as it was read
+    }
+    return bytes;
+}
+
+// Opening a pipe waits for a writer unless it is told not to.
+constexpr int kReading = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
 
 std::optional<fs::path> EntryIgnoringCase(const fs::path& folder, const fs::path& name) {
     std::error_code error;
@@ -122,29 +176,29 @@ bool IsFile(const std::string& path) {
 }
 
 std::optional<std::string> Read(const std::string& path, std::size_t largest) {
-    // Opening a pipe waits for a writer unless it is told not to.
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat status {};
-    if (!file.IsOpen() || ::fstat(file.number, &status) != 0) return std::nullopt;
-    if (S_ISDIR(status.st_mode)) return std::nullopt;  // a name taken, not a save gone bad
-    if (!S_ISREG(status.st_mode)) throw StorageError("it is not a file");
-    if (static_cast<std::size_t>(status.st_size) > largest) throw StorageError("it is too large");
+    return ReadOpened(Descriptor(::open(path.c_str(), kReading)), largest);
+}
 
-    std::string bytes;
-    char block[16384];
-    while (const ssize_t count = ::read(file.number, block, sizeof block)) {
-        if (count < 0 && errno != EINTR) return std::nullopt;
-        if (count > 0) bytes.append(block, static_cast<std::size_t>(count));
-        if (bytes.size() > largest)
-            throw StorageError("it is too large");  // it grew as it was read
-    }
-    return bytes;
+std::optional<std::string> ReadIn(const std::string& folder, std::string_view name,
+                                  std::size_t largest) {
+    const fs::path path(name);
+    const Descriptor at = ExistingFolderOf(folder, path);
+    if (!at.IsOpen()) return std::nullopt;
+    return ReadOpened(Descriptor(::openat(at.number, path.filename().c_str(), kReading)), largest);
+}
+
+bool IsFileIn(const std::string& folder, std::string_view name) {
+    const fs::path path(name);
+    const Descriptor at = ExistingFolderOf(folder, path);
+    struct stat status {};
+    return at.IsOpen() && ::fstatat(at.number, path.filename().c_str(), &status, 0) == 0 &&
+           S_ISREG(status.st_mode);
 }
 
 void Replace(const std::string& folder, std::string_view name, std::string_view bytes) {
     std::error_code error;
     fs::create_directories(folder, error);  // if this fails, so does the opening below
-    Descriptor at(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor at = OpenFolder(folder);
     if (!at.IsOpen()) Fail("cannot open the save folder");
     const fs::path path(name);
     for (const fs::path& part : path.parent_path()) at = FolderIn(at, part);
@@ -159,18 +213,25 @@ void Replace(const std::string& folder, std::string_view name, std::string_view 
     }
     // The rename itself is on disk only once the folder is.
     if (::fsync(at.number) != 0) Fail("cannot sync the folder of " + file);
-    RemoveLeftovers(fs::path(folder) / path.parent_path(), at, file);
+    RemoveLeftovers(at, file);
 }
 
-std::optional<std::string> SetAside(const std::string& path) {
-    for (int tried = 1; tried <= kNamesTried; ++tried) {
-        std::string kept = path + ".bad" + (tried > 1 ? std::to_string(tried) : "");
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) {
-            return kept;
-        }
+std::optional<std::string> SetAside(const std::string& folder, std::string_view name) {
+    const fs::path path(name);
+    const Descriptor at = ExistingFolderOf(folder, path);
+    const std::string file = path.filename();
+    for (int tried = 1; at.IsOpen() && tried <= kNamesTried; ++tried) {
+        std::string kept = file + ".bad" + (tried > 1 ? std::to_string(tried) : "");
+        if (MoveUnlessTaken(at, file, kept)) return kept;
         if (errno != EEXIST) break;
     }
     return std::nullopt;
+}
+
+void Remove(const std::string& folder, std::string_view name) {
+    const fs::path path(name);
+    const Descriptor at = ExistingFolderOf(folder, path);
+    if (at.IsOpen()) ::unlinkat(at.number, path.filename().c_str(), 0);
 }
 
 std::optional<std::string> FindIgnoringCase(const std::string& folder, std::string_view name) {

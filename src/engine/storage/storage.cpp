@@ -6,7 +6,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <map>
 
@@ -27,10 +26,10 @@ std::vector<std::string> setAside;  // since they were last taken
 constexpr std::size_t kLargestSave = 1 << 20;
 // Of a file read byte for byte: the largest the game ships is a small fraction of it.
 constexpr std::size_t kLargestFile = 64 << 20;
-constexpr std::string_view kLockName = "in-use.lock";
+constexpr const char* kLockName = "in-use.lock";
 
-// The save folder this copy of the game holds, by a lock on a file in it that lasts as long as the
-// program or until another folder is chosen.
+// The save folder this copy of the game holds, by a lock on it that lasts as long as the program or
+// until another folder is chosen.
 struct Claim {
     std::string folder;
     int lock = -1;
@@ -60,8 +59,6 @@ std::string FileName(std::string_view name, Location location) {
     return file;
 }
 
-std::string SavePath(std::string_view file) { return SaveFolder() + "/" + std::string(file); }
-
 // The player, or we, may yet be able to rescue a damaged save. Another copy of the game using the
 // folder may be about to write it whole again, so its files stay where they are.
 void SetAside(const std::string& file, const char* damage) {
@@ -71,9 +68,8 @@ void SetAside(const std::string& file, const char* damage) {
                    damage);
         return;
     }
-    const std::optional<std::string> kept = Disk::SetAside(SavePath(file));
-    LogWarning("SAVETAG: {} is damaged ({}){}", file, damage,
-               kept ? "; kept as " + std::filesystem::path(*kept).filename().string() : "");
+    const std::optional<std::string> kept = Disk::SetAside(SaveFolder(), file);
+    LogWarning("SAVETAG: {} is damaged ({}){}", file, damage, kept ? "; kept as " + *kept : "");
 }
 
 Value ParseKeys(const std::string& text) {
@@ -87,7 +83,7 @@ Value ParseKeys(const std::string& text) {
 std::optional<std::string> ReadSave(const std::string& file, Location location,
                                     std::size_t largest) {
     if (location != Location::Local) return ReadBytes(file, location);
-    return Disk::IsSafeName(file) ? Disk::Read(SavePath(file), largest) : std::nullopt;
+    return Disk::IsSafeName(file) ? Disk::ReadIn(SaveFolder(), file, largest) : std::nullopt;
 }
 
 Value KeysToKeep(const std::string& file, Location location) {
@@ -115,10 +111,19 @@ bool ClaimSaveFolder() {
     claim.folder = SaveFolder();
     std::error_code error;
     std::filesystem::create_directories(claim.folder, error);
-    const std::string path = claim.folder + "/" + std::string(kLockName);
-    claim.lock = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // On the folder itself, so that nothing in it, a link, a folder or a file deleted while the
+    // game runs, lets a second copy in. A disk that locks only what is open for writing, as a
+    // network one does, gets a file of its own in the folder to lock.
+    claim.lock = ::open(claim.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool locked = claim.lock < 0 || ::flock(claim.lock, LOCK_EX | LOCK_NB) == 0;
+    if (!locked && errno != EWOULDBLOCK) {
+        const int folder = std::exchange(claim.lock, -1);
+        claim.lock = ::openat(folder, kLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        ::close(folder);
+        locked = claim.lock < 0 || ::flock(claim.lock, LOCK_EX | LOCK_NB) == 0;
+    }
     // A folder where no lock can be made is one where no save can be made either.
-    if (claim.lock < 0 || ::flock(claim.lock, LOCK_EX | LOCK_NB) == 0) return true;
+    if (locked) return true;
     claim.heldElsewhere = errno == EWOULDBLOCK;
     if (claim.heldElsewhere) {
         LogWarning(
@@ -148,7 +153,7 @@ std::optional<std::string> FindShipped(std::string_view address) {
 bool Exists(std::string_view name, Location location) {
     if (location == Location::Shipped) return FindShipped(name).has_value();
     if (location == Location::Cache) return cache.contains(name);
-    return Disk::IsSafeName(name) && Disk::IsFile(SavePath(FileName(name, location)));
+    return Disk::IsSafeName(name) && Disk::IsFileIn(SaveFolder(), FileName(name, location));
 }
 
 bool HasKey(std::string_view key, std::string_view name, Location location) {
@@ -158,7 +163,7 @@ bool HasKey(std::string_view key, std::string_view name, Location location) {
 void Delete(std::string_view name, Location location) {
     if (location == Location::Cache) cache.erase(std::string(name));
     if (location == Location::Local && Disk::IsSafeName(name) && !IsHeldElsewhere()) {
-        std::remove(SavePath(FileName(name, location)).c_str());
+        Disk::Remove(SaveFolder(), FileName(name, location));
     }
 }
 
@@ -172,7 +177,8 @@ std::optional<std::string> ReadBytes(std::string_view name, Location location) {
             const std::optional<std::string> path = FindShipped(name);
             return path ? Disk::Read(*path, kLargestFile) : std::nullopt;
         }
-        return Disk::IsSafeName(name) ? Disk::Read(SavePath(name), kLargestFile) : std::nullopt;
+        return Disk::IsSafeName(name) ? Disk::ReadIn(SaveFolder(), name, kLargestFile)
+                                      : std::nullopt;
     } catch (const StorageError& error) {
         if (location == Location::Local) SetAside(std::string(name), error.what());
         if (location == Location::Shipped) LogError("{} can't be read: {}", name, error.what());

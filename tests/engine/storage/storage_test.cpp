@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "engine/storage/disk.h"
+#include "support/other_copy.h"
 #include "support/sandbox.h"
 
 namespace engine {
@@ -78,7 +79,8 @@ TEST(Saves, ThatFailLeaveTheOldFileWholeAndSaySo) {
         EXPECT_FALSE(Storage::Save("club", std::string(4096, 'x'), kName));
     }
     EXPECT_EQ(FileText(path), before);
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(sandbox.SaveFolder()), {}), 1)
+        << "the new file written beside it is gone";
     auto errors = sandbox.TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_THAT(errors[0], HasSubstr("career.sav"));
@@ -245,6 +247,15 @@ TEST(Saves, NeverLeadOutOfTheSaveFolder) {
     EXPECT_FALSE(Storage::Save("goals", 3, "leagues/final"));
     EXPECT_EQ(sandbox.TakeErrors().size(), 1u);
     EXPECT_TRUE(fs::is_empty(outside / "elsewhere"));
+
+    // Nor is a damaged file found there taken for a save, set aside or deleted.
+    const std::string theirs = outside / "elsewhere" / "final.sav";
+    WriteFile(theirs, "{\"goals\": ");
+    EXPECT_FALSE(Storage::Exists("leagues/final"));
+    EXPECT_EQ(Storage::TryLoad<int>("goals", "leagues/final"), std::nullopt);
+    Storage::Delete("leagues/final");
+    EXPECT_EQ(FileText(theirs), "{\"goals\": ");
+    EXPECT_TRUE(Storage::TakeSetAside().empty());
     fs::remove_all(outside / "elsewhere");
 }
 
@@ -261,6 +272,7 @@ TEST(SaveFolder, IsHeldByOneCopyOfTheGameAtATime) {
     const pid_t first = fork();
     ASSERT_GE(first, 0);
     if (first == 0) {
+        close(toFirst[1]);  // so that it ends with the test, however the test ends
         const char claimed = Storage::ClaimSaveFolder() && Storage::ClaimSaveFolder();
         char go = 0;
         if (::write(fromFirst[1], &claimed, 1) != 1 || ::read(toFirst[0], &go, 1) != 1) _exit(2);
@@ -289,6 +301,51 @@ TEST(SaveFolder, IsHeldByOneCopyOfTheGameAtATime) {
     EXPECT_EQ(status, 0) << "the first copy saves on";
     EXPECT_EQ(Storage::Load<int>("goals", kName), 4);
     for (int end : {toFirst[0], toFirst[1], fromFirst[0], fromFirst[1]}) close(end);
+}
+
+// Nothing anyone leaves in the folder, nor anything taken from it while the first copy runs, lets
+// a second copy in beside it.
+TEST(SaveFolder, IsHeldWhateverLiesInIt) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string& folder)> before;  // the first copy claims it
+        std::function<void(const std::string& folder)> after;
+    } cases[] = {
+        {"a link to a file outside",
+         [](const std::string& folder) {
+             WriteFile(folder + "/../theirs", "theirs");
+             fs::create_symlink(folder + "/../theirs", folder + "/in-use.lock");
+         },
+         [](const std::string&) {}},
+        {"a link to nowhere",
+         [](const std::string& folder) {
+             fs::create_symlink(folder + "/nowhere", folder + "/in-use.lock");
+         },
+         [](const std::string&) {}},
+        {"a folder",
+         [](const std::string& folder) { fs::create_directory(folder + "/in-use.lock"); },
+         [](const std::string&) {}},
+        {"every file taken away", [](const std::string&) {},
+         [](const std::string& folder) {
+             for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+                 fs::remove_all(entry.path());
+             }
+         }},
+    };
+    for (const auto& [what, before, after] : cases) {
+        SCOPED_TRACE(what);
+        Sandbox sandbox;
+        before(sandbox.SaveFolder());
+        const OtherCopy first;
+        ASSERT_TRUE(first.Holds());
+        after(sandbox.SaveFolder());
+
+        EXPECT_FALSE(Storage::ClaimSaveFolder());
+        EXPECT_FALSE(Storage::Save("goals", 5, kName));
+        sandbox.TakeWarnings();
+        sandbox.TakeErrors();
+        fs::remove(fs::path(sandbox.SaveFolder()).parent_path() / "theirs");
+    }
 }
 
 }  // namespace
