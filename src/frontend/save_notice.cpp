@@ -4,7 +4,7 @@
 
 #include "engine/storage/storage.h"
 #include "engine/ui/ui.h"
-#include "scenes/widgets.h"
+#include "frontend/view_base.h"
 
 namespace game {
 
