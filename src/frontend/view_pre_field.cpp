@@ -133,6 +133,17 @@ void VIEW_PreField::OnViewOpened() {
     filling.Stop();
     knownPlayers.clear();
     filledPlaces.assign(tactics.size(), 0);
+    // Whatever the tokens showed before, another club's men or an older order, goes; each fills
+    // again in its turn.
+    for (const Handle<TacticFieldMENU>& layout : tactics) {
+        for (int place = 0; layout && place < kSquadSize; ++place) {
+            IconBase* token = TokenOf(*layout, place);
+            if (!token) continue;
+            token->specs = {};
+            if (token->name) token->name->text.clear();
+            if (token->picture) token->picture->sprite = {};
+        }
+    }
     filling = StartRoutine(FillTokens());
 }
 

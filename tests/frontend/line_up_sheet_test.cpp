@@ -127,9 +127,19 @@ TEST_F(LineUpSheet, TwoHumansEachEditTheirOwnClub) {
     sandbox.Step(2);
     EXPECT_EQ(Communicator::match.localTactic, "5-3-2");
     ASSERT_TRUE(Saved(home));
-    // Still the sheet, now of the away club, filled with its own players.
+    // Still the sheet, now of the away club, filled with its own players: none of the home club's
+    // is shown meanwhile.
     EXPECT_EQ(FindComponents<ui::NavigationGraph>().front()->ActiveNode(), "F.Lineup");
     EXPECT_EQ(sheet->nameTeam->text, Helper::LoadTeamData(kFolder, away).TeamName);
+    std::set<std::string> homeMen;
+    for (const std::string& file : Helper::LoadTeamData(kFolder, home).players) {
+        homeMen.insert(Helper::LoadPlayerSpecs(file).Name);
+    }
+    for (int place = 0; place < kSquadSize; ++place) {
+        EXPECT_FALSE(homeMen.contains(Token(place).specs.Name))
+            << "place " << place << " still shows " << Token(place).specs.Name
+            << " of the home club";
+    }
     sandbox.Run(kFillSeconds);
     EXPECT_EQ(Token(1).specs.Name, sheet->teamData.players[1]);
 
