@@ -11,6 +11,7 @@
 #include "foundations/helper.h"
 #include "foundations/load_save_manager.h"
 #include "foundations/team_loader.h"
+#include "frontend/competition_manager.h"
 #include "frontend/line_up_widgets.h"
 #include "frontend/view_main_menu.h"
 #include "frontend/view_pre_field.h"
@@ -299,6 +300,17 @@ TEST_F(LineUpSheet, ThePickedManWaitsWhileTheKeysMove) {
         EXPECT_NE(ui::Selection::Current(), sheet->accept.Get()) << "picked " << picked;
         Pick(picked == kTopBack ? 3 : 12);
     }
+}
+
+// From the hub nothing opens the sheet onto a control, so it opens on the way on: a press of
+// submit goes on rather than turning the formation.
+TEST_F(LineUpSheet, FromTheHubItOpensOnContinue) {
+    CompetitionManager::Instance().GenerateLeague(kFolder, home);
+    VIEW_PreField::itComesFromPantallitaTorneo = true;
+    Open(/*homeHuman=*/true, /*awayHuman=*/false);
+    sandbox.Run(kFillSeconds);
+    EXPECT_EQ(ui::Selection::Current(), sheet->accept.Get());
+    VIEW_PreField::itComesFromPantallitaTorneo = false;
 }
 
 }  // namespace

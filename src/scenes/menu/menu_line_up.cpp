@@ -167,7 +167,6 @@ VIEW_PreField& BuildLineUp(SceneObject& canvas) {
         &widgets::Heading(carouselPlate, "Label", ui::Inset(120, 0, 16, 0), "4-3-3", 40);
     formation.OnChangeTactic.Subscribe(&screen, &VIEW_PreField::OnChangeTactic);
     screen.sideSelectorTactic = &formation;
-    frame.view.defaultSelection = &formation;
 
     SceneObject& pitch = widgets::Picture(sheet, "Pitch", ui::At(ui::kTopLeft, {0, -88}, kPitch),
                                           Sprite::Load("Ui/Pitch.png"))
@@ -216,6 +215,9 @@ VIEW_PreField& BuildLineUp(SceneObject& canvas) {
     accept.onClick.Subscribe(&screen, [&screen, &accept] { screen.OnClickProceed(accept); });
     widgets::SelectionRing(accept.Object());
     screen.accept = &accept;
+    // Opened from the hub the sheet has no opening of its own to choose it: a press goes on, and
+    // never turns the formation unasked.
+    frame.view.defaultSelection = &accept;
     return screen;
 }
 
