@@ -390,8 +390,11 @@ TutorialInterface BuildInterface(TutorialManager& manager) {
     skip.takesSelection = false;
     skip.onClick.Subscribe(&manager, &TutorialManager::OnSkipTutorial);
 
-    ui::Text& hint = widgets::Label(canvas, "Controls",
-                                    ui::At(ui::kBottom, {0, kHintFromBottom}, kHintSize), "", 24);
+    // On a band of shade, so that an arrow or a man passing under it never runs through its words.
+    const ui::Layout hintPlace = ui::At(ui::kBottom, {0, kHintFromBottom}, kHintSize);
+    widgets::Box(canvas, "ControlsShade", hintPlace, WithAlpha(palette::kNight, 0.55f),
+                 widgets::kCornerRadius);
+    ui::Text& hint = widgets::Label(canvas, "Controls", hintPlace, "", 24);
     hint.hasShadow = true;
     // One line, which shrinks rather than wraps.
     hint.wraps = false;
