@@ -93,8 +93,8 @@ TEST_F(GroundTest, FansFlagsWaveOnlyAtTheEndInView) {
 
     if (PictureFolder()) {
         Window::Open({.width = 1280, .height = 720, .offscreen = true});
-        eye.SetPosition({-6, 9, 68});
-        eye.LookAt({-24, 6.5f, 78});
+        eye.SetPosition({4, 8.5f, 73});
+        eye.LookAt({1.2f, 6.45f, 76.5f});
         for (int picture = 0; picture < 2; ++picture) {
             sandbox.Run(0.4f);
             SavePicture(fmt::format("{}/stand-flags-{}.png", PictureFolder(), picture));
