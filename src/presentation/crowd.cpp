@@ -164,7 +164,13 @@ void PublicSpawner::ShowSpectators() {
 
 // A flag that no camera sees keeps still.
 void PointCache::Advance(float seconds) {
-    if (IsEnabled()) time += seconds;
+    if (!IsEnabled()) return;
+    time += seconds;
+    Show();
+}
+
+void PointCache::Show() {
+    if (auto* cloth = Object().Get<Renderer>()) cloth->shaderTime = time;
 }
 
 void public_flag::OnStart() { StartRoutine(StartOutOfStep()); }

@@ -51,12 +51,17 @@ private:
     std::set<std::pair<int, int>> takenSpots;
 };
 
-// The ripple of a flag's cloth, as a time that its shader reads.
+// The ripple of a flag's cloth, as a time that the shader of the renderer beside it reads.
 class PointCache : public Component {
 public:
     float time = 0;
 
     void Advance(float seconds);
+
+    void OnCreate() override { Show(); }
+
+private:
+    void Show();
 };
 
 class public_flag : public Component {

@@ -8,6 +8,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/painter.h"
 #include "engine/render/renderer.h"
+#include "match/pitch_triggers.h"
 #include "players/animator_behaviours.h"
 #include "players/character_base.h"
 #include "presentation/goal_net.h"
@@ -220,6 +221,8 @@ NetCloth& BuildGoalFrame(SceneObject& end) {
 
     NetCloth& cloth = net.Add<NetCloth>();
     cloth.colliderWhenGoal = &slab;
+    // Where no loader announces the ball, as on a practice ground, the net finds it itself.
+    net.Add<GoalMark>();
     return cloth;
 }
 
@@ -261,6 +264,7 @@ void BuildMudMark(SceneObject& root) {
 void BuildFakeShadow(SceneObject& root) {
     root.name = kFakeShadow;
     root.Add<BlobShadow>();
+    root.Add<Sombra_Script>();
 }
 
 void BuildRunDust(SceneObject& root) {

@@ -144,6 +144,15 @@ constexpr Advert kAdverts[][2] = {
      {"HALDEN TYRES", Rgb(0x2b2f3a), Rgb(0xf7d23c), Rgb(0xf7d23c)}},
 };
 
+// One to a board, that rolls on to the next.
+constexpr Advert kRolling[kRollingAdverts] = {
+    {"GRANITE ROAD", Rgb(0x15203f), Rgb(0xffffff), Rgb(0xf0c040)},
+    {"LUMO SNACKS", Rgb(0xf7d23c), Rgb(0x15203f), Rgb(0xc8202c)},
+    {"NORVIK AIR", Rgb(0x0f2a5c), Rgb(0xffffff), Rgb(0x39c0f0)},
+    {"ARKTON WATCHES", Rgb(0xeef1f6), Rgb(0x0a1430), Rgb(0x2f64c8)},
+    {"KOVA MOBILE", Rgb(0x101418), Rgb(0xb8f23c), Rgb(0xb8f23c)},
+};
+
 void PaintAdvert(Painter& painter, const Advert& advert, Vec2 min, Vec2 max) {
     painter.Fill(Shape::Box(min, max), advert.background);
     const float height = max.y - min.y;
@@ -172,6 +181,21 @@ TexturePtr AdvertBoards() {
                     const Vec2 min(half * kWidth / 2, row * kRow);
                     PaintAdvert(painter, kAdverts[row][half], min, min + Vec2(kWidth / 2, kRow));
                 }
+            }
+            return image;
+        },
+        {Wrap::Repeat, Filter::Trilinear});
+}
+
+TexturePtr RollingAdverts() {
+    return Texture::Deferred(
+        [] {
+            constexpr int kWidth = 1024, kRow = 128;
+            Image image(kWidth, kRow * kRollingAdverts);
+            Painter painter(image);
+            for (int row = 0; row < kRollingAdverts; ++row) {
+                const Vec2 min(0, row * kRow);
+                PaintAdvert(painter, kRolling[row], min, min + Vec2(kWidth, kRow));
             }
             return image;
         },

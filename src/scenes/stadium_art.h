@@ -21,6 +21,9 @@ inline constexpr int kAwaySheets[] = {1, 4, kMixedSheet};
 TexturePtr CrowdSheet(int sheet, std::vector<Color> shirts = {});
 // Four adverts stacked, each the full width: the boards step from one to the next.
 TexturePtr AdvertBoards();
+// Five adverts stacked, each the full width, for a board that rolls from one to the next.
+inline constexpr int kRollingAdverts = 5;
+TexturePtr RollingAdverts();
 // A band of slogans that scrolls sideways along the stand fronts.
 TexturePtr AdvertBand();
 TexturePtr NetWeave();

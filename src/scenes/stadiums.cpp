@@ -11,7 +11,9 @@
 #include "foundations/helper.h"
 #include "foundations/team_data.h"
 #include "presentation/banquillo.h"
+#include "presentation/camera_manager.h"
 #include "presentation/crowd.h"
+#include "presentation/props.h"
 #include "presentation/stadium.h"
 #include "scenes/figures.h"
 #include "scenes/stadium_art.h"
@@ -189,6 +191,7 @@ void BuildStand(SceneObject& root, Builders& b, const StandPlan& plan,
 
     SceneObject& section = root.CreateChild("PublicSpawner");
     section.SetPosition(plan.front + facing * Vec3(0, kRoofHeight - 2, kRowDepth / 2));
+    section.Add<VisibilityChecker>();
     PublicSpawner& spawner = section.Add<PublicSpawner>();
     spawner.meshColliderToCheck = slope.Get<BoxCollider>();
     spawner.separation = kSeparation;
@@ -196,12 +199,39 @@ void BuildStand(SceneObject& root, Builders& b, const StandPlan& plan,
     spawners.emplace_back(&spawner);
 }
 
-void BuildBoards(Builders& b, Vec3 centre, Vec3 outward, float length) {
+// A board of its own that rolls its adverts upward, one every few seconds.
+void BuildRollingBoard(SceneObject& root, Vec3 at, Quat facing) {
+    SceneObject& board = root.CreateChild("RollingBoard", at);
+    board.SetRotation(facing);
+    MeshBuilder mesh;
+    mesh.Tint(Rgb(0x1b1f27))
+        .Box({0, kBoardHeight / 2, 0.2f}, {kBoardLength - 0.05f, kBoardHeight, 0.4f});
+    mesh.NextPart().Tint(kWhite).Place({0, kBoardHeight / 2, -0.01f});
+    mesh.UvRect({0, 0}, {1, 1.0f / kRollingAdverts}).Surface(1, 1, [](float u, float v) {
+        return Vec3((u - 0.5f) * (kBoardLength - 0.1f), (v - 0.5f) * (kBoardHeight - 0.08f), 0);
+    });
+    MeshRenderer& renderer = AddMesh(board, mesh.Build(), Material::Lit());
+    MaterialPtr face = Material::Lit(kWhite, RollingAdverts());
+    face->gloss = 0.3f;
+    renderer.partMaterials = {face};
+
+    PublicityBannerManager& rolling = board.Add<PublicityBannerManager>();
+    rolling.banner = &board;
+    rolling.StartRoutine(rolling.SlideShow());
+}
+
+// `rolling`: which boards, counted from the middle one, roll their adverts by themselves.
+void BuildBoards(SceneObject& root, Builders& b, Vec3 centre, Vec3 outward, float length,
+                 std::span<const int> rolling = {}) {
     const Quat facing = FacingAway(outward);
     const int count = int(length / kBoardLength);
     for (int i = 0; i < count; ++i) {
         const float along = (i - (count - 1) / 2.0f) * kBoardLength;
         const Vec3 at = centre + facing * Vec3(along, 0, 0);
+        if (std::ranges::count(rolling, i - count / 2)) {
+            BuildRollingBoard(root, at, facing);
+            continue;
+        }
         b.structure.Place(at, facing).Tint(Rgb(0x1b1f27));
         b.structure.Box({0, kBoardHeight / 2, 0.2f}, {kBoardLength - 0.05f, kBoardHeight, 0.4f});
         b.boards.Place(at + facing * Vec3(0, kBoardHeight / 2, -0.01f), facing);
@@ -440,6 +470,9 @@ void BuildSideFlags(SceneObject& root, SceneObject& details, Stadium& stadium,
             flag.SetForward({0, 0, end});
             public_flag& waving = RaiseFlag(flag, {3.2f, 0.04f}, {2.4f, 1.8f}, pole, cloth);
             crowd.flags.emplace_back(&waving);
+            // A fan's flag waves only while a camera has it in view.
+            waving.pointCache->SetEnabled(false);
+            waving.pointCache->Object().Add<CheckCameraVisible>();
         }
         // Banners hung over the front of the stand across the pitch, home and away in turn.
         for (int i = 0; i < 4; ++i) {
@@ -449,8 +482,10 @@ void BuildSideFlags(SceneObject& root, SceneObject& details, Stadium& stadium,
             MeshBuilder cloth3;
             cloth3.Surface(
                 1, 1, [](float u, float v) { return Vec3((u - 0.5f) * 5, (v - 0.5f) * 3.2f, 0); });
+            // Tied down at its corners, it hangs still in the flags' wind.
             AddMesh(banner, cloth3.Build(),
-                    (i % 2 == 0) == (end > 0) ? stadium.localFlags : stadium.visitFlags);
+                    (i % 2 == 0) == (end > 0) ? stadium.localFlags : stadium.visitFlags)
+                .shaderTime = 0;
         }
         SceneObject& carpet = root.CreateChild("FlagOverGrass", {0, 0.02f, end * 22});
         carpet.SetRotation(AngleAxis(90, kRight));
@@ -558,9 +593,12 @@ Stadium& BuildStadium(bool withBenches, bool isCelebration) {
     for (int sheet = 0; sheet < kCrowdSheets; ++sheet)
         sheets[sheet]->mainTextureOffset.y = 0.25f * sheet;
 
+    // The two boards beside the halfway line across from the cameras roll.
+    constexpr int kBesideHalfway[] = {-1, 1};
     for (float side : {-1.0f, 1.0f}) {
-        BuildBoards(b, {side * kBoardsAtSide, 0, 0}, side * kRight, 2 * kHalfLength);
-        BuildBoards(b, {0, 0, side * kBoardsAtEnd}, side * kForward, 2 * kHalfWidth);
+        BuildBoards(root, b, {side * kBoardsAtSide, 0, 0}, side * kRight, 2 * kHalfLength,
+                    side < 0 ? std::span<const int>(kBesideHalfway) : std::span<const int>());
+        BuildBoards(root, b, {0, 0, side * kBoardsAtEnd}, side * kForward, 2 * kHalfWidth);
     }
     BuildCorners(b);
     BuildClouds(details);
@@ -632,7 +670,7 @@ void BuildTrainingGround() {
     Builders b;
     Stadium& stadium = BuildGroundBasics(root);
     for (float side : {-1.0f, 1.0f}) {
-        BuildBoards(b, {side * 46, 0, 0}, side * kRight, 2 * kHalfLength - 16);
+        BuildBoards(root, b, {side * 46, 0, 0}, side * kRight, 2 * kHalfLength - 16);
     }
     BuildTrainingSurround(b);
     FinishRenderers(root, b, stadium);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/cloth.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -56,6 +57,20 @@ TEST(GoalNet, FeelsAFastBallFartherAheadOnlyWhileItSimulates) {
     goal.ball.rb->velocity = {0, 0, 50};
     sandbox.Step();
     EXPECT_FLOAT_EQ(collider.Radius(), kBallRadius) << "a resting net leaves the ball alone";
+}
+
+// On a practice ground no loader announces the ball: the net finds it when the goal goes up.
+TEST(GoalNet, FindsABallAlreadyOnThePitchWhenItGoesUp) {
+    engine::Sandbox sandbox;
+    NetCloth* net = nullptr;
+    Sphere* ball = nullptr;
+    BuildTogether([&] {
+        net = &BuildGoalFrame(SceneObject::Create("Goal"));
+        ball = &Instantiate(BuildBall, {0, 1, 40}).Require<Sphere>();
+    });
+    sandbox.Step();
+    EXPECT_EQ(net->cloth->sphere.Get(), ball->sphereCollider.Get());
+    EXPECT_TRUE(net->cloth->IsEnabled());
 }
 
 TEST(GoalNet, SwitchedOffBeforeAnyBallItOnlyKeepsTheFlag) {

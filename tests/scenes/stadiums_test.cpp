@@ -2,17 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "foundations/communicator.h"
 #include "foundations/event_manager_in_game.h"
 #include "presentation/banquillo.h"
+#include "presentation/camera_manager.h"
 #include "presentation/crowd.h"
+#include "presentation/props.h"
 #include "presentation/stadium.h"
 #include "scenes/figures.h"
 #include "support/sandbox.h"
 
 namespace game {
 namespace {
+
+// With STADIUM_PICTURES set to a folder, the tests also leave there pictures of what they watch.
+const char* PictureFolder() { return std::getenv("STADIUM_PICTURES"); }
 
 struct GroundTest : testing::Test {
     void SetUp() override { RegisterFigureTemplates(); }
@@ -38,6 +47,7 @@ TEST_F(GroundTest, TheStadiumSeatsBothBenchesHomeFirstAndFillsFourStandsClearOfT
     const std::vector<PublicSpawner*> sections = FindComponents<PublicSpawner>();
     ASSERT_EQ(sections.size(), 4u);
     for (const PublicSpawner* section : sections) {
+        EXPECT_NE(section->Object().Get<VisibilityChecker>(), nullptr) << "a crowd block";
         EXPECT_GT(section->placesAlreadyUsed.size(), 1500u);
         for (const PublicSpawner::Place& place : section->placesAlreadyUsed) {
             const Vec3 at = section->Object().ToWorldPoint(place.position);
@@ -46,6 +56,107 @@ TEST_F(GroundTest, TheStadiumSeatsBothBenchesHomeFirstAndFillsFourStandsClearOfT
             ASSERT_TRUE(behindAGoal || std::abs(at.x) > 62) << at.x << ", " << at.z;
         }
     }
+}
+
+// The fans' flags at the end a camera looks at wave, each by its own clock; those behind it keep
+// still until the camera turns round.
+TEST_F(GroundTest, FansFlagsWaveOnlyAtTheEndInView) {
+    Communicator::gameOptions.stadiumDetails = true;
+    BuildTogether(BuildMatchStadium);
+    SceneObject& eye = SceneObject::Create("Camera");
+    eye.SetPosition({0, 20, 0});
+    eye.LookAt({0, 10, 80});
+    eye.Add<Camera>();
+    sandbox.Step();
+    EventManagerInGame::InvokeLoadedStadium();
+
+    const PublicManager& crowd = *FindComponent<PublicManager>();
+    ASSERT_EQ(crowd.flags.size(), 14u);
+    const auto clock = [](const Handle<public_flag>& flag) { return flag->pointCache->time; };
+    const auto atHomeEnd = [](const Handle<public_flag>& flag) { return flag->Position().z > 0; };
+    for (const Handle<public_flag>& flag : crowd.flags) {
+        ASSERT_NE(flag->pointCache->Object().Get<CheckCameraVisible>(), nullptr);
+    }
+
+    sandbox.Run(6);  // longer than any flag waits to start
+    std::vector<float> seen;
+    for (const Handle<public_flag>& flag : crowd.flags) {
+        const Renderer& cloth = *flag->pointCache->Object().Get<Renderer>();
+        if (atHomeEnd(flag)) {
+            EXPECT_GT(clock(flag), 0.5f);
+        } else {
+            EXPECT_EQ(clock(flag), 0);
+        }
+        EXPECT_EQ(cloth.shaderTime, clock(flag)) << "the cloth is drawn at its own time";
+        seen.push_back(clock(flag));
+    }
+
+    if (PictureFolder()) {
+        Window::Open({.width = 1280, .height = 720, .offscreen = true});
+        eye.SetPosition({4, 8.5f, 73});
+        eye.LookAt({1.2f, 6.45f, 76.5f});
+        for (int picture = 0; picture < 2; ++picture) {
+            sandbox.Run(0.4f);
+            SavePicture(fmt::format("{}/stand-flags-{}.png", PictureFolder(), picture));
+        }
+        Window::Close();
+        eye.SetPosition({0, 20, 0});
+    }
+
+    eye.LookAt({0, 10, -80});
+    sandbox.Run(0.5f);  // the cameras are looked at a few times a second
+    for (size_t i = 0; i < crowd.flags.size(); ++i) seen[i] = clock(crowd.flags[i]);
+    sandbox.Run(1);
+    for (size_t i = 0; i < crowd.flags.size(); ++i) {
+        if (atHomeEnd(crowd.flags[i])) {
+            EXPECT_EQ(clock(crowd.flags[i]), seen[i]);
+        } else {
+            EXPECT_GT(clock(crowd.flags[i]), seen[i]);
+        }
+    }
+}
+
+// Across from the cameras, the two boards beside the halfway line roll on to their next advert in
+// four seconds, and hold it for ten.
+TEST_F(GroundTest, TwoBoardsRollFromAdvertToAdvertAndRest) {
+    BuildTogether(BuildMatchStadium);
+    const std::vector<PublicityBannerManager*> boards = FindComponents<PublicityBannerManager>();
+    ASSERT_EQ(boards.size(), 2u);
+    const auto shown = [](const PublicityBannerManager& board) {
+        const auto* renderer = board.banner->Get<MeshRenderer>();
+        return std::fmod(renderer->partMaterials.at(0)->mainTextureOffset.y + 1, 1.0f);
+    };
+    for (const PublicityBannerManager* board : boards) {
+        EXPECT_LT(board->Position().x, -45) << "on the far touch line";
+        EXPECT_LT(std::abs(board->Position().z), 10) << "beside the halfway line";
+        EXPECT_EQ(board->banner->Get<MeshRenderer>()->mesh->Data().partStarts.size(), 1u);
+    }
+
+    const auto picture = [](const char* name) {
+        if (PictureFolder())
+            SavePicture(fmt::format("{}/rolling-boards-{}.png", PictureFolder(), name));
+    };
+    if (PictureFolder()) {
+        Window::Open({.width = 1280, .height = 720, .offscreen = true});
+        SceneObject& eye = SceneObject::Create("Camera");
+        eye.SetPosition({-30, 5, 0});
+        eye.LookAt({-48.5f, 0.5f, 0});
+        eye.Add<Camera>().fieldOfView = 40;
+    }
+
+    sandbox.Run(2);
+    picture("rolling");
+    const float halfWay = shown(*boards[0]);
+    EXPECT_GT(halfWay, 0.85f);
+    EXPECT_LT(halfWay, 0.95f);
+    sandbox.Run(3);
+    for (const PublicityBannerManager* board : boards) EXPECT_NEAR(shown(*board), 0.8f, 1e-3f);
+    picture("next");
+    sandbox.Run(8);
+    EXPECT_NEAR(shown(*boards[0]), 0.8f, 1e-3f) << "the next advert holds";
+    sandbox.Run(6);
+    EXPECT_NEAR(shown(*boards[0]), 0.6f, 1e-3f) << "and the one after it comes";
+    if (PictureFolder()) Window::Close();
 }
 
 TEST_F(GroundTest, TheDetailsOptionShowsAndHidesTheExtras) {

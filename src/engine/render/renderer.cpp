@@ -71,10 +71,15 @@ void MeshRenderer::Submit(const Camera& camera, std::vector<DrawItem>& items) {
     const Mesh* shown = MeshSeenBy(camera);
     const std::size_t laterParts = shown->Data().partStarts.size();
     const Mat4 model = Object().Matrix();
-    items.push_back({shown, material.get(), model, 0});
+    items.push_back(
+        {.mesh = shown, .material = material.get(), .model = model, .part = 0, .time = shaderTime});
     for (std::size_t i = 0; i < laterParts; ++i) {
         const MaterialPtr& own = i < partMaterials.size() ? partMaterials[i] : material;
-        items.push_back({shown, own.get(), model, int(i) + 1});
+        items.push_back({.mesh = shown,
+                         .material = own.get(),
+                         .model = model,
+                         .part = int(i) + 1,
+                         .time = shaderTime});
     }
 }
 

@@ -34,12 +34,16 @@ struct DrawItem {
     Color tint = kWhite;
     std::span<const Vec4> bones;  // three rows of a matrix for each
     std::span<const Instance> instances;
+    std::optional<float> time;  // the shader's uTime, in seconds; none: the game's clock
 };
 
 class Renderer : public Component {
 public:
     MaterialPtr material;
     bool castsShadows = false;
+    // A clock of its own for a shader that moves with time, such as a cloth that stops when
+    // nobody watches it; none: the game's.
+    std::optional<float> shaderTime;
 
     static Roster<Renderer>& Live();
 

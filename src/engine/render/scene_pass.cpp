@@ -240,7 +240,6 @@ void ScenePass::SetViewUniforms(const Program& program, bool depthOnly) const {
     SetUniform(program, "uSunColor", Vec3(sun->color) * sun->intensity);
     SetUniform(program, "uSkyFill", Vec3(sun->skyFill));
     SetUniform(program, "uGroundFill", Vec3(sun->groundFill));
-    glUniform1f(program.Location("uTime"), Time::Now());
     if (!pointLight) return;
     SetUniform(program, "uPointLight", Vec4(pointLight->Position(), pointLight->range));
     SetUniform(program, "uPointLightColor", Vec3(pointLight->color) * pointLight->intensity);
@@ -270,6 +269,7 @@ void ScenePass::DrawEntry(const Entry& entry, bool depthOnly) {
 
     SetUniform(*program, "uModel", item.model);
     SetUniform(*program, "uTint", item.tint);
+    glUniform1f(program->Location("uTime"), item.time.value_or(Time::Now()));
     if (!item.bones.empty()) {
         glUniform4fv(program->Location("uBones[0]"), GLsizei(item.bones.size()), &item.bones[0].x);
     }
