@@ -62,6 +62,7 @@ constexpr Vec2 kRadarSize{184, 128};  // about the pitch's map, which the radar 
 constexpr float kRadarRim = 8;        // of the card round the map
 constexpr float kDot = 12;
 constexpr std::string_view kShirtColour = "Color_16C4EE0E";  // of the kit's material
+constexpr Color kVisitingPerson = Rgb(0xFF5FA2);
 constexpr float kKnobSize = 96;  // of the touch stick's knob, inside its ring of 220
 constexpr float kTouchButton = 104;
 constexpr float kTouchButtonStep = 120;  // a button and the gap to the next
@@ -195,8 +196,30 @@ Transition& BuildWipe(InGameState_Script& inGame) {
     return transition;
 }
 
+// Who a marker or a side's dots are for: the computer, a person, a second person on his side, or
+// the visiting person when people play on both sides.
+enum class Whose { Computer, Person, SecondOnTheSide, Visitor };
+
+// A person's colour is lime, the tutorial's, on either side. When people play on both sides the
+// visitor's is pink, so that each finds his own; gold, the colour of a kick's charge and of the
+// aiming arrow, is left to a second person on one side.
+Color ColourOf(Whose whose) {
+    switch (whose) {
+        case Whose::Computer: return WithAlpha(palette::kMuted, 0.75f);
+        case Whose::Person: return palette::kAccent;
+        case Whose::SecondOnTheSide: return palette::kGold;
+        case Whose::Visitor: return kVisitingPerson;
+    }
+    return palette::kAccent;
+}
+
+Whose WhoseSide(bool isPersons, bool isLocal, bool homeIsPersons) {
+    if (!isPersons) return Whose::Computer;
+    return !isLocal && homeIsPersons ? Whose::Visitor : Whose::Person;
+}
+
 // Dresses the radar's dots as the players are dressed, once the match is loaded: each dot in its
-// player's shirt, and ringed in the marker's lime on a person's side, so that the dots tell the
+// player's shirt, and ringed in his marker's colour on a person's side, so that the dots tell the
 // sides apart as the pitch does and show at a glance which are one's own.
 class RadarKits : public Component {
 public:
@@ -214,12 +237,16 @@ private:
 
     void Dress() {
         if (!radar || !radar->inGame) return;
-        DressSide(radar->inGame->local, radar->players1);
-        DressSide(radar->inGame->visit, radar->players2);
+        const Team* home = radar->inGame->local;
+        const bool homeIsPersons = home && home->isHuman;
+        DressSide(home, radar->players1, homeIsPersons);
+        DressSide(radar->inGame->visit, radar->players2, homeIsPersons);
     }
 
-    static void DressSide(const Team* side, const std::vector<Handle<SceneObject>>& dots) {
+    static void DressSide(const Team* side, const std::vector<Handle<SceneObject>>& dots,
+                          bool homeIsPersons) {
         if (!side) return;
+        const Whose whose = WhoseSide(side->isHuman, side->isLocal, homeIsPersons);
         for (size_t i = 0; i < side->arrayPlayers.size() && i < dots.size(); ++i) {
             const Player_Script* player = side->arrayPlayers[i].Get();
             const auto* body =
@@ -229,9 +256,10 @@ private:
                 dot.color = WithAlpha(body->material->GetColor(kShirtColour), dot.color.a);
             }
             if (dots[i]->FindChild("Rim")) continue;
+            const bool isPersons = whose != Whose::Computer;
             widgets::Outline(*dots[i], "Rim", ui::Fill(-kRim),
-                             side->isHuman ? palette::kAccent : WithAlpha(palette::kNight, 0.8f),
-                             side->isHuman ? kRim : kRim / 2, kDot);
+                             isPersons ? ColourOf(whose) : WithAlpha(palette::kNight, 0.8f),
+                             isPersons ? kRim : kRim / 2, kDot);
         }
     }
 };
@@ -329,12 +357,11 @@ void BuildKickOffHint(SceneObject& parent, InGameState_Script& inGame) {
 }
 
 // The marker over the controlled player, with his name, his ring and his stick arrow. A person's
-// marker looks the same on either side, in the lime the tutorial shows, or gold for a second person
-// on the side; the computer's is smaller and pale, so that a glance finds one's own man.
-RotateSelector& BuildMarker(SceneObject& canvas, bool isLocal, bool second, bool isPersons) {
-    const Color colour = !isPersons ? WithAlpha(palette::kMuted, 0.75f)
-                         : second   ? palette::kGold
-                                    : palette::kAccent;
+// marker is the full one in his colour; the computer's is smaller and pale, so that a glance finds
+// one's own man.
+RotateSelector& BuildMarker(SceneObject& canvas, bool isLocal, bool second, Whose whose) {
+    const bool isPersons = whose != Whose::Computer;
+    const Color colour = ColourOf(second && isPersons ? Whose::SecondOnTheSide : whose);
     const float size = isPersons ? 1 : 0.7f;
     const float ringWidth = isPersons ? 1.25f : 1.12f;  // its outer over its inner radius
     SceneObject& marker = SceneObject::Create(isLocal ? "SelectorLocal" : "SelectorVisit");
@@ -419,8 +446,10 @@ void DressAimingArrow(ArrowSelector& selector) {
 void BuildMarkers(SceneObject& canvas, InGameState_Script& inGame) {
     const InformationMatch& match = Communicator::match;
     for (int second = 0; second < 2; ++second) {
-        inGame.localSelectors[second] = &BuildMarker(canvas, true, second == 1, !match.isLocalCPU);
-        inGame.visitSelectors[second] = &BuildMarker(canvas, false, second == 1, !match.isVisitCPU);
+        inGame.localSelectors[second] = &BuildMarker(
+            canvas, true, second == 1, WhoseSide(!match.isLocalCPU, true, !match.isLocalCPU));
+        inGame.visitSelectors[second] = &BuildMarker(
+            canvas, false, second == 1, WhoseSide(!match.isVisitCPU, false, !match.isLocalCPU));
     }
 }
 
@@ -883,7 +912,7 @@ void AddMatchPresentation(InGameState_Script& inGame,
 TutorialPresentation AddTutorialPresentation(SceneObject& canvas) {
     CameraManager& cameras = AddCameras(nullptr);
     cameras.uiCanvas = canvas.Get<ui::Canvas>();
-    BuildMarker(canvas, true, false, true);
+    BuildMarker(canvas, true, false, Whose::Person);
     SceneObject::Create("ReplayManager").Add<ReplayManager>();
     SceneObject::Create("InputManagerCorvin").Add<InputManagerCorvin>();
     InputPlayerView& view = BuildPlayerPanel(canvas, true);

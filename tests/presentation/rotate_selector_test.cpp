@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "driver/virtual_hands.h"
 #include "engine/physics/rigid_body.h"
@@ -38,52 +39,62 @@ constexpr float kTired = 0.45f;
 constexpr float kPixel = 1;  // of rounding, for a turned picture
 
 // Whichever side a person plays, his man wears the lime marker that the tutorial shows, and the
-// computer's man a smaller, plainer one; on the radar each dot wears its player's shirt, and the
-// person's dots are ringed in the same lime.
-TEST(Marker, APersonsMenAreLimeOnEitherSideOnThePitchAndOnTheRadar) {
-    constexpr Color kLime = Rgb(0xC3F73A);
-    for (const bool awayIsHuman : {true, false}) {
-        SCOPED_TRACE(awayIsHuman ? "the person plays away" : "the person plays at home");
-        MatchFixture match({.homeIsHuman = !awayIsHuman, .awayIsHuman = awayIsHuman});
-        match.Run(1);
-        const InGameState_Script& inGame = match.Match();
-        const auto tint = [](const RotateSelector& marker) {
-            return marker.rendr_triangle->Object()
-                .Get<MeshRenderer>()
-                ->mesh->Data()
-                .vertices.at(0)
-                .color;
+// computer's man a smaller, plainer one; when people play both sides, the visitor's is pink. On the
+// radar each dot wears its player's shirt, ringed in the marker's colour on a person's side.
+TEST(Marker, APersonsMenAreMarkedInHisColourOnEitherSideOnThePitchAndOnTheRadar) {
+    constexpr Color kLime = Rgb(0xC3F73A), kPink = Rgb(0xFF5FA2);
+    const auto near = [](Color a, Color b) { return Length(Vec3(a) - Vec3(b)) < 0.02f; };
+    const struct {
+        bool homeIsHuman, awayIsHuman;
+        std::optional<Color> home, away;  // none for the computer
+    } cases[] = {
+        {false, true, std::nullopt, kLime},
+        {true, false, kLime, std::nullopt},
+        {true, true, kLime, kPink},
+    };
+    for (const auto& match : cases) {
+        SCOPED_TRACE(
+            fmt::format("people at home {}, away {}", match.homeIsHuman, match.awayIsHuman));
+        MatchFixture fixture({.homeIsHuman = match.homeIsHuman, .awayIsHuman = match.awayIsHuman});
+        fixture.Run(1);
+        const InGameState_Script& inGame = fixture.Match();
+        const auto triangle = [](const RotateSelector& marker) -> const MeshRenderer& {
+            return *marker.rendr_triangle->Object().Get<MeshRenderer>();
         };
-        const auto width = [](const RotateSelector& marker) {
-            return marker.rendr_triangle->Object()
-                .Get<MeshRenderer>()
-                ->mesh->LocalBounds()
-                .Size()
-                .x;
-        };
-        const RotateSelector& persons =
-            *(awayIsHuman ? inGame.visitSelectors : inGame.localSelectors)[0];
-        const RotateSelector& computers =
-            *(awayIsHuman ? inGame.localSelectors : inGame.visitSelectors)[0];
-        EXPECT_LT(Length(Vec3(tint(persons)) - Vec3(kLime)), 0.02f);
-        EXPECT_GT(Length(Vec3(tint(computers)) - Vec3(kLime)), 0.3f);
-        EXPECT_LT(width(computers), width(persons));
-
+        float width[2];
         for (const bool home : {true, false}) {
-            const Team& side = home ? match.Home() : match.Away();
+            const RotateSelector& marker =
+                *(home ? inGame.localSelectors : inGame.visitSelectors)[0];
+            const Color tint = triangle(marker).mesh->Data().vertices.at(0).color;
+            const std::optional<Color> expected = home ? match.home : match.away;
+            width[home] = triangle(marker).mesh->LocalBounds().Size().x;
+            if (expected) {
+                EXPECT_TRUE(near(tint, *expected)) << (home ? "home" : "away");
+            } else {
+                EXPECT_FALSE(near(tint, kLime) || near(tint, kPink)) << (home ? "home" : "away");
+            }
+
+            const Team& side = home ? fixture.Home() : fixture.Away();
             const auto& dots = home ? inGame.radar->players1 : inGame.radar->players2;
             for (size_t i = 0; i < side.arrayPlayers.size(); ++i) {
                 const Material& kit =
                     *side.arrayPlayers[i]->Object().GetInChildren<SkinnedMeshRenderer>()->material;
-                const Color dot = dots[i]->Get<ui::Image>()->color;
-                EXPECT_LT(Length(Vec3(dot) - Vec3(kit.GetColor("Color_16C4EE0E"))), 0.02f)
+                EXPECT_TRUE(near(dots[i]->Get<ui::Image>()->color, kit.GetColor("Color_16C4EE0E")))
                     << side.nameTeam << " " << i;
                 const SceneObject* rim = dots[i]->FindChild("Rim");
                 ASSERT_TRUE(rim);
-                const bool ringedInLime =
-                    Length(Vec3(rim->Get<ui::Image>()->color) - Vec3(kLime)) < 0.02f;
-                EXPECT_EQ(ringedInLime, side.isHuman) << side.nameTeam << " " << i;
+                const Color ring = rim->Get<ui::Image>()->color;
+                if (expected) {
+                    EXPECT_TRUE(near(ring, *expected)) << side.nameTeam << " " << i;
+                } else {
+                    EXPECT_FALSE(near(ring, kLime) || near(ring, kPink))
+                        << side.nameTeam << " " << i;
+                }
             }
+        }
+        if (match.home.has_value() != match.away.has_value()) {
+            EXPECT_LT(width[match.home.has_value() ? 0 : 1], width[match.home.has_value() ? 1 : 0])
+                << "the computer's marker is the smaller";
         }
     }
 }

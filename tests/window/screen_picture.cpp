@@ -53,14 +53,9 @@ constexpr int kGrassGreenOverRed = 30;
 constexpr int kGrassGreenOverBlue = 40;
 constexpr int kGrassLeastGreen = 90;
 
-// The radar's dots: sky blue for the home side, salmon for the away side.
-constexpr int kHomeDotLeastBlue = 180;
-constexpr int kHomeDotMostRed = 110;
-constexpr int kHomeDotMostGreen = 200;
-constexpr int kDotLeastOther = 70;
-constexpr int kDotMostOther = 140;
-constexpr int kAwayDotLeastRed = 170;
-constexpr int kAwayDotMostBlue = 110;
+// The radar's dots of a person's side are ringed in lime; at a kick-off all of that side but the
+// man on the ball stand in its own half.
+constexpr float kMostInOneHalf = 0.8f;
 constexpr int kLeastDotPixels = 40;
 
 // Square pieces of grass are matched one by one; the camera's motion is their median.
@@ -122,16 +117,6 @@ Box InPixels(Area area, const Picture& picture) {
     const auto across = [&](float share) { return static_cast<int>(share * picture.Width()); };
     const auto down = [&](float share) { return static_cast<int>(share * picture.Height()); };
     return {across(area.left), down(area.top), across(area.right), down(area.bottom)};
-}
-
-bool IsHomeDot(Colour c) {
-    return c.blue >= kHomeDotLeastBlue && c.red <= kHomeDotMostRed && c.green >= kDotLeastOther &&
-           c.green <= kHomeDotMostGreen;
-}
-
-bool IsAwayDot(Colour c) {
-    return c.red >= kAwayDotLeastRed && c.green >= kDotLeastOther && c.green <= kDotMostOther &&
-           c.blue <= kAwayDotMostBlue;
 }
 
 // The sum of absolute differences in green, which carries the grass's texture.
@@ -372,26 +357,17 @@ std::optional<Point> GrassShift(const Picture& before, const Picture& after, Poi
 
 int HomeEndOnRadar(const Picture& picture, Area area) {
     const Box radar = InPixels(area, picture);
-    int home = 0, away = 0;
-    int homeLeftmost = radar.right, homeRightmost = radar.left;
-    int awayLeftmost = radar.right, awayRightmost = radar.left;
+    const int middle = (radar.left + radar.right) / 2;
+    int left = 0, right = 0;
     for (int y = radar.top; y < radar.bottom; ++y) {
         for (int x = radar.left; x < radar.right; ++x) {
-            const Colour c = picture.At(x, y);
-            if (IsHomeDot(c)) {
-                ++home;
-                homeLeftmost = std::min(homeLeftmost, x);
-                homeRightmost = std::max(homeRightmost, x);
-            } else if (IsAwayDot(c)) {
-                ++away;
-                awayLeftmost = std::min(awayLeftmost, x);
-                awayRightmost = std::max(awayRightmost, x);
-            }
+            if (IsLime(picture.At(x, y))) ++(x < middle ? left : right);
         }
     }
-    if (home < kLeastDotPixels || away < kLeastDotPixels) return 0;
-    if (homeLeftmost < awayLeftmost && awayRightmost > homeRightmost) return -1;
-    if (awayLeftmost < homeLeftmost && homeRightmost > awayRightmost) return 1;
+    const int all = left + right;
+    if (all < kLeastDotPixels) return 0;
+    if (left >= all * kMostInOneHalf) return -1;
+    if (right >= all * kMostInOneHalf) return 1;
     return 0;
 }
 

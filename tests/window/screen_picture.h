@@ -72,8 +72,9 @@ std::optional<Marker> FindHomeMarker(const Picture& picture, const std::vector<A
 std::optional<Point> GrassShift(const Picture& before, const Picture& after, Point around,
                                 const std::vector<Area>& overlays);
 
-// On the radar at `area`: -1 when the home side keeps the goal on the left, where the keepers'
-// dots stand outermost, 1 when it keeps the one on the right, 0 when a keeper is out of his goal.
+// On the radar at `area`, where a person's home side has its dots ringed in lime: -1 when nearly
+// all of them stand in the left half, as at a kick-off when the side keeps the goal on the left, 1
+// for the right half, 0 while they are spread over both.
 int HomeEndOnRadar(const Picture& picture, Area area);
 
 }  // namespace window

@@ -13,8 +13,7 @@ constexpr int kWidth = 480;
 constexpr int kHeight = 270;
 constexpr Colour kGrass{40, 150, 40};
 constexpr Colour kLime{180, 240, 60};
-constexpr Colour kHomeDot{56, 182, 255};
-constexpr Colour kAwayDot{255, 107, 87};
+constexpr Colour kAwayDot{240, 240, 240};
 
 Picture Grass() {
     Picture picture(kWidth, kHeight);
@@ -59,25 +58,22 @@ TEST(MarkerOnScreen, TheRingTellsWhereHeStandsWhateverElseIsLime) {
     EXPECT_FALSE(FindHomeMarker(button, {})) << "a lime button is no marker";
 }
 
-TEST(RadarOnScreen, TheOutermostDotsTellWhichGoalEachSideKeeps) {
+TEST(RadarOnScreen, TheLimeRingedDotsTellWhichGoalTheHomeSideKeeps) {
     const Area radar{0.25f, 0.5f, 0.75f, 1.0f};
     const struct {
-        int homeKeeper, awayKeeper, end;
+        int from, to;  // where the home side's dots stand
+        int end;
     } cases[] = {
-        {130, 350, -1},  // the home keeper on the left, the away keeper on the right
-        {350, 130, 1},
-        {130, 120, 0},  // both at one end, as a keeper goes up for a last corner
+        {125, 235, -1},  // in the left half, the man on the ball on the halfway line
+        {245, 355, 1},
+        {150, 330, 0},  // over both halves, as in open play
     };
-    for (const auto& [homeKeeper, awayKeeper, end] : cases) {
-        SCOPED_TRACE(testing::Message() << "keepers at " << homeKeeper << " and " << awayKeeper);
+    for (const auto& [from, to, end] : cases) {
+        SCOPED_TRACE(testing::Message() << "home dots from " << from << " to " << to);
         Picture picture = Grass();
-        Fill(picture, homeKeeper, 200, homeKeeper + 5, 205, kHomeDot);
-        Fill(picture, awayKeeper, 200, awayKeeper + 5, 205, kAwayDot);
-        // Both sides mingled in the middle, as in open play.
-        for (int x = 180; x < 300; x += 20) {
-            Fill(picture, x, 190, x + 5, 195, kHomeDot);
-            Fill(picture, x + 10, 210, x + 15, 215, kAwayDot);
-        }
+        for (int x = from; x < to; x += 10) Fill(picture, x, 200, x + 5, 205, kLime);
+        // The other side's dots, and the ball, are of no account.
+        for (int x = 130; x < 350; x += 20) Fill(picture, x, 210, x + 5, 215, kAwayDot);
         EXPECT_EQ(HomeEndOnRadar(picture, radar), end);
     }
 }
