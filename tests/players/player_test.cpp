@@ -426,17 +426,22 @@ TEST(Headers, ABallAtTheHeadIsMetStandingAndAHigherOneJumpedFor) {
     }
 }
 
+// Plays the match on until it waits for the home side's taker to kick off; null if it never does.
+InGameState_Script* WaitForTheKickOff(soak::SoakMatch& match) {
+    for (float elapsed = 0; elapsed < kLongestKickOff; elapsed += Time::kFrame) {
+        auto* inGame = FindComponent<InGameState_Script>();
+        if (inGame && inGame->IsState("Wait Kick Off") && inGame->passerLocal) return inGame;
+        match.Step();
+    }
+    return nullptr;
+}
+
 // A computer taker plays the kick-off a second after the match starts to wait for it, and stands
 // with the ball until then.
 TEST(KickOff, AComputerTakerKicksOffAfterASecond) {
     soak::SoakMatch match({.seed = 3});
-    InGameState_Script* inGame = nullptr;
-    for (float elapsed = 0; elapsed < kLongestKickOff; elapsed += Time::kFrame) {
-        inGame = FindComponent<InGameState_Script>();
-        if (inGame && inGame->IsState("Wait Kick Off") && inGame->passerLocal) break;
-        match.Step();
-    }
-    ASSERT_TRUE(inGame && inGame->IsState("Wait Kick Off"));
+    InGameState_Script* inGame = WaitForTheKickOff(match);
+    ASSERT_TRUE(inGame);
     Player_Script& taker = *inGame->passerLocal;
     float waited = 0;
     while (!taker.IsState("Preparing_Pass") && waited < 3) {
@@ -457,13 +462,8 @@ TEST(KickOff, AComputerTakerKicksOffAfterASecond) {
 
 TEST(HumanControl, TheKickOffRequestIsSpentOnTheKickOff) {
     soak::SoakMatch match({.seed = 3});
-    InGameState_Script* inGame = nullptr;
-    for (float elapsed = 0; elapsed < kLongestKickOff; elapsed += Time::kFrame) {
-        inGame = FindComponent<InGameState_Script>();
-        if (inGame && inGame->IsState("Wait Kick Off") && inGame->passerLocal) break;
-        match.Step();
-    }
-    ASSERT_TRUE(inGame && inGame->IsState("Wait Kick Off"));
+    InGameState_Script* inGame = WaitForTheKickOff(match);
+    ASSERT_TRUE(inGame);
     Team& side = *inGame->local;
     side.isHuman = true;
     side.playerActions = nullptr;
