@@ -433,6 +433,8 @@ void BuildTrophyScene(AnimatorController& c) {
     c.State("Trophy").Plays("Trophy");
 }
 
+void BuildFlagBearer(AnimatorController& c) { c.State("Wave").Plays("Flag_Wave"); }
+
 struct Recipe {
     std::string_view name;
     void (*build)(AnimatorController&);
@@ -440,7 +442,7 @@ struct Recipe {
 constexpr std::array kRecipes{
     Recipe{kOutfieldAnimator, BuildOutfield},  Recipe{kKeeperAnimator, BuildKeeper},
     Recipe{kRefereeAnimator, BuildReferee},    Recipe{kCoachAnimator, BuildCoach},
-    Recipe{kTrophyAnimator, BuildTrophyScene},
+    Recipe{kTrophyAnimator, BuildTrophyScene}, Recipe{kFlagBearerAnimator, BuildFlagBearer},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@ inline constexpr std::string_view kKeeperAnimator = "Animators/GoalKeeper";
 inline constexpr std::string_view kRefereeAnimator = "Animators/Referee";
 inline constexpr std::string_view kCoachAnimator = "Animators/Coach";
 inline constexpr std::string_view kTrophyAnimator = "Animators/Celebration";
+inline constexpr std::string_view kFlagBearerAnimator = "Animators/FlagBearer";
 
 // The keeper's save, aimed by what "JumpX" and "JumpY" hold when it is played.
 inline constexpr std::string_view kDiveStateName = "Dive";

@@ -8,6 +8,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
+#include "engine/physics/cloth.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
@@ -15,6 +16,7 @@
 #include "foundations/player_manager.h"
 #include "players/animators.h"
 #include "players/player_graph.h"
+#include "presentation/goal_net.h"
 #include "scenes/match_props.h"
 #include "scenes/photo_booth.h"
 #include "scenes/sounds.h"
@@ -440,6 +442,62 @@ MaterialPtr OfficialsKit(Color shirt, Color trim, Color shorts, Color socks) {
     return kit;
 }
 
+// The colours of a figure painted by the "livery" shader, one texel for each paint.
+MaterialPtr Livery(Color skin, Color hair, Color shorts, Color socks) {
+    Image strip(int(kPaintSteps), 1, kLiveryTrim);
+    const std::pair<Paint, Color> paints[] = {
+        {Paint::Skin, skin},
+        {Paint::Hair, hair},
+        {Paint::Shirt, kLiveryShirt},
+        {Paint::Shorts, shorts},
+        {Paint::Socks, socks},
+        {Paint::Boots, Rgb(0x101012)},
+        {Paint::EyeWhite, Rgb(0xf5f5f0)},
+        {Paint::Dark, Rgb(0x120d0d)},
+        {Paint::Lips, skin * Color(0.72f, 0.45f, 0.42f, 1)},
+    };
+    for (const auto& [paint, colour] : paints) strip.Set(static_cast<int>(paint), 0, colour);
+    MaterialPtr livery = Material::WithShader("livery");
+    livery->SetMainTexture(Texture::FromImage(std::move(strip), {Wrap::Clamp, Filter::Nearest}));
+    return livery;
+}
+
+// A sheet pinned along the pole, that the wind swings; `size` is its length and height.
+void HangFlag(SceneObject& flag, Vec2 size, const MaterialPtr& material) {
+    constexpr int kColumns = 8, kRows = 5;
+    MeshData data;
+    std::vector<Vec3> rest;
+    std::vector<bool> pinned;
+    for (int row = 0; row <= kRows; ++row) {
+        for (int column = 0; column <= kColumns; ++column) {
+            const Vec2 uv(float(column) / kColumns, 1 - float(row) / kRows);
+            const Vec3 point{uv.x * size.x, (uv.y - 1) * size.y, 0};
+            rest.push_back(point);
+            pinned.push_back(column == 0);
+            data.vertices.push_back({.position = point, .normal = -kForward, .uv = uv});
+        }
+    }
+    const auto at = [](int row, int column) { return uint32_t(row * (kColumns + 1) + column); };
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const uint32_t a = at(row, column), b = at(row + 1, column),
+                           c = at(row + 1, column + 1), d = at(row, column + 1);
+            data.indices.insert(data.indices.end(), {a, d, c, a, c, b});
+        }
+    }
+    Cloth& cloth = flag.Add<Cloth>();
+    cloth.Weave(rest, data.indices, pinned);
+    cloth.wind = Vec3(2.5f, 0.5f, 1.5f);
+    cloth.springiness = 12;
+    cloth.damping = 2;
+    ClothMesh& shown = flag.Add<ClothMesh>();
+    shown.cloth = &cloth;
+    shown.mesh = Mesh::From(std::move(data));
+    MeshRenderer& renderer = AddMesh(flag, shown.mesh, material);
+    renderer.localBounds = Bounds{{-0.5f, -size.y - 0.8f, -1}, {size.x + 0.5f, 0.8f, 1}};
+    renderer.shaderTime = 0;  // the cloth swings by itself
+}
+
 void GiveHair(SceneObject& root, Modelling style) {
     SceneObject& head = *root.FindDescendant("Head");
     BuildHair(head.CreateChild("Hair", kUp * kHeadTopAbove), style);
@@ -511,6 +569,28 @@ void BuildRefereeFigure(SceneObject& root) {
     body.isKinematic = true;
     body.useGravity = false;
     body.reportsKinematicContacts = true;
+}
+
+void BuildFlagBearerFigure(SceneObject& root, int look, const MaterialPtr& flag) {
+    constexpr Color kSkins[] = {Rgb(0xd8a27c), Rgb(0x8d5a3b), Rgb(0xf0c8a8), Rgb(0xb98058)};
+    constexpr Color kHairColours[] = {Rgb(0x2a1c14), Rgb(0x0e0b0a), Rgb(0x8a5a2b), Rgb(0x4a3a30)};
+    constexpr float kPoleLength = 2.6f;
+    constexpr Vec2 kFlagSize{1.9f, 1.25f};
+
+    BuildBody(root, kBodies[(3 * look + 1) % kBodies.size()]);
+    GiveHair(root, kHairs[(2 * look + 3) % kHairs.size()].style);
+    Dress(root,
+          Livery(kSkins[look % std::size(kSkins)],
+                 kHairColours[(look + 1) % std::size(kHairColours)], Rgb(0x1b1f27), kLiveryShirt));
+    root.Require<Animator>().SetController(LoadAnimatorController(kFlagBearerAnimator));
+
+    // The pole runs across his fist, and most of it stands above.
+    SceneObject& hand = *root.FindDescendant("RightHand");
+    SceneObject& pole = hand.CreateChild("Pole", {0, 0.05f, 0.03f});
+    MeshBuilder stick;
+    stick.Tint(Rgb(0xb8bcc4)).Tube({0, -0.5f, 0}, {0, kPoleLength - 0.5f, 0}, 0.022f, 0.018f, 6);
+    AddMesh(pole, stick.Build(), Material::Lit());
+    HangFlag(pole.CreateChild("Flag", {0.02f, kPoleLength - 0.55f, 0}), kFlagSize, flag);
 }
 
 void BuildCoachFigure(SceneObject& root, Color tracksuit) {

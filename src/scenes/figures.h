@@ -1,6 +1,7 @@
 // The people of the game: the parts that players are assembled from, and the officials.
 #pragma once
 
+#include "engine/render/fwd.h"
 #include "foundations/fwd.h"
 
 namespace game {
@@ -23,5 +24,14 @@ void FurnishPlayerManager(PlayerManager& manager);
 void BuildRefereeFigure(SceneObject& root);
 // The colour is that of his tracksuit. His head bone is the descendant "Head".
 void BuildCoachFigure(SceneObject& root, Color tracksuit);
+
+// A fan who waves a flag from a pole in his right fist; `look` chooses his body and hair, and
+// `flag` is the cloth's material. His colours are a strip of sixteen in the main texture of his
+// descendant "Body"'s material, of his own: he comes in a shirt of `kLiveryShirt` with a trim of
+// `kLiveryTrim`, colours that are meant to be replaced by a club's. The cloth, whose points swing
+// in the wind, is the descendant "Flag".
+inline constexpr Color kLiveryShirt = Rgb(0x3a4a6b);
+inline constexpr Color kLiveryTrim = Rgb(0xd8dade);
+void BuildFlagBearerFigure(SceneObject& root, int look, const MaterialPtr& flag);
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "foundations/communicator.h"
 #include "foundations/helper.h"
 #include "foundations/team_data.h"
+#include "players/animator_behaviours.h"
 #include "presentation/banquillo.h"
 #include "presentation/camera_manager.h"
 #include "presentation/crowd.h"
@@ -71,6 +72,9 @@ constexpr Color kRoofUnderside = Rgb(0xc9ced6);
 constexpr Color kRoofFascia = Rgb(0x0a1430);
 constexpr Color kSteel = Rgb(0x5d6470);
 constexpr Color kLineWhite = Rgb(0xf4f6f2);
+// The flags that the stands show until the sides' own are painted on them.
+constexpr Color kHomeFlag = Rgb(0x1d3a8a), kHomeFlagStripe = Rgb(0xeef1f6);
+constexpr Color kAwayFlag = Rgb(0xb3202c), kAwayFlagStripe = Rgb(0xf3ece6);
 
 Quat FacingAway(Vec3 outward) {
     return AngleAxis(glm::degrees(std::atan2(outward.x, outward.z)), kUp);
@@ -451,8 +455,8 @@ void BuildSideFlags(SceneObject& root, SceneObject& details, Stadium& stadium,
         material->doubleSided = true;
         return material;
     };
-    stadium.localFlags = flagMaterial(Rgb(0x1d3a8a), Rgb(0xeef1f6));
-    stadium.visitFlags = flagMaterial(Rgb(0xb3202c), Rgb(0xf3ece6));
+    stadium.localFlags = flagMaterial(kHomeFlag, kHomeFlagStripe);
+    stadium.visitFlags = flagMaterial(kAwayFlag, kAwayFlagStripe);
     stadium.localFlagsCarpet =
         Material::Unlit(kWhite, stadium.localFlags->MainTexture(), Blend::Cutout);
     stadium.visitFlagsCarpet =
@@ -498,13 +502,41 @@ void BuildSideFlags(SceneObject& root, SceneObject& details, Stadium& stadium,
     }
 }
 
+// A club's home kit: shirt, trim, shorts and socks. None when the club is not known.
+std::vector<Color> KitOf(const std::string& folder, const std::string& club) {
+    if (folder.empty() || club.empty()) return {};
+    return Helper::LoadTeamData(Helper::CheckCompetitionExceptions(folder), club)
+        .localEquipment.colors;
+}
+
+// Fans on the apron across from the cameras, two at each end, who wave their side's flags in its
+// colours. They start out of step.
+void BuildFlagBearers(SceneObject& details, const Stadium& stadium,
+                      const std::vector<Color>& homeKit, const std::vector<Color>& awayKit) {
+    constexpr float kApron = -56;
+    constexpr float kFromHalfway[] = {24, 46};
+    int look = 0;
+    for (float end : {1.0f, -1.0f}) {
+        const bool home = end > 0;
+        const std::vector<Color>& kit = home ? homeKit : awayKit;
+        // Without a club, the colours of the flags that the stands start with.
+        const Color shirt = kit.size() > 1 ? kit[0] : home ? kHomeFlag : kAwayFlag;
+        const Color trim = kit.size() > 1 ? kit[1] : home ? kHomeFlagStripe : kAwayFlagStripe;
+        for (float along : kFromHalfway) {
+            SceneObject& fan = details.CreateChild("FlagBearer", {kApron, 0, end * along});
+            fan.SetForward(kRight);
+            BuildFlagBearerFigure(fan, look++, home ? stadium.localFlags : stadium.visitFlags);
+            fan.Add<AnimatorRandomTime>();
+            EquipmentColorizer& colours = fan.FindDescendant("Body")->Add<EquipmentColorizer>();
+            colours.colorsToReplace = {kLiveryShirt, kLiveryTrim};
+            colours.colorsReplacing = {shirt, trim};
+        }
+    }
+}
+
 // The shirts that a club's fans wear: its home kit, some white, and a darker shade. None when
 // the club is not known, and the sheet keeps its own colours.
-std::vector<Color> FansOf(const std::string& folder, const std::string& club) {
-    if (folder.empty() || club.empty()) return {};
-    const std::vector<Color> kit =
-        Helper::LoadTeamData(Helper::CheckCompetitionExceptions(folder), club)
-            .localEquipment.colors;
+std::vector<Color> FansOf(const std::vector<Color>& kit) {
     if (kit.empty()) return {};
     std::vector<Color> shirts(kit.begin(), kit.begin() + std::min<size_t>(kit.size(), 2));
     shirts.push_back(Rgb(0xeef1f6));
@@ -556,10 +588,12 @@ Stadium& BuildStadium(bool withBenches, bool isCelebration) {
 
     // The home end and the home sheets in the home side's colours, the away end in the visitors'.
     const InformationMatch& match = Communicator::match;
-    const std::vector<Color> homeFans =
-        isCelebration ? std::vector<Color>{} : FansOf(match.localTeamCompetition, match.localTeam);
-    const std::vector<Color> awayFans =
-        isCelebration ? std::vector<Color>{} : FansOf(match.visitTeamCompetition, match.visitTeam);
+    const std::vector<Color> homeKit =
+        isCelebration ? std::vector<Color>{} : KitOf(match.localTeamCompetition, match.localTeam);
+    const std::vector<Color> awayKit =
+        isCelebration ? std::vector<Color>{} : KitOf(match.visitTeamCompetition, match.visitTeam);
+    const std::vector<Color> homeFans = FansOf(homeKit);
+    const std::vector<Color> awayFans = FansOf(awayKit);
     MaterialPtr sheets[kCrowdSheets];
     for (int sheet = 0; sheet < kCrowdSheets; ++sheet) {
         const bool isHomeSheet = std::ranges::count(kHomeSheets, sheet) && sheet != kMixedSheet;
@@ -609,6 +643,7 @@ Stadium& BuildStadium(bool withBenches, bool isCelebration) {
         BuildBench(root, b, /*isLocal=*/false);
     }
     BuildSideFlags(root, details, stadium, crowd);
+    BuildFlagBearers(details, stadium, homeKit, awayKit);
     FinishRenderers(root, b, stadium);
     crowdObject.SetActive(true);
     return stadium;

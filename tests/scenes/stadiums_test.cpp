@@ -4,11 +4,17 @@
 
 #include <fmt/core.h>
 
+#include "engine/animation/animator.h"
+#include "engine/physics/cloth.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "foundations/communicator.h"
+#include "foundations/database.h"
 #include "foundations/event_manager_in_game.h"
+#include "foundations/helper.h"
+#include "foundations/team_data.h"
+#include "players/animator_behaviours.h"
 #include "presentation/banquillo.h"
 #include "presentation/camera_manager.h"
 #include "presentation/crowd.h"
@@ -25,7 +31,10 @@ const char* PictureFolder() { return std::getenv("STADIUM_PICTURES"); }
 
 struct GroundTest : testing::Test {
     void SetUp() override { RegisterFigureTemplates(); }
-    void TearDown() override { Communicator::gameOptions = {}; }
+    void TearDown() override {
+        Communicator::gameOptions = {};
+        Communicator::match = {};
+    }
     engine::Sandbox sandbox;
 };
 
@@ -157,6 +166,62 @@ TEST_F(GroundTest, TwoBoardsRollFromAdvertToAdvertAndRest) {
     sandbox.Run(6);
     EXPECT_NEAR(shown(*boards[0]), 0.6f, 1e-3f) << "and the one after it comes";
     if (PictureFolder()) Window::Close();
+}
+
+// Across from the cameras two fans of each side wave its flag in its colours. They start one by
+// one, and again after the stadium's details have been hidden and shown.
+TEST_F(GroundTest, FlagBearersWearTheirClubsColoursAndStartOutOfStep) {
+    const CompetitionContent spain = Helper::LoadCompetitionContent("Spain");
+    InformationMatch& match = Communicator::match;
+    match.localTeamCompetition = match.visitTeamCompetition = "Spain";
+    match.localTeam = Database::WithoutExtension(spain.teams.at(0));
+    match.visitTeam = Database::WithoutExtension(spain.teams.at(1));
+    const auto kitOf = [](const std::string& club) {
+        return Helper::LoadTeamData("Spain", club).localEquipment.colors;
+    };
+    Communicator::gameOptions.stadiumDetails = true;
+    BuildTogether(BuildMatchStadium);
+    sandbox.Step();
+
+    const std::vector<AnimatorRandomTime*> fans = FindComponents<AnimatorRandomTime>();
+    ASSERT_EQ(fans.size(), 4u);
+    for (const AnimatorRandomTime* fan : fans) {
+        const std::vector<Color> kit =
+            kitOf(fan->Position().z > 0 ? match.localTeam : match.visitTeam);
+        const auto& body = *fan->Object().FindDescendant("Body")->Get<SkinnedMeshRenderer>();
+        const Image& colours = body.material->MainTexture()->Pixels();
+        EXPECT_EQ(Pixel::From(colours.Get(2, 0)), Pixel::From(kit.at(0))) << "the shirt";
+        EXPECT_EQ(Pixel::From(colours.Get(15, 0)), Pixel::From(kit.at(1))) << "the trim";
+        EXPECT_LT(fan->Position().x, -50) << "across from the cameras";
+    }
+
+    // The frame in which each starts to move.
+    const auto starts = [&] {
+        std::vector<int> frames(fans.size(), -1);
+        for (int frame = 0; frame < 130; ++frame) {
+            for (size_t i = 0; i < fans.size(); ++i) {
+                const bool moves = fans[i]->Object().Get<Animator>()->IsEnabled() &&
+                                   fans[i]->Object().GetInChildren<Cloth>()->IsEnabled();
+                if (moves && frames[i] < 0) frames[i] = frame;
+                if (!moves) frames[i] = -1;
+            }
+            sandbox.Step();
+        }
+        return frames;
+    };
+    const std::vector<int> first = starts();
+    EXPECT_TRUE(std::ranges::none_of(first, [](int frame) { return frame < 0; }));
+    EXPECT_GT(std::set<int>(first.begin(), first.end()).size(), 2u) << "out of step";
+
+    Communicator::gameOptions.stadiumDetails = false;
+    sandbox.Step();
+    for (const AnimatorRandomTime* fan : fans) {
+        EXPECT_FALSE(fan->Object().GetInChildren<Cloth>(true)->IsEnabled());
+    }
+    Communicator::gameOptions.stadiumDetails = true;
+    const std::vector<int> again = starts();
+    EXPECT_TRUE(std::ranges::none_of(again, [](int frame) { return frame < 0; }));
+    EXPECT_NE(again, first) << "each draws a new delay";
 }
 
 TEST_F(GroundTest, TheDetailsOptionShowsAndHidesTheExtras) {
