@@ -18,6 +18,7 @@
 #include "frontend/team_choice_widgets.h"
 #include "frontend/view_settings.h"
 #include "input/menu_input.h"
+#include "presentation/props.h"
 #include "scenes/widgets.h"
 #include "startup/loading.h"
 #include "startup/option_panels.h"
@@ -64,6 +65,13 @@ constexpr float kBoxSize = 0.55f;
 constexpr Vec3 kCountryPanel{4.1f, 3.45f, 9};
 constexpr Vec2 kCardSize{1.2f, 0.3f};  // it grows to twice that when a club is picked
 constexpr float kCameraField = 50;
+
+// The marked country's flag, low on the page, and the circles that pulse round it.
+constexpr Vec2 kFlagSize{120, 120};
+constexpr float kFlagAbove = 84;  // its centre, from the bottom of the page
+constexpr int kFlagCircles = 3;
+constexpr float kCircleSize = 36;  // they grow to five times this
+constexpr float kCircleThickness = 1.5f;
 
 constexpr float kMarkWidth = 0.06f;  // of the card's
 constexpr float kMarkAt = -0.44f;
@@ -277,6 +285,21 @@ SceneObject& Loading(SceneObject& parent) {
     return *rows.Parent();
 }
 
+// The marked country's flag, with circles behind it that pulse out from it and fade.
+ui::Image& MarkedFlag(SceneObject& rows, const char* country) {
+    FlagEffect2D& pulse = rows.Add<FlagEffect2D>();
+    for (int i = 0; i < kFlagCircles; ++i) {
+        const ui::Layout place = ui::Around(ui::kBottom, {0, kFlagAbove}, Vec2(kCircleSize));
+        pulse.circles.emplace_back(&widgets::Outline(rows, fmt::format("Circle{}", i), place,
+                                                     kWhite, kCircleThickness, kCircleSize / 2));
+    }
+    const ui::Layout place = ui::Around(ui::kBottom, {0, kFlagAbove}, kFlagSize);
+    ui::Image& flag = widgets::Picture(rows, "Flag", place,
+                                       Helper::LoadShield(Database::kNationsFolder, country));
+    pulse.flag = &flag;
+    return flag;
+}
+
 // The older team choice: countries marked on a globe, and a club's card beside them.
 SceneObject& TeamChoice(SceneObject& parent, Camera& camera) {
     SceneObject& rows = Page(parent, "TeamChoice", "Older team choice");
@@ -330,11 +353,13 @@ SceneObject& TeamChoice(SceneObject& parent, Camera& camera) {
                                ui::At(ui::kTop, {0, -kRowStep * row}, {420, kRowHeight}),
                                std::move(text));
     };
+    Handle<ui::Image> flag = &MarkedFlag(rows, kCountries[0]);
     button("NextCountry", 0, "Mark the next country")
-        .onClick.Subscribe(&panel, [countries, at = size_t(0)]() mutable {
+        .onClick.Subscribe(&panel, [countries, flag, at = size_t(0)]() mutable {
             countries[at]->state = Country::STATE_COUNTRY::UNSELECT;
             at = (at + 1) % countries.size();
             countries[at]->state = Country::STATE_COUNTRY::SELECT;
+            if (flag) flag->sprite = Helper::LoadShield(Database::kNationsFolder, kCountries[at]);
         });
     button("PickTeam", 1, "Pick the club").onClick.Subscribe(&panel, &CountryPanel::OnTeamSelected);
     button("Flash", 2, "Flash the card")
