@@ -587,6 +587,7 @@ void BuildFlagBearerFigure(SceneObject& root, int look, const MaterialPtr& flag)
     // The pole runs across his fist, and most of it stands above.
     SceneObject& hand = *root.FindDescendant("RightHand");
     SceneObject& pole = hand.CreateChild("Pole", {0, 0.05f, 0.03f});
+    pole.SetLocalRotation(Euler(180, 0, 0));
     MeshBuilder stick;
     stick.Tint(Rgb(0xb8bcc4)).Tube({0, -0.5f, 0}, {0, kPoleLength - 0.5f, 0}, 0.022f, 0.018f, 6);
     AddMesh(pole, stick.Build(), Material::Lit());

@@ -213,6 +213,28 @@ TEST_F(GroundTest, FlagBearersWearTheirClubsColoursAndStartOutOfStep) {
     EXPECT_TRUE(std::ranges::none_of(first, [](int frame) { return frame < 0; }));
     EXPECT_GT(std::set<int>(first.begin(), first.end()).size(), 2u) << "out of step";
 
+    if (PictureFolder()) {
+        Window::Open({.width = 1280, .height = 720, .offscreen = true});
+        SceneObject& eye = SceneObject::Create("Camera");
+        eye.Add<Camera>().fieldOfView = 40;
+        const std::pair<Vec3, Vec3> views[] = {
+            {{-49, 2.2f, 27}, {-56, 1.7f, 24}},    // a home fan
+            {{-49, 2.2f, -43}, {-56, 1.7f, -46}},  // a visitor
+            {{-10, 12, 0}, {-56, 1.5f, 0}},        // all four
+        };
+        for (size_t view = 0; view < std::size(views); ++view) {
+            eye.SetPosition(views[view].first);
+            eye.LookAt(views[view].second);
+            for (int picture = 0; picture < 2; ++picture) {
+                sandbox.Run(0.8f);  // half a wave
+                SavePicture(
+                    fmt::format("{}/flag-bearers-{}-{}.png", PictureFolder(), view, picture));
+            }
+        }
+        Window::Close();
+        Destroy(&eye);
+    }
+
     Communicator::gameOptions.stadiumDetails = false;
     sandbox.Step();
     for (const AnimatorRandomTime* fan : fans) {
