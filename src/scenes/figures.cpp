@@ -591,7 +591,10 @@ void BuildFlagBearerFigure(SceneObject& root, int look, const MaterialPtr& flag)
     MeshBuilder stick;
     stick.Tint(Rgb(0xb8bcc4)).Tube({0, -0.5f, 0}, {0, kPoleLength - 0.5f, 0}, 0.022f, 0.018f, 6);
     AddMesh(pole, stick.Build(), Material::Lit());
-    HangFlag(pole.CreateChild("Flag", {0.02f, kPoleLength - 0.55f, 0}), kFlagSize, flag);
+    // The sheet flies along the touch line, so that it shows its face to the cameras.
+    SceneObject& sheet = pole.CreateChild("Flag", {0.02f, kPoleLength - 0.55f, 0});
+    sheet.SetLocalRotation(Euler(0, 90, 0));
+    HangFlag(sheet, kFlagSize, flag);
 }
 
 void BuildCoachFigure(SceneObject& root, Color tracksuit) {

@@ -216,15 +216,20 @@ TEST_F(GroundTest, FlagBearersWearTheirClubsColoursAndStartOutOfStep) {
     if (PictureFolder()) {
         Window::Open({.width = 1280, .height = 720, .offscreen = true});
         SceneObject& eye = SceneObject::Create("Camera");
-        eye.Add<Camera>().fieldOfView = 40;
-        const std::pair<Vec3, Vec3> views[] = {
-            {{-49, 2.2f, 27}, {-56, 1.7f, 24}},    // a home fan
-            {{-49, 2.2f, -43}, {-56, 1.7f, -46}},  // a visitor
-            {{-10, 12, 0}, {-56, 1.5f, 0}},        // all four
+        Camera& camera = eye.Add<Camera>();
+        const struct {
+            Vec3 from, at;
+            float field;
+        } views[] = {
+            {{-49, 2.2f, 27}, {-56, 1.7f, 24}, 40},    // a home fan
+            {{-49, 2.2f, -43}, {-56, 1.7f, -46}, 40},  // a visitor
+            {{-10, 12, 0}, {-56, 1.5f, 0}, 40},        // all four
+            {{60, 28, 0}, {-56, 2.5f, 24}, 6},         // from the television gantry, zoomed in
         };
         for (size_t view = 0; view < std::size(views); ++view) {
-            eye.SetPosition(views[view].first);
-            eye.LookAt(views[view].second);
+            eye.SetPosition(views[view].from);
+            eye.LookAt(views[view].at);
+            camera.fieldOfView = views[view].field;
             for (int picture = 0; picture < 2; ++picture) {
                 sandbox.Run(0.8f);  // half a wave
                 SavePicture(
