@@ -59,7 +59,7 @@ void EquipmentColorizer::OnStart() {
             }
         }
     }
-    // Only the kit and the skin are kept.
+    // The renderer keeps its first two materials: its own and its second part's.
     renderer->partMaterials.resize(std::min<size_t>(renderer->partMaterials.size(), 1));
 }
 

@@ -164,6 +164,34 @@ TEST(FieldDetail, SandCoversAllButTheWhiteOfTheOverlay) {
     }
 }
 
+// Exactly the listed colours are repainted in the skin's own texture, one after the other; the
+// renderer then keeps its own material and its second part's.
+TEST(Props, AColorizerRepaintsItsSkinsColoursAndKeepsTwoMaterials) {
+    engine::Sandbox sandbox;
+    constexpr Color kShirt = Rgb(0x3a4a6b), kTrim = Rgb(0xd8dade), kClub = Rgb(0xb3202c);
+    Image pixels(4, 1, kShirt);
+    pixels.Set(1, 0, kTrim);
+    pixels.Set(2, 0, Rgb(0x3a4a6c));  // near the shirt, but not it
+    pixels.Set(3, 0, WithAlpha(kShirt, 0.5f));
+    const TexturePtr texture = Texture::FromImage(pixels);
+    SkinnedMeshRenderer& skin = SceneObject::Create("Body").Add<SkinnedMeshRenderer>();
+    skin.material = Material::Lit(kWhite, texture);
+    skin.partMaterials = {Material::Lit(), Material::Lit(), Material::Lit()};
+    const MaterialPtr second = skin.partMaterials[0];
+    EquipmentColorizer& colours = skin.Object().Add<EquipmentColorizer>();
+    colours.colorsToReplace = {kShirt, kClub};
+    colours.colorsReplacing = {kClub, kTrim};
+    sandbox.Step();
+
+    const Image& painted = skin.material->MainTexture()->Pixels();
+    EXPECT_EQ(skin.material->MainTexture(), texture) << "changed in place";
+    EXPECT_EQ(painted.At(0, 0), Pixel::From(kTrim)) << "the shirt, then its new colour";
+    EXPECT_EQ(painted.At(1, 0), Pixel::From(kTrim));
+    EXPECT_EQ(painted.At(2, 0), pixels.At(2, 0));
+    EXPECT_EQ(painted.At(3, 0), pixels.At(3, 0)) << "all four channels count";
+    EXPECT_EQ(skin.partMaterials, std::vector<MaterialPtr>{second});
+}
+
 TEST(Props, ATimedObjectGoesAfterHalfASecondAndAShadowKeepsToItsHeight) {
     engine::Sandbox sandbox;
     SceneObject& spark = SceneObject::Create("Spark");
