@@ -376,7 +376,9 @@ RotateSelector& BuildMarker(SceneObject& canvas, bool isLocal, bool second, Whos
     bright->doubleSided = true;
     selector.rendr_triangle = &AddMesh(marker.CreateChild("Triangle"), triangle.Build(), bright);
 
-    SceneObject& name = marker.CreateChild("Name", {0, -0.25f, 0});
+    selector.nameUnderTriangle = {0, -0.25f, 0};
+    selector.nameOverTriangle = {0, 0.3f * size + 0.22f, 0};
+    SceneObject& name = marker.CreateChild("Name", selector.nameUnderTriangle);
     WorldText& text = name.Add<WorldText>();
     text.size = 0.28f * size;
     text.outline = Rgb(0x0A1430, 0.85f);
