@@ -23,6 +23,7 @@
 #include "input/menu_input.h"
 #include "match/arrow_selector.h"
 #include "match/in_game_state.h"
+#include "match/penalties_array.h"
 #include "players/animator_behaviours.h"
 #include "players/player.h"
 #include "presentation/attack_hint.h"
@@ -264,9 +265,19 @@ private:
     }
 };
 
+// In a penalty shoot-out both sides stand bunched in the centre circle, and their dots would
+// make one blot on the radar: it has nothing to tell there, and is put away until play.
+class RadarAwayInShootOut : public Component {
+    void OnLateUpdate() override {
+        Object().Require<ui::Group>().alpha = PenaltiesArray::IsInPenaltyArray ? 0 : 1;
+    }
+};
+
 // One dot a player over a small drawing of the pitch, on a card that the drawing sizes.
 Radar& BuildRadar(SceneObject& play, InGameState_Script& inGame) {
     SceneObject& frame = ui::AddElement(play, "Radar", ui::At(ui::kBottom, {0, kGap}, kRadarSize));
+    frame.Add<ui::Group>();
+    frame.Add<RadarAwayInShootOut>();
     SceneObject& pitch = ui::AddElement(frame, "Pitch", ui::Centred({0, 0}, {0, 0}));
     widgets::Box(pitch, "Back", ui::Fill(-kRadarRim), Color(0.04f, 0.08f, 0.2f, 0.6f), 8);
     widgets::Box(pitch, "Grass", ui::Fill(), Color(0.2f, 0.45f, 0.2f, 0.45f));

@@ -10,6 +10,7 @@
 #include "engine/ui/graphic.h"
 #include "foundations/communicator.h"
 #include "match/in_game_state.h"
+#include "match/penalties_array.h"
 #include "players/player.h"
 #include "presentation/camera_manager.h"
 #include "presentation/camera_rigs.h"
@@ -240,6 +241,32 @@ TEST(MatchHud, ThePlayersPanelsKeepClearOfThePlay) {
         }
     }
     Screen::Resize(Screen::kNominalWidth, Screen::kNominalHeight);
+}
+
+// In a shoot-out the radar is put away: both sides stand bunched in the centre circle. It is
+// back with the match's play.
+TEST(MatchHud, TheRadarIsAwayInAShootOut) {
+    const auto shown = [] {
+        const SceneObject* radar = FindObject("CANVAS_InGame/Play/Radar");
+        const auto* group = radar ? radar->Get<ui::Group>() : nullptr;
+        return radar && radar->IsActive() && (!group || group->alpha > 0);
+    };
+    {
+        MatchFixture match;
+        match.KickOff();
+        match.Step(2);
+        EXPECT_TRUE(shown());
+    }
+    MatchFixture match({.kind = TypeSubCompetition::PENALTIES});
+    ASSERT_TRUE(
+        match.sandbox.RunUntil([] { return PenaltiesArray::IsInPenaltyArray; }, kLongestLoad))
+        << match.State();
+    int frames = 0;
+    for (; frames < 600 && PenaltiesArray::IsInPenaltyArray; ++frames) {
+        match.Step();
+        ASSERT_FALSE(shown()) << "frame " << frames << " of the shoot-out";
+    }
+    EXPECT_GT(frames, 0);
 }
 
 }  // namespace
