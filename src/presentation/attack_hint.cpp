@@ -17,7 +17,7 @@ namespace {
 // Far enough along the attack from the centre spot to tell left from right on any camera.
 constexpr float kLookAhead = 30;
 // So that the line can be read after a kick-off the computer takes at once.
-constexpr float kSecondsAfterKickOff = 6;
+constexpr float kSecondsAfterKickOff = 3;
 
 }  // namespace
 

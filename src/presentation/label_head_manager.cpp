@@ -78,6 +78,12 @@ ui::ScreenBox ScreenBoxOf(const WorldText& label, const Camera& camera) {
     return box;
 }
 
+// Whether the name's middle is ahead of the camera and inside the picture.
+bool InView(const WorldText& label, const Camera& camera) {
+    const Vec3 seen = camera.WorldToViewport(label.Position());
+    return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+}
+
 bool Overlap(const ui::ScreenBox& a, const ui::ScreenBox& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
@@ -100,26 +106,47 @@ void LabelHeadManager::OnLateUpdate() {
 }
 
 // Round the ball the players stand in a crowd, and their names over one another could be read
-// no more. The marked players' names come first, then the others from the nearest to the ball;
-// a name that would lie over one already shown waits until its player stands clear.
+// no more. The markers' names come first, a person's before the computer's: a marker's name that
+// would lie over one already shown goes over its triangle instead. Then come the other names from
+// the nearest to the ball; a name that would lie over one already shown waits until its player
+// stands clear. A name out of the picture takes no room in it.
 void LabelHeadManager::KeepNamesApart() const {
     const TRWCamera* rig = CameraManager::Instance().currentCamera;
     if (!rig || !rig->_camera) return;
     const Camera& camera = *rig->_camera;
     std::vector<ui::ScreenBox> shown;
-    for (const auto* markers : {&inGame->localSelectors, &inGame->visitSelectors}) {
-        for (const Handle<RotateSelector>& marker : *markers) {
-            if (!marker || !marker->Object().IsActive()) continue;
-            const WorldText* name = marker->Object().GetInChildren<WorldText>();
-            if (name && name->IsEnabled() && !name->text.empty()) {
-                shown.push_back(ScreenBoxOf(*name, camera));
-            }
+    const auto isClear = [&](const ui::ScreenBox& box) {
+        return std::ranges::none_of(
+            shown, [&](const ui::ScreenBox& other) { return Overlap(box, other); });
+    };
+
+    std::vector<RotateSelector*> markers;
+    for (const auto* side : {&inGame->localSelectors, &inGame->visitSelectors}) {
+        for (const Handle<RotateSelector>& marker : *side) {
+            if (marker && marker->Object().IsActive()) markers.push_back(marker.Get());
         }
     }
+    std::ranges::stable_partition(markers, [](const RotateSelector* marker) {
+        return marker->player && marker->player->MyTeam && marker->player->MyTeam->isHuman;
+    });
+    for (RotateSelector* marker : markers) {
+        WorldText* name = marker->Object().GetInChildren<WorldText>();
+        if (!name) continue;
+        name->Object().SetLocalPosition(marker->nameUnderTriangle);
+        if (!name->IsEnabled() || name->text.empty() || !InView(*name, camera)) continue;
+        ui::ScreenBox box = ScreenBoxOf(*name, camera);
+        if (!isClear(box)) {
+            name->Object().SetLocalPosition(marker->nameOverTriangle);
+            box = ScreenBoxOf(*name, camera);
+        }
+        shown.push_back(box);
+    }
+
     std::vector<WorldText*> names;
     for (const auto* labels : {&localTeams, &visitTeams}) {
         for (const auto& [player, label] : *labels) {
-            if (label && label->Object().IsActiveSelf() && label->color.a > 0) {
+            if (label && label->Object().IsActiveSelf() && label->color.a > 0 &&
+                InView(*label, camera)) {
                 names.push_back(label.Get());
             }
         }
@@ -128,11 +155,10 @@ void LabelHeadManager::KeepNamesApart() const {
                              [](const WorldText* label) { return label->color.a; });
     for (WorldText* label : names) {
         const ui::ScreenBox box = ScreenBoxOf(*label, camera);
-        if (std::ranges::any_of(shown,
-                                [&](const ui::ScreenBox& other) { return Overlap(box, other); })) {
-            Hide(*label);
-        } else {
+        if (isClear(box)) {
             shown.push_back(box);
+        } else {
+            Hide(*label);
         }
     }
 }

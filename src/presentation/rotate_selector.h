@@ -40,6 +40,9 @@ public:
     Handle<SceneObject> rendr_direction;
     Handle<SceneObject> rendr_floorcircle;
     Handle<ui::Image> canvasimage;  // points right; anchored at the canvas's bottom left corner
+    // Where the name stands in the marker's own frame: under the triangle, or over it when the
+    // place under it is taken by another marker's name.
+    Vec3 nameUnderTriangle, nameOverTriangle;
 
 private:
     void OnEnable() override;

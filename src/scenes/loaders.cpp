@@ -13,7 +13,7 @@ namespace {
 void BuildNameLabel(SceneObject& object) {
     object.name = "Name";
     WorldText& text = object.Add<WorldText>();
-    text.size = 0.16f;
+    text.size = 0.09f;
     text.outline = Rgb(0x0A1430, 0.85f);
 }
 

@@ -23,6 +23,7 @@
 #include "input/menu_input.h"
 #include "match/arrow_selector.h"
 #include "match/in_game_state.h"
+#include "match/penalties_array.h"
 #include "players/animator_behaviours.h"
 #include "players/player.h"
 #include "presentation/attack_hint.h"
@@ -71,7 +72,7 @@ constexpr float kPauseFromTop = 16;  // over the away side's panel
 constexpr int kDotsASide = 11;
 constexpr Vec2 kPanelSize{340, 86};
 constexpr float kPanelsFromTop = 120;  // under the scoreboard
-constexpr float kAttackHintHeight = 32;
+constexpr float kAttackHintHeight = 28;
 constexpr float kIntroHintFromBottom = 30;
 constexpr float kDimming = 0.55f;
 // The marker's ring lies this far over the grass: level with it, it flickers in and out.
@@ -264,9 +265,19 @@ private:
     }
 };
 
+// In a penalty shoot-out both sides stand bunched in the centre circle, and their dots would
+// make one blot on the radar: it has nothing to tell there, and is put away until play.
+class RadarAwayInShootOut : public Component {
+    void OnLateUpdate() override {
+        Object().Require<ui::Group>().alpha = PenaltiesArray::IsInPenaltyArray ? 0 : 1;
+    }
+};
+
 // One dot a player over a small drawing of the pitch, on a card that the drawing sizes.
 Radar& BuildRadar(SceneObject& play, InGameState_Script& inGame) {
     SceneObject& frame = ui::AddElement(play, "Radar", ui::At(ui::kBottom, {0, kGap}, kRadarSize));
+    frame.Add<ui::Group>();
+    frame.Add<RadarAwayInShootOut>();
     SceneObject& pitch = ui::AddElement(frame, "Pitch", ui::Centred({0, 0}, {0, 0}));
     widgets::Box(pitch, "Back", ui::Fill(-kRadarRim), Color(0.04f, 0.08f, 0.2f, 0.6f), 8);
     widgets::Box(pitch, "Grass", ui::Fill(), Color(0.2f, 0.45f, 0.2f, 0.45f));
@@ -329,8 +340,8 @@ InputPlayerView& BuildPlayerPanel(SceneObject& parent, bool isLocal) {
     return view;
 }
 
-// Under a side's panel, before each kick-off: the goal that side plays towards.
-void BuildAttackHint(SceneObject& parent, InGameState_Script& inGame, bool isLocal) {
+// Next to a side's panel, before each kick-off: the goal that side plays towards.
+SceneObject& BuildAttackHint(SceneObject& parent, InGameState_Script& inGame, bool isLocal) {
     const Vec2 corner = isLocal ? ui::kTopLeft : ui::kTopRight;
     const float top = kPanelsFromTop + kPanelSize.y + kGap;
     SceneObject& line = ui::AddElement(
@@ -343,10 +354,11 @@ void BuildAttackHint(SceneObject& parent, InGameState_Script& inGame, bool isLoc
                                    isLocal ? ui::Align::Left : ui::Align::Right);
     hint.label->color = palette::kAccent;
     hint.label->hasShadow = true;
+    return line;
 }
 
-// Under the home side's goal to attack, in free training: the pass that starts play.
-void BuildKickOffHint(SceneObject& parent, InGameState_Script& inGame) {
+// Next to the home side's goal to attack, in free training: the pass that starts play.
+SceneObject& BuildKickOffHint(SceneObject& parent, InGameState_Script& inGame) {
     const float top = kPanelsFromTop + kPanelSize.y + kGap + kAttackHintHeight + kGap / 2;
     SceneObject& line = ui::AddElement(
         parent, "KickOffHint", ui::At(ui::kTopLeft, {kMargin, -top}, {kPanelSize.x * 2, 32}));
@@ -354,6 +366,7 @@ void BuildKickOffHint(SceneObject& parent, InGameState_Script& inGame) {
     hint.inGame = &inGame;
     hint.label = &widgets::Label(line, "Text", ui::Fill(), "", 26, ui::Align::Left);
     hint.label->hasShadow = true;
+    return line;
 }
 
 // The marker over the controlled player, with his name, his ring and his stick arrow. A person's
@@ -376,7 +389,9 @@ RotateSelector& BuildMarker(SceneObject& canvas, bool isLocal, bool second, Whos
     bright->doubleSided = true;
     selector.rendr_triangle = &AddMesh(marker.CreateChild("Triangle"), triangle.Build(), bright);
 
-    SceneObject& name = marker.CreateChild("Name", {0, -0.25f, 0});
+    selector.nameUnderTriangle = {0, -0.25f, 0};
+    selector.nameOverTriangle = {0, 0.3f * size + 0.22f, 0};
+    SceneObject& name = marker.CreateChild("Name", selector.nameUnderTriangle);
     WorldText& text = name.Add<WorldText>();
     text.size = 0.28f * size;
     text.outline = Rgb(0x0A1430, 0.85f);
@@ -791,6 +806,51 @@ TouchPadButtons BuildTouchPad(SceneObject& canvas) {
     return {pass, shoot, sprint};
 }
 
+// Where a piece of the match's display stands while the touch pad is away, and while it shows.
+class PlacedAroundTouchPad : public Component {
+public:
+    ui::Layout withoutPad, withPad;
+    Handle<SceneObject> pad;  // the pad's pictures, shown once a finger has touched the screen
+
+private:
+    void OnLateUpdate() override {
+        const bool padShows = pad && pad->IsActiveSelf();
+        if (placed && padShows == placedForPad) return;
+        Object().Require<ui::Element>().SetLayout(padShows ? withPad : withoutPad);
+        placed = true;
+        placedForPad = padShows;
+    }
+
+    bool placed = false, placedForPad = false;
+};
+
+// The players' panels and the lines next to them go to the bottom corners of the picture: the
+// ground nearest the camera, where the fewest men are seen, far fewer than under the far side of
+// the pitch at the top. The lines stand over the panels, from the bottom up. While the touch pad
+// shows, its stick and buttons have the bottom corners, and the panels go back under the
+// scoreboard, the lines under them.
+void PlaceClearOfPlay(SceneObject& play, const std::array<SceneObject*, 5>& pieces) {
+    const Handle<SceneObject> pad = play.GetInChildren<TouchPadLayout>()->pictures;
+    const auto place = [&](SceneObject& piece, const ui::Layout& withoutPad) {
+        PlacedAroundTouchPad& placing = piece.Add<PlacedAroundTouchPad>();
+        placing.pad = pad;
+        const ui::Element& element = piece.Require<ui::Element>();
+        placing.withPad = {element.anchorMin, element.anchorMax, element.pivot,
+                           Vec2(piece.LocalPosition()), element.size};
+        placing.withoutPad = withoutPad;
+    };
+    const float hint = kGap + kPanelSize.y + kGap / 2;
+    for (const bool isLocal : {true, false}) {
+        const Vec2 corner = isLocal ? ui::kBottomLeft : ui::kBottomRight;
+        const float side = isLocal ? kMargin : -kMargin;
+        place(*pieces[isLocal ? 0 : 1], ui::At(corner, {side, kGap}, kPanelSize));
+        place(*pieces[isLocal ? 2 : 3],
+              ui::At(corner, {side, hint}, {kPanelSize.x, kAttackHintHeight}));
+    }
+    place(*pieces[4], ui::At(ui::kBottomLeft, {kMargin, hint + kAttackHintHeight + kGap / 2},
+                             {kPanelSize.x * 2, 32}));
+}
+
 // Where a camera can stand around the ground: the gantry, the tunnel and high behind each goal.
 void BuildCameraSpots() {
     constexpr Vec3 kBehindGoal{0, 12, 70};
@@ -847,12 +907,13 @@ void AddMatchPresentation(InGameState_Script& inGame,
     hudChanges.Add<AudioSource>();
     hudChanges.Add<SwitchHUDChangesInGame>();
     BuildRadar(play, inGame);
-    BuildPlayerPanel(play, true);
-    BuildPlayerPanel(play, false);
-    BuildAttackHint(play, inGame, true);
-    BuildAttackHint(play, inGame, false);
-    BuildKickOffHint(play, inGame);
+    SceneObject& homePanel = BuildPlayerPanel(play, true).Object();
+    SceneObject& awayPanel = BuildPlayerPanel(play, false).Object();
+    SceneObject& homeHint = BuildAttackHint(play, inGame, true);
+    SceneObject& awayHint = BuildAttackHint(play, inGame, false);
+    SceneObject& kickOffHint = BuildKickOffHint(play, inGame);
     BuildTouchPad(play);
+    PlaceClearOfPlay(play, {&homePanel, &awayPanel, &homeHint, &awayHint, &kickOffHint});
     // The pointer to a marked player off the picture is one of the match's own displays.
     BuildMarkers(play, inGame);
     if (inGame.ArrowSelector) DressAimingArrow(*inGame.ArrowSelector);

@@ -282,7 +282,7 @@ void BuildReferee(InGameState_Script& inGame) {
     inGame.referee = &referee;
 }
 
-// The board at the top of the screen, between the two players' panels: shields, abbreviations,
+// The board at the top of the middle of the screen: shields, abbreviations,
 // score, and the clock hanging under it. It is laid out in the pose in which a fold leaves it, the
 // panel shrunk and the names grown on it, so that every unfold opens it alike: the sizes below are
 // those on the screen, and what lies on the panel is drawn larger by as much as the panel shrinks.

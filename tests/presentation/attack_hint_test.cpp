@@ -41,6 +41,30 @@ TEST(AttackHint, NamesTheGoalOnTheSideOfTheScreenThePlayGoesTo) {
     }
 }
 
+// The line is up while a person's side waits for the kick-off, long enough after it to be read,
+// and then gone, so that it lies over the play no longer than that.
+TEST(AttackHint, ShowsAtTheKickOffAndGoesSoonAfterIt) {
+    MatchFixture match({.awayIsHuman = true});
+    ASSERT_TRUE(match.RunUntilState("Intro", 60)) << match.State();
+    match.Send("KeyPressed");
+    ASSERT_TRUE(match.RunUntilState("Wait Kick Off", 60)) << match.State();
+    match.Step(2);
+    const SceneObject* line = FindObject("CANVAS_InGame/Play/AttackAway/Text");
+    ASSERT_TRUE(line);
+    const auto said = [&] { return line->Require<ui::Text>().text; };
+    EXPECT_FALSE(said().empty());
+    ASSERT_TRUE(match.sandbox.RunUntil(
+        [&] {
+            return !match.Match().IsState("Wait Kick Off") && !match.Match().IsState("First Pass");
+        },
+        10))
+        << match.State();
+    float shown = 0;
+    for (; shown < 10 && !said().empty(); shown += Time::kFrame) match.Step();
+    EXPECT_GT(shown, 2);
+    EXPECT_LT(shown, 4);
+}
+
 // Free training waits at its kick-off for the person's pass and says so, naming the pass button of
 // the device in his hands; a match has its walk-out and its hints for that.
 TEST(KickOffHint, FreeTrainingSaysThatThePassStartsPlay) {

@@ -10,6 +10,7 @@
 #include "engine/ui/graphic.h"
 #include "foundations/communicator.h"
 #include "match/in_game_state.h"
+#include "match/penalties_array.h"
 #include "players/player.h"
 #include "presentation/camera_manager.h"
 #include "presentation/camera_rigs.h"
@@ -178,6 +179,94 @@ TEST(MatchHud, GoesUnderTheWipeAtHalfTime) {
     EXPECT_GT(coveredFrames, 0) << "the wipe never closed";
     match.Run(0.5f);
     EXPECT_EQ(play->Get<ui::Group>()->alpha, 1);
+}
+
+// On a television, on an old square screen, on a wide phone and on a phone held upright, the men
+// seen in open play, and their names, are seldom under the players' panels and the lines beside
+// them; once the touch pad shows, these keep clear of its stick and buttons.
+TEST(MatchHud, ThePlayersPanelsKeepClearOfThePlay) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720},
+                                        std::pair{2400, 1080}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Screen::Resize(width, height);
+        MatchFixture match;
+        match.KickOff();
+        // With the lines beside them that tell each side, at a kick-off, the goal it attacks.
+        const SceneObject* panels[] = {FindObject("CANVAS_InGame/Play/PlayerHome"),
+                                       FindObject("CANVAS_InGame/Play/PlayerAway"),
+                                       FindObject("CANVAS_InGame/Play/AttackHome"),
+                                       FindObject("CANVAS_InGame/Play/AttackAway")};
+        ASSERT_TRUE(std::ranges::all_of(panels, [](const SceneObject* panel) { return panel; }));
+        int seen = 0, covered = 0;
+        for (int frame = 0; frame < kFramesToWatch / 2; ++frame) {
+            match.Step();
+            const TRWCamera* rig = CameraManager::Instance().currentCamera;
+            if (match.State() != "Playing" || !rig) continue;
+            const Camera& camera = *rig->_camera;
+            for (const Team* side : {&match.Home(), &match.Away()}) {
+                for (const Handle<Player_Script>& player : side->arrayPlayers) {
+                    if (!player || !player->Object().IsActive()) continue;
+                    if (!InPicture(camera, player->Position())) continue;
+                    // From his feet to his name over his head.
+                    const Vec2 feet(camera.WorldToScreen(player->Position()));
+                    const Vec2 name(camera.WorldToScreen(player->HeadBone->Position() + kUp));
+                    ++seen;
+                    covered += std::ranges::any_of(panels, [&](const SceneObject* panel) {
+                        const ui::ScreenBox box = ui::ScreenBoxOf(*panel);
+                        return box.min.x < std::max(feet.x, name.x) &&
+                               std::min(feet.x, name.x) < box.max.x &&
+                               box.min.y < std::max(feet.y, name.y) &&
+                               std::min(feet.y, name.y) < box.max.y;
+                    });
+                }
+            }
+        }
+        ASSERT_GT(seen, 0);
+        EXPECT_LT(float(covered) / seen, 0.03f) << covered << " of " << seen;
+
+        // The pad is drawn once a finger has touched the screen.
+        const auto hands = driver::VirtualHands::On(driver::HandsOn::Touch);
+        hands->Lean(Vec2(1, 0));
+        match.Step(3);
+        const SceneObject* pad = FindObject("CANVAS_InGame/Play/TouchPad/Pictures");
+        ASSERT_TRUE(pad && pad->IsActiveSelf());
+        for (const SceneObject* panel : panels) {
+            const ui::ScreenBox box = ui::ScreenBoxOf(*panel);
+            for (const SceneObject* control : pad->Children()) {
+                const ui::ScreenBox under = ui::ScreenBoxOf(*control);
+                EXPECT_FALSE(box.min.x < under.max.x && under.min.x < box.max.x &&
+                             box.min.y < under.max.y && under.min.y < box.max.y)
+                    << panel->name << " over " << control->name;
+            }
+        }
+    }
+    Screen::Resize(Screen::kNominalWidth, Screen::kNominalHeight);
+}
+
+// In a shoot-out the radar is put away: both sides stand bunched in the centre circle. It is
+// back with the match's play.
+TEST(MatchHud, TheRadarIsAwayInAShootOut) {
+    const auto shown = [] {
+        const SceneObject* radar = FindObject("CANVAS_InGame/Play/Radar");
+        const auto* group = radar ? radar->Get<ui::Group>() : nullptr;
+        return radar && radar->IsActive() && (!group || group->alpha > 0);
+    };
+    {
+        MatchFixture match;
+        match.KickOff();
+        match.Step(2);
+        EXPECT_TRUE(shown());
+    }
+    MatchFixture match({.kind = TypeSubCompetition::PENALTIES});
+    ASSERT_TRUE(
+        match.sandbox.RunUntil([] { return PenaltiesArray::IsInPenaltyArray; }, kLongestLoad))
+        << match.State();
+    int frames = 0;
+    for (; frames < 600 && PenaltiesArray::IsInPenaltyArray; ++frames) {
+        match.Step();
+        ASSERT_FALSE(shown()) << "frame " << frames << " of the shoot-out";
+    }
+    EXPECT_GT(frames, 0);
 }
 
 }  // namespace
