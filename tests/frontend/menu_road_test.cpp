@@ -10,6 +10,7 @@
 #include "frontend/competition_manager.h"
 #include "frontend/view_choose_side.h"
 #include "frontend/view_main_menu.h"
+#include "match/in_game_state.h"
 #include "presentation/camera_manager.h"
 #include "scenes/catalog.h"
 #include "support/sandbox.h"
@@ -150,6 +151,40 @@ TEST_F(MenuRoad, AFriendlyIsSetUpByKeysAndEveryStepCanBeUndone) {
     Press(Key::Enter);
     EXPECT_TRUE(sandbox.RunUntil([] { return Scenes::IsOpen("Match"); }, 2));
     EXPECT_EQ(Communicator::match.indexInputDeviceLocal.size(), 2u);
+}
+
+// With the keyboard taken off both sides the computer plays the whole match, and Escape still
+// pauses it: nobody is shut in a match that he cannot leave.
+TEST_F(MenuRoad, AMatchThatNobodyPlaysStillPausesByEscape) {
+    OpenMenus();
+    for (const char* node : {"Main", "F.Side"}) {
+        Press(Key::Enter);
+        ASSERT_TRUE(ReachNode(node)) << "expected " << node << ", at " << Node();
+    }
+    Press(Key::Right);
+    // The line-up sheet, with nobody to show it to, goes on by itself.
+    for (const char* node : {"F.Clubs", "F.Clubs", "F.Kit", "Loading"}) {
+        Press(Key::Enter);
+        ASSERT_TRUE(ReachNode(node)) << "expected " << node << ", at " << Node();
+    }
+    EXPECT_TRUE(Communicator::match.isLocalCPU);
+    EXPECT_TRUE(Communicator::match.isVisitCPU);
+    EXPECT_TRUE(sandbox.RunUntil([] { return ui::Selection::Current() != nullptr; }, 2));
+    Press(Key::Enter);
+    ASSERT_TRUE(sandbox.RunUntil([] { return Scenes::IsOpen("Match"); }, 2));
+    InGameState_Script* match = nullptr;
+    ASSERT_TRUE(sandbox.RunUntil(
+        [&] {
+            match = FindComponent<InGameState_Script>();
+            return match && match->IsState("Intro");
+        },
+        60));
+    Press(Key::Enter);
+    ASSERT_TRUE(sandbox.RunUntil([&] { return match->IsState("Playing"); }, 60));
+    sandbox.Run(1);
+    Press(Key::Escape);
+    sandbox.Step(5);
+    EXPECT_TRUE(InGameState_Script::isInPause);
 }
 
 TEST_F(MenuRoad, APadJoinsTheAwaySide) {
