@@ -97,6 +97,32 @@ TEST(MoveDrill, EveryKindOfHandsSteersTheManAlongTheArrowsToTheNextDrill) {
     }
 }
 
+// The counter reads as the drill's count, not as a second button: it stands well apart from the
+// skip button, at the other side, and it waits with the shade of the hints behind the pop-up.
+TEST(MoveDrill, TheCounterStandsApartFromTheSkipButton) {
+    TutorialFixture tutorial(TUTORIAL_STEP::MOVE_PLAYER);
+    tutorial.Open();
+    ASSERT_TRUE(tutorial.WaitForPopup("LEARN TO MOVE PLAYERS"));
+    tutorial.Step(2);
+    const SceneObject* canvas = FindObject("TutorialCanvas");
+    ASSERT_TRUE(canvas);
+    const SceneObject* count = canvas->FindChild("CountCard");
+    const SceneObject* shade = canvas->FindChild("ControlsShade");
+    const SceneObject* skip = canvas->FindChild("Skip");
+    ASSERT_TRUE(count && shade && skip);
+    EXPECT_FALSE(count->IsActive());
+    EXPECT_FALSE(shade->IsActive()) << "an empty band of shade waits under the pop-up";
+
+    tutorial.StartDrill("LEARN TO MOVE PLAYERS");
+    EXPECT_TRUE(count->IsActive() && shade->IsActive());
+    const ui::ScreenBox counter = ui::ScreenBoxOf(*count);
+    const ui::ScreenBox button = ui::ScreenBoxOf(*skip);
+    const float apart = std::max({counter.min.x - button.max.x, button.min.x - counter.max.x,
+                                  counter.min.y - button.max.y, button.min.y - counter.max.y});
+    EXPECT_GT(apart, Screen::Width() / 4.0f) << "the counter stands by the skip button";
+    EXPECT_EQ(count->GetInChildren<ui::Selectable>(), nullptr);
+}
+
 // Puts the man at a spot, facing a way, as if he had run there.
 void Place(TutorialFixture& tutorial, Vec3 at, Vec3 facing) {
     Pupil().SetPosition(at);
@@ -197,7 +223,7 @@ TEST(MoveDrill, TheNextArrowIsAlwaysInSightAndUncovered) {
             EXPECT_TRUE(seen.z > 0 && picture.Contains({seen.x, seen.y}))
                 << fmt::format("at ({:.0f}, {:.0f}) of {}x{}", seen.x, seen.y, width, height);
             const ui::ScreenBox mark{Vec2(seen) - Vec2(8), Vec2(seen) + Vec2(8)};
-            for (const char* cover : {"TutorialCanvas/Count", "TutorialCanvas/Skip",
+            for (const char* cover : {"TutorialCanvas/CountCard", "TutorialCanvas/Skip",
                                       "TutorialCanvas/PlayerHome", "TutorialCanvas/Controls"}) {
                 const SceneObject* element = FindObject(cover);
                 ASSERT_TRUE(element) << cover;
@@ -491,7 +517,7 @@ TEST(ShootingDrill, TheGoalToShootAtIsInSightMarkedAndUncovered) {
     EXPECT_TRUE(screen.Contains(goal.min) && screen.Contains(goal.max))
         << "the goal is out of sight";
 
-    for (const char* cover : {"TutorialCanvas/Count", "TutorialCanvas/Skip"}) {
+    for (const char* cover : {"TutorialCanvas/CountCard", "TutorialCanvas/Skip"}) {
         SCOPED_TRACE(cover);
         const SceneObject* element = FindObject(cover);
         ASSERT_TRUE(element);
