@@ -1,5 +1,7 @@
 #include "scenes/tutorial_scene.h"
 
+#include <optional>
+
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/input/touch_pad.h"
@@ -17,6 +19,7 @@
 #include "match/pitch_triggers.h"
 #include "players/player_graph.h"
 #include "presentation/camera_manager.h"
+#include "presentation/camera_rigs.h"
 #include "presentation/goal_net.h"
 #include "presentation/non_walkable_manager.h"
 #include "scenes/figures.h"
@@ -28,6 +31,7 @@
 #include "scenes/widgets.h"
 #include "team/collision_manager.h"
 #include "team/keeper_graph.h"
+#include "team/sphere.h"
 #include "team/team.h"
 #include "tutorial/drill_controls.h"
 #include "tutorial/move_player.h"
@@ -46,6 +50,9 @@ using widgets::kMargin;
 // ball.
 constexpr Vec3 kCameraOffset{0, 8, -14};
 constexpr float kCameraPitch = 26;
+
+// A ball that jumps further than this in a frame has been put back by a drill.
+constexpr float kBallPutBack = 4;
 
 constexpr float kLineWidth = 0.12f;
 constexpr float kLineHeight = 0.015f;
@@ -112,6 +119,28 @@ constexpr float kTopGap = 24;
 constexpr Vec2 kHintSize{720, 40};  // between the on-screen stick and buttons
 constexpr float kHintFromBottom = 16;
 constexpr float kPointerSize = 56;
+
+// When a drill puts the ball back at the start, the view cuts back with it rather than gliding
+// home from the far end, a glide that would bring the man up from under the hints.
+class CameraCutsWithTheBall : public Component {
+public:
+    Handle<CameraNormal> rig;
+
+private:
+    void OnLateUpdate() override {
+        const Sphere* ball = rig ? rig->sphere.Get() : nullptr;
+        if (!ball) return;
+        const Vec3 at = ball->Position();
+        if (last && Distance(*last, at) > kBallPutBack) {
+            // Where the rig settles over a ball at rest: its offset counts twice with a ball.
+            rig->Object().SetPosition(Flat(at) + rig->targetOffsetPos * 2.0f);
+            rig->currentVelocity = kZero;
+        }
+        last = at;
+    }
+
+    std::optional<Vec3> last;
+};
 
 SceneObject& Marker(SceneObject& parent, std::string name, Vec3 position, Vec3 facing = kForward) {
     SceneObject& marker = parent.CreateChild(std::move(name), position);
@@ -366,6 +395,7 @@ TutorialInterface BuildInterface(TutorialManager& manager) {
     rig.targetOffsetPos = kCameraOffset;
     rig.Object().SetPosition(kMoveStart + kCameraOffset);
     rig.Object().SetRotation(Euler(kCameraPitch, 0, 0));
+    canvas.Add<CameraCutsWithTheBall>().rig = &rig;
 
     // The drills teach moving, passing and shooting only, and the skip button stands in for the
     // pause button.

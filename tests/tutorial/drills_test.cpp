@@ -321,6 +321,63 @@ bool Kick(TutorialFixture& tutorial, VirtualHands& hands, PadControl button, Vec
     return true;
 }
 
+// With the ball at his feet the camera leads him up the pitch; he still stands clear above the
+// shade of the hints, his marker and all, in both drills with a ball.
+TEST(BallDrills, TheManWithTheBallStandsClearOfTheHints) {
+    const struct {
+        TUTORIAL_STEP step;
+        const char* title;
+    } drills[] = {{TUTORIAL_STEP::PASSING_BALL, "LEARN TO PASSING BALL"},
+                  {TUTORIAL_STEP::SHOOTING_BALL, "LEARN TO SCORE GOALS"}};
+    for (const auto& [step, title] : drills) {
+        SCOPED_TRACE(title);
+        TutorialFixture tutorial(step);
+        const std::unique_ptr<VirtualHands> hands = VirtualHands::On(HandsOn::Keyboard);
+        tutorial.Open();
+        tutorial.StartDrill(title);
+        const Handle<Sphere> ball = FindComponent<Sphere>();
+        ASSERT_TRUE(tutorial.sandbox.RunUntil(
+            [&] {
+                if (!ball) return false;
+                SteerTowards(*hands, ball->Position());
+                return IsPupilsBall(ball.Get());
+            },
+            6));
+        hands->LetGo();
+        const Camera& camera = *CameraManager::Instance().cameraNormal->_camera;
+        const float hints = ui::ScreenBoxOf(*FindObject("TutorialCanvas/ControlsShade")).max.y;
+        // His marker's ring lies about a metre round his feet.
+        const auto feet = [&] { return camera.WorldToScreen(Pupil().Position() - kForward).y; };
+        tutorial.Run(2);
+        EXPECT_GT(feet(), hints + Screen::Height() / 20.0f) << "with the ball";
+
+        // Kicked away, and put back with the ball at the start: the camera comes back for him.
+        const Vec3 aim = step == TUTORIAL_STEP::SHOOTING_BALL
+                             ? Vec3{0, 0, 60}
+                             : TutorialManager::playersTutorial.at(1)->Position();
+        ASSERT_TRUE(Kick(
+            tutorial, *hands,
+            step == TUTORIAL_STEP::SHOOTING_BALL ? PadControl::Action2 : PadControl::Action1, aim));
+        // The camera follows the ball away from him until the drill puts it back.
+        Vec3 last = ball->Position();
+        ASSERT_TRUE(tutorial.sandbox.RunUntil(
+            [&] {
+                const bool putBack = Distance(ball->Position(), last) > 4;
+                last = ball->Position();
+                return putBack;
+            },
+            5));
+        float lowest = std::numeric_limits<float>::max();
+        for (int frame = 0; frame < 2 * 60; ++frame) {
+            tutorial.Step();
+            lowest = std::min(lowest, feet());
+        }
+        Picture(
+            fmt::format("{}-after-reset", step == TUTORIAL_STEP::SHOOTING_BALL ? "shoot" : "pass"));
+        EXPECT_GT(lowest, hints) << "he passes under the hints";
+    }
+}
+
 TEST(PassDrill, EveryKindOfHandsPassesThreeTimesToTheReceiver) {
     for (HandsOn device : driver::kEveryKindOfHands) {
         SCOPED_TRACE(driver::NameOf(device));
@@ -465,7 +522,13 @@ TEST(ShootingDrill, GoalsLengthenAndTurnTheCorridorAndAMissPutsItBack) {
     EventManagerInGame::InvokeShoot(&Pupil(), kForward);
     tutorial.Run(2.9f);
     EXPECT_EQ(drill.numberOfGoalsScored, 0);
-    tutorial.Run(1.3f);  // the miss, its feedback and its reset
+    // The miss, its feedback and its reset.
+    tutorial.Run(0.5f);
+    Picture("shoot-miss");
+    tutorial.Run(0.8f);
+    Picture("shoot-miss-reset");
+    tutorial.Run(0.4f);
+    Picture("shoot-miss-reset-later");
     EXPECT_NEAR(corridor.LocalScale().z, 0.35f, 1e-5f);
     EXPECT_NEAR(turn(), 0, 0.01f);
     EXPECT_EQ(tutorial.Manager().scoreTutorialText->text, "0/3");
