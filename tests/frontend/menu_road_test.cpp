@@ -3,6 +3,7 @@
 #include "driver/virtual_hands.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/view.h"
 #include "foundations/communicator.h"
 #include "foundations/helper.h"
@@ -110,9 +111,18 @@ TEST_F(MenuRoad, AFriendlyIsSetUpByKeysAndEveryStepCanBeUndone) {
     }
     EXPECT_EQ(Communicator::match.typeSubCompetition, TypeSubCompetition::FRIENDLY);
 
-    // The first submit passes to the away club, the second goes on with both.
+    // The first submit passes to the away club, the second goes on with both, and the keys' hints
+    // say so: a row of its own while the away club has the focus.
+    const auto awayHintsShow = [] {
+        const SceneObject* row = ActiveView().Object().FindChild("Hints");
+        const SceneObject* away = row ? row->FindChild("Hints") : nullptr;
+        return away && away->IsActive() && !row->Get<ui::Graphic>()->IsEnabled();
+    };
+    sandbox.Step(2);
+    EXPECT_FALSE(awayHintsShow());
     Press(Key::Enter);
     EXPECT_EQ(Node(), "F.Clubs");
+    EXPECT_TRUE(awayHintsShow());
     Press(Key::Enter);
     ASSERT_TRUE(ReachNode("F.Lineup"));
     const InformationMatch chosen = Communicator::match;

@@ -196,13 +196,35 @@ VIEW_ChooseSide& BuildChooseSide(SceneObject& canvas) {
     return screen;
 }
 
+// Submit and cancel first move between the two clubs, and only then go on or back: the keys'
+// hints say what they do for the club that has the focus.
+class HintsFollowTheFocus : public Component {
+public:
+    Handle<PanelTeamSelection> home;
+    Handle<ui::Graphic> atHome;
+    Handle<SceneObject> atAway;  // drawn in the same place
+
+private:
+    void OnLateUpdate() override {
+        const bool onHome = PanelTeamSelection::currentPanelTeamSelection.Get() == home.Get();
+        if (atHome) atHome->SetEnabled(onHome);
+        if (atAway && atAway->IsActiveSelf() == onHome) atAway->SetActive(!onHome);
+    }
+};
+
 VIEW_ChooseTeam& BuildChooseTeam(SceneObject& canvas) {
     const widgets::ScreenFrame frame =
         widgets::Frame(canvas, "ChooseTeam", T("Main Menu/Choose Teams"),
                        {{Keys::UpDown, T("Hint/Move")},
                         {Keys::LeftRight, T("Hint/Change")},
-                        {Keys::Submit, T("Hint/Continue")},
+                        {Keys::Submit, T("Hint/To Away Club")},
                         {Keys::Cancel, T("Hint/Back")}});
+    SceneObject& homeHints = *frame.object.FindChild("Hints");
+    SceneObject& awayHints = widgets::KeyHints(homeHints, ui::Fill(),
+                                               {{Keys::UpDown, T("Hint/Move")},
+                                                {Keys::LeftRight, T("Hint/Change")},
+                                                {Keys::Submit, T("Hint/Continue")},
+                                                {Keys::Cancel, T("Hint/To Home Club")}});
     auto& screen = frame.object.Add<VIEW_ChooseTeam>();
     widgets::BackButton(frame, screen);
     BindViewHooks(frame.view, screen);
@@ -230,6 +252,11 @@ VIEW_ChooseTeam& BuildChooseTeam(SceneObject& canvas) {
     };
     PanelTeamSelection& home = panel(true);
     PanelTeamSelection& away = panel(false);
+    auto& hints = frame.object.Add<HintsFollowTheFocus>();
+    hints.home = &home;
+    hints.atHome = homeHints.Get<ui::Graphic>();
+    hints.atAway = &awayHints;
+    awayHints.SetActive(false);
     screen.panelLocal = &home;
     screen.panelVisit = &away;
     screen.textLocalTeam = home.teamsSelector->text;
