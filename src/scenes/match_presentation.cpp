@@ -54,7 +54,7 @@ constexpr Vec3 kIdlePlace{22, 3, 0};
 constexpr float kIdleView = 50;
 // Close enough that the crests high on the stand behind the goal stay above the picture rather
 // than show cut in half by its top edge.
-constexpr float kPenaltyView = 15;
+constexpr float kPenaltyView = 15.5f;
 
 constexpr float kWipeSeconds = 1;
 constexpr float kWipeReach = 4;        // m either side of the camera's line of sight
