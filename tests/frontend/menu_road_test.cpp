@@ -14,6 +14,7 @@
 #include "match/in_game_state.h"
 #include "presentation/camera_manager.h"
 #include "scenes/catalog.h"
+#include "scenes/widgets.h"
 #include "support/sandbox.h"
 
 namespace game {
@@ -195,6 +196,37 @@ TEST_F(MenuRoad, AMatchThatNobodyPlaysStillPausesByEscape) {
     Press(Key::Escape);
     sandbox.Step(5);
     EXPECT_TRUE(InGameState_Script::isInPause);
+}
+
+// The touch side buttons are there to be tapped: the one not chosen looks like any other button
+// of the menus, its words white, and the chosen one stands out brighter still.
+TEST_F(MenuRoad, TheSideButtonsLookReadyToTap) {
+    OpenMenus();
+    for (const char* node : {"Main", "F.Side"}) {
+        Press(Key::Enter);
+        ASSERT_TRUE(ReachNode(node)) << "expected " << node << ", at " << Node();
+    }
+    VIEW_ChooseSide& screen = *FindComponents<VIEW_ChooseSide>().front();
+    const auto drawn = [](const ui::Graphic& graphic, const ui::Selectable& control) {
+        return glm::min(Vec3(graphic.color * control.Tint()), Vec3(1));
+    };
+    const auto brightness = [](Vec3 color) { return color.r + color.g + color.b; };
+    for (int chosen : {-1, 0, 1}) {
+        if (chosen >= 0) screen.OnClickSide(*screen.twoButtons[chosen]);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(fmt::format("button {} with {} chosen", i, chosen));
+            const ui::Button& button = *screen.twoButtons[i];
+            const Vec3 plate = drawn(*button.Object().Get<ui::Image>(), button);
+            const Vec3 words = drawn(*button.label, button);
+            EXPECT_GT(brightness(words), 2.7f) << "its words are greyed out";
+            if (i == chosen) {
+                EXPECT_GT(brightness(plate), brightness(Vec3(0.2f, 0.35f, 0.7f)));
+            } else {
+                EXPECT_NEAR(glm::distance(plate, Vec3(palette::kRaised)), 0, 0.02f)
+                    << "it looks darker than a button";
+            }
+        }
+    }
 }
 
 TEST_F(MenuRoad, APadJoinsTheAwaySide) {

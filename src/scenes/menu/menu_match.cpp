@@ -76,6 +76,18 @@ SideSelectorTeams& AddClubCarousel(SceneObject& parent, std::string name,
 namespace menu {
 namespace {
 
+// The side screen darkens the touch side button not chosen to a quarter and leaves the chosen one
+// at full strength. Painted four times as bright, the one not chosen shows as any other button,
+// plainly there to be tapped, and the chosen one lights up.
+constexpr float kSideButtonLift = 4;
+
+void LiftForTheSideScreen(ui::Button& button) {
+    for (ui::Graphic* graphic : button.Object().GetAllInChildren<ui::Graphic>()) {
+        graphic->color = Color(Vec3(graphic->color) * kSideButtonLift, graphic->color.a);
+    }
+    if (button.label) button.label->hasShadow = true;  // white on the lit button
+}
+
 Color PanelColor(bool focused) {
     return focused ? Lerp(palette::kPanel, palette::kRaised, 0.45f)
                    : WithAlpha(palette::kPanel, 0.8f);
@@ -187,6 +199,7 @@ VIEW_ChooseSide& BuildChooseSide(SceneObject& canvas) {
                                              T(buttonTerms[i]), "touch");
         // For the pointer: submit already means "go on" on this screen.
         button.takesSelection = false;
+        LiftForTheSideScreen(button);
         button.onClick.Subscribe(&screen, [&screen, &button] { screen.OnClickSide(button); });
         screen.twoButtons[i] = &button;
     }
