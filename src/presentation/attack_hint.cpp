@@ -43,7 +43,9 @@ void AttackHint::OnUpdate() {
 }
 
 std::string KickOffHint::TextFor(const InputDevice& device) {
-    return fmt::format("<b>{}</b> pass to start play", ControlNamesOf(device).pass);
+    // Said so that it reads with every device's name for the button, a key, a pad's button or the
+    // touch screen's "THE PASS BUTTON".
+    return fmt::format("<b>{}</b> starts play", ControlNamesOf(device).pass);
 }
 
 void KickOffHint::OnUpdate() {

@@ -53,7 +53,9 @@ constexpr Vec3 kTvPlace{60, 28, 0};
 constexpr float kTvView = 20;
 constexpr Vec3 kIdlePlace{22, 3, 0};
 constexpr float kIdleView = 50;
-constexpr float kPenaltyView = 18;
+// Close enough that the crests high on the stand behind the goal stay above the picture rather
+// than show cut in half by its top edge.
+constexpr float kPenaltyView = 15.5f;
 
 constexpr float kWipeSeconds = 1;
 constexpr float kWipeReach = 4;        // m either side of the camera's line of sight
@@ -522,17 +524,22 @@ void Dim(const widgets::ScreenFrame& frame) {
     widgets::Cover(frame.object, "Dim", kDimming).Object().SetSiblingIndex(0);
 }
 
-// The clubs, their shields and the score, for the break screens.
+// The clubs, their shields and the score, for the break screens. Each name has the room between
+// the score and its shield, with a margin to either, for the longest club's name; a longer one
+// shrinks.
 void BuildScoreLine(SceneObject& body, CANVAS_InGame& hud) {
+    constexpr float kShieldAt = 505, kShieldSize = 110;
+    constexpr float kNameAt = 290, kNameWidth = 270, kNameSize = 44;
+    constexpr float kGoalsAt = 80, kGoalsWidth = 100;
     SceneObject& line = ui::AddElement(body, "Score", ui::TopBand(40, 150));
     for (bool home : {true, false}) {
         const float side = home ? -1 : 1;
         ui::Image& shield =
-            widgets::Picture(line, "Shield", ui::Centred({side * 420, 0}, {120, 120}));
-        ui::Text& name =
-            widgets::Heading(line, "Club", ui::Centred({side * 240, 0}, {260, 60}), "", 48);
-        ui::Text& score =
-            widgets::Heading(line, "Goals", ui::Centred({side * 70, 0}, {100, 120}), "0", 110);
+            widgets::Picture(line, "Shield", ui::Centred({side * kShieldAt, 0}, Vec2(kShieldSize)));
+        ui::Text& name = widgets::Heading(
+            line, "Club", ui::Centred({side * kNameAt, 0}, {kNameWidth, 60}), "", kNameSize);
+        ui::Text& score = widgets::Heading(
+            line, "Goals", ui::Centred({side * kGoalsAt, 0}, {kGoalsWidth, 120}), "0", 110);
         score.color = palette::kAccent;
         (home ? hud.localShields : hud.visitShields).emplace_back(&shield);
         (home ? hud.localTeamNames : hud.visitTeamNames).emplace_back(&name);

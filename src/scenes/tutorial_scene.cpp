@@ -1,5 +1,7 @@
 #include "scenes/tutorial_scene.h"
 
+#include <optional>
+
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/input/touch_pad.h"
@@ -17,6 +19,7 @@
 #include "match/pitch_triggers.h"
 #include "players/player_graph.h"
 #include "presentation/camera_manager.h"
+#include "presentation/camera_rigs.h"
 #include "presentation/goal_net.h"
 #include "presentation/non_walkable_manager.h"
 #include "scenes/figures.h"
@@ -28,6 +31,7 @@
 #include "scenes/widgets.h"
 #include "team/collision_manager.h"
 #include "team/keeper_graph.h"
+#include "team/sphere.h"
 #include "team/team.h"
 #include "tutorial/drill_controls.h"
 #include "tutorial/move_player.h"
@@ -46,6 +50,9 @@ using widgets::kMargin;
 // ball.
 constexpr Vec3 kCameraOffset{0, 8, -14};
 constexpr float kCameraPitch = 26;
+
+// A ball that jumps further than this in a frame has been put back by a drill.
+constexpr float kBallPutBack = 4;
 
 constexpr float kLineWidth = 0.12f;
 constexpr float kLineHeight = 0.015f;
@@ -96,8 +103,12 @@ constexpr float kGoalMarkerBob = 0.4f;
 constexpr Color kGoalMarkerOutline{0, 0, 0, 0.6f};
 
 // The interface.
-constexpr Vec2 kCountSize{180, 72};  // as wide as the skip button over it
-constexpr float kCountTextSize = 56;
+// A read-out on the shade of the hints, far from the skip button, so that it is never taken for a
+// second button: no raised card, no rim, its figures at the left.
+constexpr Vec2 kCountSize{150, 64};
+constexpr float kCountTextSize = 50;
+constexpr float kCountPadding = 18;
+constexpr float kShadeAlpha = 0.55f;
 constexpr Vec2 kThumbSize{160, 160};
 constexpr Vec2 kThumbPlace{400, 60};  // beside the play, not over it
 constexpr float kThumbHoldSeconds = 0.7f;
@@ -105,10 +116,31 @@ constexpr float kThumbFadeSeconds = 0.5f;
 constexpr float kThumbPop = 1.25f;
 constexpr Vec2 kSkipSize{180, 60};
 constexpr float kTopGap = 24;
-constexpr float kCountBelowSkip = 4;
 constexpr Vec2 kHintSize{720, 40};  // between the on-screen stick and buttons
 constexpr float kHintFromBottom = 16;
 constexpr float kPointerSize = 56;
+
+// When a drill puts the ball back at the start, the view cuts back with it rather than gliding
+// home from the far end, a glide that would bring the man up from under the hints.
+class CameraCutsWithTheBall : public Component {
+public:
+    Handle<CameraNormal> rig;
+
+private:
+    void OnLateUpdate() override {
+        const Sphere* ball = rig ? rig->sphere.Get() : nullptr;
+        if (!ball) return;
+        const Vec3 at = ball->Position();
+        if (last && Distance(*last, at) > kBallPutBack) {
+            // Where the rig settles over a ball at rest: its offset counts twice with a ball.
+            rig->Object().SetPosition(Flat(at) + rig->targetOffsetPos * 2.0f);
+            rig->currentVelocity = kZero;
+        }
+        last = at;
+    }
+
+    std::optional<Vec3> last;
+};
 
 SceneObject& Marker(SceneObject& parent, std::string name, Vec3 position, Vec3 facing = kForward) {
     SceneObject& marker = parent.CreateChild(std::move(name), position);
@@ -363,6 +395,7 @@ TutorialInterface BuildInterface(TutorialManager& manager) {
     rig.targetOffsetPos = kCameraOffset;
     rig.Object().SetPosition(kMoveStart + kCameraOffset);
     rig.Object().SetRotation(Euler(kCameraPitch, 0, 0));
+    canvas.Add<CameraCutsWithTheBall>().rig = &rig;
 
     // The drills teach moving, passing and shooting only, and the skip button stands in for the
     // pause button.
@@ -372,12 +405,15 @@ TutorialInterface BuildInterface(TutorialManager& manager) {
         }
     }
 
-    // In the corner under the skip button, clear of the play and of the goal beyond it, on a card
-    // of its own so that it reads as the drill's counter and not as a word left on the picture.
-    const ui::Layout countPlace =
-        ui::At(ui::kTopRight, {-kMargin, -kTopGap - kSkipSize.y - kCountBelowSkip}, kCountSize);
-    SceneObject& countCard = widgets::Panel(canvas, "CountCard", countPlace).Object();
-    ui::Text& count = widgets::Heading(canvas, "Count", countPlace, "", kCountTextSize);
+    // In the top left corner, above the controlled player's panel and clear of the play and of the
+    // goal beyond it.
+    const ui::Layout countPlace = ui::At(ui::kTopLeft, {kMargin, -kTopGap}, kCountSize);
+    SceneObject& countCard =
+        widgets::Box(canvas, "CountCard", countPlace, WithAlpha(palette::kNight, kShadeAlpha),
+                     widgets::kCornerRadius)
+            .Object();
+    ui::Text& count = widgets::Heading(countCard, "Count", ui::Inset(kCountPadding, 0, 0, 0), "",
+                                       kCountTextSize, ui::Align::Left);
     count.color = palette::kAccent;
     manager.scoreTutorialText = &count;
 
@@ -392,15 +428,17 @@ TutorialInterface BuildInterface(TutorialManager& manager) {
 
     // On a band of shade, so that an arrow or a man passing under it never runs through its words.
     const ui::Layout hintPlace = ui::At(ui::kBottom, {0, kHintFromBottom}, kHintSize);
-    widgets::Box(canvas, "ControlsShade", hintPlace, WithAlpha(palette::kNight, 0.55f),
-                 widgets::kCornerRadius);
+    SceneObject& shade =
+        widgets::Box(canvas, "ControlsShade", hintPlace, WithAlpha(palette::kNight, kShadeAlpha),
+                     widgets::kCornerRadius)
+            .Object();
     ui::Text& hint = widgets::Label(canvas, "Controls", hintPlace, "", 24);
     hint.hasShadow = true;
     // One line, which shrinks rather than wraps.
     hint.wraps = false;
     DrillControls& controls = canvas.Add<DrillControls>();
     controls.label = &hint;
-    controls.counter = {&countCard, &count.Object()};
+    controls.hiddenByPopups = {&countCard, &shade};
     controls.tutorialManager = &manager;
 
     // Over the play, under the pop-ups: the way back to an arrow out of sight.

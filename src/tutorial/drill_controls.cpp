@@ -37,7 +37,7 @@ void DrillControls::OnUpdate() {
     const InputDevice& device = Input::ActiveDevice();
     const bool isPopupUp = ui::Popup::AnyVisible();
     if (label) label->text = isPopupUp ? "" : HintFor(Communicator::tutorial.currentStep, device);
-    for (SceneObject* shown : counter) {
+    for (SceneObject* shown : hiddenByPopups) {
         if (shown && shown->IsActiveSelf() == isPopupUp) shown->SetActive(!isPopupUp);
     }
     const bool asksToSkip =

@@ -25,8 +25,9 @@ public:
     static std::string HintFor(TUTORIAL_STEP step, const InputDevice& device);
 
     Handle<ui::Text> label;
-    // The drill's counter, which waits behind the pop-ups until the drill is under way.
-    std::vector<Handle<SceneObject>> counter;
+    // What waits behind the pop-ups until the drill is under way: the counter, and the shade under
+    // the line, which would show empty.
+    std::vector<Handle<SceneObject>> hiddenByPopups;
     Handle<TutorialManager> tutorialManager;
 
 private:

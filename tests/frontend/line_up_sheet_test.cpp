@@ -280,6 +280,26 @@ TEST_F(LineUpSheet, ANewFormationSeatsEachLineByPosition) {
         << "the eleven of the first formation did not come back with it";
 }
 
+// Left from any substitute lands on a man on the pitch, in every formation, and never on the
+// formation above it, where the next press would turn it.
+TEST_F(LineUpSheet, LeftFromTheBenchGoesToThePitch) {
+    Open(true, false);
+    sandbox.Run(kFillSeconds);
+    for (const char* formation : {"4-3-3", "5-3-2", "3-4-3"}) {
+        ui::Selection::Set(sheet->sideSelectorTactic.Get());
+        while (sheet->sideSelectorTactic->Current() != formation) Press(Key::Enter);
+        for (int place = kStarters; place < kSquadSize; ++place) {
+            ui::Selection::Set(&Token(place));
+            Press(Key::Left);
+            const auto* reached = dynamic_cast<const PlayerIcon*>(ui::Selection::Current());
+            EXPECT_TRUE(reached && reached->Object().IsActive())
+                << formation << ": Left from substitute " << place << " reached "
+                << (ui::Selection::Current() ? ui::Selection::Current()->Object().name : "nothing");
+        }
+        EXPECT_EQ(sheet->sideSelectorTactic->Current(), formation);
+    }
+}
+
 // Arrow keys on the way to the second man of a swap never call it off.
 TEST_F(LineUpSheet, ThePickedManWaitsWhileTheKeysMove) {
     constexpr int kTopBack = 4;  // of the 4-3-3, below the formation's carousel

@@ -3,6 +3,7 @@
 #include "driver/virtual_hands.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/view.h"
 #include "foundations/communicator.h"
 #include "foundations/helper.h"
@@ -10,8 +11,10 @@
 #include "frontend/competition_manager.h"
 #include "frontend/view_choose_side.h"
 #include "frontend/view_main_menu.h"
+#include "match/in_game_state.h"
 #include "presentation/camera_manager.h"
 #include "scenes/catalog.h"
+#include "scenes/widgets.h"
 #include "support/sandbox.h"
 
 namespace game {
@@ -109,9 +112,18 @@ TEST_F(MenuRoad, AFriendlyIsSetUpByKeysAndEveryStepCanBeUndone) {
     }
     EXPECT_EQ(Communicator::match.typeSubCompetition, TypeSubCompetition::FRIENDLY);
 
-    // The first submit passes to the away club, the second goes on with both.
+    // The first submit passes to the away club, the second goes on with both, and the keys' hints
+    // say so: a row of its own while the away club has the focus.
+    const auto awayHintsShow = [] {
+        const SceneObject* row = ActiveView().Object().FindChild("Hints");
+        const SceneObject* away = row ? row->FindChild("Hints") : nullptr;
+        return away && away->IsActive() && !row->Get<ui::Graphic>()->IsEnabled();
+    };
+    sandbox.Step(2);
+    EXPECT_FALSE(awayHintsShow());
     Press(Key::Enter);
     EXPECT_EQ(Node(), "F.Clubs");
+    EXPECT_TRUE(awayHintsShow());
     Press(Key::Enter);
     ASSERT_TRUE(ReachNode("F.Lineup"));
     const InformationMatch chosen = Communicator::match;
@@ -150,6 +162,71 @@ TEST_F(MenuRoad, AFriendlyIsSetUpByKeysAndEveryStepCanBeUndone) {
     Press(Key::Enter);
     EXPECT_TRUE(sandbox.RunUntil([] { return Scenes::IsOpen("Match"); }, 2));
     EXPECT_EQ(Communicator::match.indexInputDeviceLocal.size(), 2u);
+}
+
+// With the keyboard taken off both sides the computer plays the whole match, and Escape still
+// pauses it: nobody is shut in a match that he cannot leave.
+TEST_F(MenuRoad, AMatchThatNobodyPlaysStillPausesByEscape) {
+    OpenMenus();
+    for (const char* node : {"Main", "F.Side"}) {
+        Press(Key::Enter);
+        ASSERT_TRUE(ReachNode(node)) << "expected " << node << ", at " << Node();
+    }
+    Press(Key::Right);
+    // The line-up sheet, with nobody to show it to, goes on by itself.
+    for (const char* node : {"F.Clubs", "F.Clubs", "F.Kit", "Loading"}) {
+        Press(Key::Enter);
+        ASSERT_TRUE(ReachNode(node)) << "expected " << node << ", at " << Node();
+    }
+    EXPECT_TRUE(Communicator::match.isLocalCPU);
+    EXPECT_TRUE(Communicator::match.isVisitCPU);
+    EXPECT_TRUE(sandbox.RunUntil([] { return ui::Selection::Current() != nullptr; }, 2));
+    Press(Key::Enter);
+    ASSERT_TRUE(sandbox.RunUntil([] { return Scenes::IsOpen("Match"); }, 2));
+    InGameState_Script* match = nullptr;
+    ASSERT_TRUE(sandbox.RunUntil(
+        [&] {
+            match = FindComponent<InGameState_Script>();
+            return match && match->IsState("Intro");
+        },
+        60));
+    Press(Key::Enter);
+    ASSERT_TRUE(sandbox.RunUntil([&] { return match->IsState("Playing"); }, 60));
+    sandbox.Run(1);
+    Press(Key::Escape);
+    sandbox.Step(5);
+    EXPECT_TRUE(InGameState_Script::isInPause);
+}
+
+// The touch side buttons are there to be tapped: the one not chosen looks like any other button
+// of the menus, its words white, and the chosen one stands out brighter still.
+TEST_F(MenuRoad, TheSideButtonsLookReadyToTap) {
+    OpenMenus();
+    for (const char* node : {"Main", "F.Side"}) {
+        Press(Key::Enter);
+        ASSERT_TRUE(ReachNode(node)) << "expected " << node << ", at " << Node();
+    }
+    VIEW_ChooseSide& screen = *FindComponents<VIEW_ChooseSide>().front();
+    const auto drawn = [](const ui::Graphic& graphic, const ui::Selectable& control) {
+        return glm::min(Vec3(graphic.color * control.Tint()), Vec3(1));
+    };
+    const auto brightness = [](Vec3 color) { return color.r + color.g + color.b; };
+    for (int chosen : {-1, 0, 1}) {
+        if (chosen >= 0) screen.OnClickSide(*screen.twoButtons[chosen]);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(fmt::format("button {} with {} chosen", i, chosen));
+            const ui::Button& button = *screen.twoButtons[i];
+            const Vec3 plate = drawn(*button.Object().Get<ui::Image>(), button);
+            const Vec3 words = drawn(*button.label, button);
+            EXPECT_GT(brightness(words), 2.7f) << "its words are greyed out";
+            if (i == chosen) {
+                EXPECT_GT(brightness(plate), brightness(Vec3(0.2f, 0.35f, 0.7f)));
+            } else {
+                EXPECT_NEAR(glm::distance(plate, Vec3(palette::kRaised)), 0, 0.02f)
+                    << "it looks darker than a button";
+            }
+        }
+    }
 }
 
 TEST_F(MenuRoad, APadJoinsTheAwaySide) {

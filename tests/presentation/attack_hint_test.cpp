@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
+#include "driver/virtual_hands.h"
+
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
@@ -85,6 +90,41 @@ TEST(KickOffHint, FreeTrainingSaysThatThePassStartsPlay) {
         EXPECT_EQ(said, training ? KickOffHint::TextFor(Input::ActiveDevice()) : "");
         if (training) {
             EXPECT_NE(said.find("<b>Z</b>"), std::string::npos) << said;
+        }
+    }
+}
+
+// The line reads as words for every device: the control's name, then what it does, never the
+// same word twice ("THE PASS BUTTON pass ...").
+TEST(KickOffHint, ReadsForEveryDevice) {
+    engine::Sandbox sandbox;
+    const auto pad = driver::VirtualHands::On(driver::HandsOn::Pad);
+    driver::TouchAt({10, 10});
+    sandbox.Step(2);
+    std::vector<const InputDevice*> devices(Input::Devices().begin(), Input::Devices().end());
+    ASSERT_TRUE(Input::TouchScreen());
+    devices.push_back(Input::TouchScreen());
+    for (const InputDevice* device : devices) {
+        const std::string line = KickOffHint::TextFor(*device);
+        SCOPED_TRACE(line);
+        const size_t close = line.find("</b>");
+        ASSERT_NE(close, std::string::npos);
+        std::string name = line.substr(3, close - 3);
+        std::string rest = line.substr(close + 4);
+        for (std::string* text : {&name, &rest}) {
+            std::ranges::transform(*text, text->begin(),
+                                   [](unsigned char c) { return std::tolower(c); });
+        }
+        const auto wordsOf = [](const std::string& text) {
+            std::vector<std::string> words;
+            std::istringstream in(text);
+            for (std::string word; in >> word;) words.push_back(word);
+            return words;
+        };
+        const std::vector<std::string> said = wordsOf(rest);
+        for (const std::string& word : wordsOf(name)) {
+            if (word == "the") continue;
+            EXPECT_EQ(std::ranges::count(said, word), 0) << "says \"" << word << "\" twice";
         }
     }
 }

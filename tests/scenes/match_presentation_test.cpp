@@ -5,6 +5,7 @@
 #include "driver/virtual_hands.h"
 #include "engine/input/touch_pad.h"
 #include "engine/render/camera.h"
+#include "engine/render/font.h"
 #include "engine/render/screen.h"
 #include "engine/ui/element.h"
 #include "engine/ui/graphic.h"
@@ -267,6 +268,47 @@ TEST(MatchHud, TheRadarIsAwayInAShootOut) {
         ASSERT_FALSE(shown()) << "frame " << frames << " of the shoot-out";
     }
     EXPECT_GT(frames, 0);
+}
+
+// On every break board the longest club names fit between the score and the shield, each with a
+// clear margin, and the score's two figures keep clear of the names too.
+TEST(BreakBoards, ALongClubNameKeepsClearOfTheScoreAndTheShield) {
+    MatchFixture match;
+    const float margin = 24;
+    const auto drawnWidth = [](const ui::Text& text) {
+        const float box = ui::ScreenBoxOf(text.Object()).Size().x;
+        return std::min(box, Font::Heading().Width(text.text, text.size));
+    };
+    for (const char* board : {"ShowHalfTime", "ShowEndGame"}) {
+        SCOPED_TRACE(board);
+        SceneObject* canvas = FindObject("CANVAS_InGame");
+        ASSERT_TRUE(canvas);
+        SceneObject* line = canvas->FindChild(fmt::format("{}/Body/Score", board));
+        ASSERT_TRUE(line);
+        std::vector<SceneObject*> parts = line->Children();
+        for (const char* name : {"MONCHENGLADBACH", "BOURNEMOUTH", "GELSENKIRCHEN"}) {
+            for (SceneObject* part : parts) {
+                ui::Text* text = part->Get<ui::Text>();
+                if (!text) continue;
+                if (part->name == "Club") text->text = name;
+                if (part->name == "Goals") text->text = "10";
+            }
+            // Left to right: the home side's shield, name and goals, the dash, then the away
+            // side's.
+            std::vector<std::pair<float, float>> drawn;
+            for (SceneObject* part : parts) {
+                const ui::ScreenBox box = ui::ScreenBoxOf(*part);
+                const ui::Text* text = part->Get<ui::Text>();
+                const float width = text ? drawnWidth(*text) : box.Size().x;
+                if (part->name == "Dash") continue;
+                drawn.emplace_back(box.Centre().x - width / 2, box.Centre().x + width / 2);
+            }
+            std::ranges::sort(drawn);
+            for (size_t i = 0; i + 1 < drawn.size(); ++i) {
+                EXPECT_GT(drawn[i + 1].first - drawn[i].second, margin) << name << " at " << i;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -97,6 +97,32 @@ TEST(MoveDrill, EveryKindOfHandsSteersTheManAlongTheArrowsToTheNextDrill) {
     }
 }
 
+// The counter reads as the drill's count, not as a second button: it stands well apart from the
+// skip button, at the other side, and it waits with the shade of the hints behind the pop-up.
+TEST(MoveDrill, TheCounterStandsApartFromTheSkipButton) {
+    TutorialFixture tutorial(TUTORIAL_STEP::MOVE_PLAYER);
+    tutorial.Open();
+    ASSERT_TRUE(tutorial.WaitForPopup("LEARN TO MOVE PLAYERS"));
+    tutorial.Step(2);
+    const SceneObject* canvas = FindObject("TutorialCanvas");
+    ASSERT_TRUE(canvas);
+    const SceneObject* count = canvas->FindChild("CountCard");
+    const SceneObject* shade = canvas->FindChild("ControlsShade");
+    const SceneObject* skip = canvas->FindChild("Skip");
+    ASSERT_TRUE(count && shade && skip);
+    EXPECT_FALSE(count->IsActive());
+    EXPECT_FALSE(shade->IsActive()) << "an empty band of shade waits under the pop-up";
+
+    tutorial.StartDrill("LEARN TO MOVE PLAYERS");
+    EXPECT_TRUE(count->IsActive() && shade->IsActive());
+    const ui::ScreenBox counter = ui::ScreenBoxOf(*count);
+    const ui::ScreenBox button = ui::ScreenBoxOf(*skip);
+    const float apart = std::max({counter.min.x - button.max.x, button.min.x - counter.max.x,
+                                  counter.min.y - button.max.y, button.min.y - counter.max.y});
+    EXPECT_GT(apart, Screen::Width() / 4.0f) << "the counter stands by the skip button";
+    EXPECT_EQ(count->GetInChildren<ui::Selectable>(), nullptr);
+}
+
 // Puts the man at a spot, facing a way, as if he had run there.
 void Place(TutorialFixture& tutorial, Vec3 at, Vec3 facing) {
     Pupil().SetPosition(at);
@@ -197,7 +223,7 @@ TEST(MoveDrill, TheNextArrowIsAlwaysInSightAndUncovered) {
             EXPECT_TRUE(seen.z > 0 && picture.Contains({seen.x, seen.y}))
                 << fmt::format("at ({:.0f}, {:.0f}) of {}x{}", seen.x, seen.y, width, height);
             const ui::ScreenBox mark{Vec2(seen) - Vec2(8), Vec2(seen) + Vec2(8)};
-            for (const char* cover : {"TutorialCanvas/Count", "TutorialCanvas/Skip",
+            for (const char* cover : {"TutorialCanvas/CountCard", "TutorialCanvas/Skip",
                                       "TutorialCanvas/PlayerHome", "TutorialCanvas/Controls"}) {
                 const SceneObject* element = FindObject(cover);
                 ASSERT_TRUE(element) << cover;
@@ -293,6 +319,63 @@ bool Kick(TutorialFixture& tutorial, VirtualHands& hands, PadControl button, Vec
     hands.Release(button);
     hands.Lean(Vec2(0));
     return true;
+}
+
+// With the ball at his feet the camera leads him up the pitch; he still stands clear above the
+// shade of the hints, his marker and all, in both drills with a ball.
+TEST(BallDrills, TheManWithTheBallStandsClearOfTheHints) {
+    const struct {
+        TUTORIAL_STEP step;
+        const char* title;
+    } drills[] = {{TUTORIAL_STEP::PASSING_BALL, "LEARN TO PASSING BALL"},
+                  {TUTORIAL_STEP::SHOOTING_BALL, "LEARN TO SCORE GOALS"}};
+    for (const auto& [step, title] : drills) {
+        SCOPED_TRACE(title);
+        TutorialFixture tutorial(step);
+        const std::unique_ptr<VirtualHands> hands = VirtualHands::On(HandsOn::Keyboard);
+        tutorial.Open();
+        tutorial.StartDrill(title);
+        const Handle<Sphere> ball = FindComponent<Sphere>();
+        ASSERT_TRUE(tutorial.sandbox.RunUntil(
+            [&] {
+                if (!ball) return false;
+                SteerTowards(*hands, ball->Position());
+                return IsPupilsBall(ball.Get());
+            },
+            6));
+        hands->LetGo();
+        const Camera& camera = *CameraManager::Instance().cameraNormal->_camera;
+        const float hints = ui::ScreenBoxOf(*FindObject("TutorialCanvas/ControlsShade")).max.y;
+        // His marker's ring lies about a metre round his feet.
+        const auto feet = [&] { return camera.WorldToScreen(Pupil().Position() - kForward).y; };
+        tutorial.Run(2);
+        EXPECT_GT(feet(), hints + Screen::Height() / 20.0f) << "with the ball";
+
+        // Kicked away, and put back with the ball at the start: the camera comes back for him.
+        const Vec3 aim = step == TUTORIAL_STEP::SHOOTING_BALL
+                             ? Vec3{0, 0, 60}
+                             : TutorialManager::playersTutorial.at(1)->Position();
+        ASSERT_TRUE(Kick(
+            tutorial, *hands,
+            step == TUTORIAL_STEP::SHOOTING_BALL ? PadControl::Action2 : PadControl::Action1, aim));
+        // The camera follows the ball away from him until the drill puts it back.
+        Vec3 last = ball->Position();
+        ASSERT_TRUE(tutorial.sandbox.RunUntil(
+            [&] {
+                const bool putBack = Distance(ball->Position(), last) > 4;
+                last = ball->Position();
+                return putBack;
+            },
+            5));
+        float lowest = std::numeric_limits<float>::max();
+        for (int frame = 0; frame < 2 * 60; ++frame) {
+            tutorial.Step();
+            lowest = std::min(lowest, feet());
+        }
+        Picture(
+            fmt::format("{}-after-reset", step == TUTORIAL_STEP::SHOOTING_BALL ? "shoot" : "pass"));
+        EXPECT_GT(lowest, hints) << "he passes under the hints";
+    }
 }
 
 TEST(PassDrill, EveryKindOfHandsPassesThreeTimesToTheReceiver) {
@@ -439,7 +522,13 @@ TEST(ShootingDrill, GoalsLengthenAndTurnTheCorridorAndAMissPutsItBack) {
     EventManagerInGame::InvokeShoot(&Pupil(), kForward);
     tutorial.Run(2.9f);
     EXPECT_EQ(drill.numberOfGoalsScored, 0);
-    tutorial.Run(1.3f);  // the miss, its feedback and its reset
+    // The miss, its feedback and its reset.
+    tutorial.Run(0.5f);
+    Picture("shoot-miss");
+    tutorial.Run(0.8f);
+    Picture("shoot-miss-reset");
+    tutorial.Run(0.4f);
+    Picture("shoot-miss-reset-later");
     EXPECT_NEAR(corridor.LocalScale().z, 0.35f, 1e-5f);
     EXPECT_NEAR(turn(), 0, 0.01f);
     EXPECT_EQ(tutorial.Manager().scoreTutorialText->text, "0/3");
@@ -491,7 +580,7 @@ TEST(ShootingDrill, TheGoalToShootAtIsInSightMarkedAndUncovered) {
     EXPECT_TRUE(screen.Contains(goal.min) && screen.Contains(goal.max))
         << "the goal is out of sight";
 
-    for (const char* cover : {"TutorialCanvas/Count", "TutorialCanvas/Skip"}) {
+    for (const char* cover : {"TutorialCanvas/CountCard", "TutorialCanvas/Skip"}) {
         SCOPED_TRACE(cover);
         const SceneObject* element = FindObject(cover);
         ASSERT_TRUE(element);

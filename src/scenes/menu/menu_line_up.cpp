@@ -116,6 +116,33 @@ IconBase& SubstituteToken(SceneObject& bench, int place) {
     return token;
 }
 
+// Left from the bench leads to the nearest man on the pitch of the formation on show, never up to
+// the formation above it, which a press there would turn unasked.
+class BenchLeadsToThePitch : public Component {
+public:
+    Handle<VIEW_PreField> screen;
+
+private:
+    void OnLateUpdate() override {
+        if (!screen || !screen->currentTactics) return;
+        for (IconBase* substitute : screen->substitutes) {
+            if (!substitute) continue;
+            const Vec2 from = ui::ScreenBoxOf(substitute->Object()).Centre();
+            IconBase* nearest = nullptr;
+            float nearestDistance = INFINITY;
+            for (IconBase* starter : screen->currentTactics->listIcons) {
+                if (!starter) continue;
+                const float distance = Distance(ui::ScreenBoxOf(starter->Object()).Centre(), from);
+                if (distance < nearestDistance) {
+                    nearest = starter;
+                    nearestDistance = distance;
+                }
+            }
+            substitute->leftNeighbour = nearest;
+        }
+    }
+};
+
 PanelPlayerSpecs& StatsPanel(SceneObject& parent, std::string name, const ui::Layout& layout) {
     SceneObject& card = widgets::Panel(parent, std::move(name), layout).Object();
     auto& panel = card.Add<PanelPlayerSpecs>();
@@ -192,6 +219,7 @@ VIEW_PreField& BuildLineUp(SceneObject& canvas) {
     for (int place = kStarters; place < kSquadSize; ++place) {
         screen.substitutes[place - kStarters] = &SubstituteToken(bench, place);
     }
+    bench.Add<BenchLeadsToThePitch>().screen = &screen;
 
     const float panelsX = kPitch.x + kBenchWidth + 2 * widgets::kGap;
     const Vec2 panelSize(kSheet.x - panelsX, (kSheet.y - widgets::kGap) / 2);

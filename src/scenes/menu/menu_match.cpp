@@ -76,6 +76,18 @@ SideSelectorTeams& AddClubCarousel(SceneObject& parent, std::string name,
 namespace menu {
 namespace {
 
+// The side screen darkens the touch side button not chosen to a quarter and leaves the chosen one
+// at full strength. Painted four times as bright, the one not chosen shows as any other button,
+// plainly there to be tapped, and the chosen one lights up.
+constexpr float kSideButtonLift = 4;
+
+void LiftForTheSideScreen(ui::Button& button) {
+    for (ui::Graphic* graphic : button.Object().GetAllInChildren<ui::Graphic>()) {
+        graphic->color = Color(Vec3(graphic->color) * kSideButtonLift, graphic->color.a);
+    }
+    if (button.label) button.label->hasShadow = true;  // white on the lit button
+}
+
 Color PanelColor(bool focused) {
     return focused ? Lerp(palette::kPanel, palette::kRaised, 0.45f)
                    : WithAlpha(palette::kPanel, 0.8f);
@@ -187,6 +199,7 @@ VIEW_ChooseSide& BuildChooseSide(SceneObject& canvas) {
                                              T(buttonTerms[i]), "touch");
         // For the pointer: submit already means "go on" on this screen.
         button.takesSelection = false;
+        LiftForTheSideScreen(button);
         button.onClick.Subscribe(&screen, [&screen, &button] { screen.OnClickSide(button); });
         screen.twoButtons[i] = &button;
     }
@@ -196,13 +209,35 @@ VIEW_ChooseSide& BuildChooseSide(SceneObject& canvas) {
     return screen;
 }
 
+// Submit and cancel first move between the two clubs, and only then go on or back: the keys'
+// hints say what they do for the club that has the focus.
+class HintsFollowTheFocus : public Component {
+public:
+    Handle<PanelTeamSelection> home;
+    Handle<ui::Graphic> atHome;
+    Handle<SceneObject> atAway;  // drawn in the same place
+
+private:
+    void OnLateUpdate() override {
+        const bool onHome = PanelTeamSelection::currentPanelTeamSelection.Get() == home.Get();
+        if (atHome) atHome->SetEnabled(onHome);
+        if (atAway && atAway->IsActiveSelf() == onHome) atAway->SetActive(!onHome);
+    }
+};
+
 VIEW_ChooseTeam& BuildChooseTeam(SceneObject& canvas) {
     const widgets::ScreenFrame frame =
         widgets::Frame(canvas, "ChooseTeam", T("Main Menu/Choose Teams"),
                        {{Keys::UpDown, T("Hint/Move")},
                         {Keys::LeftRight, T("Hint/Change")},
-                        {Keys::Submit, T("Hint/Continue")},
+                        {Keys::Submit, T("Hint/To Away Club")},
                         {Keys::Cancel, T("Hint/Back")}});
+    SceneObject& homeHints = *frame.object.FindChild("Hints");
+    SceneObject& awayHints = widgets::KeyHints(homeHints, ui::Fill(),
+                                               {{Keys::UpDown, T("Hint/Move")},
+                                                {Keys::LeftRight, T("Hint/Change")},
+                                                {Keys::Submit, T("Hint/Continue")},
+                                                {Keys::Cancel, T("Hint/To Home Club")}});
     auto& screen = frame.object.Add<VIEW_ChooseTeam>();
     widgets::BackButton(frame, screen);
     BindViewHooks(frame.view, screen);
@@ -230,6 +265,11 @@ VIEW_ChooseTeam& BuildChooseTeam(SceneObject& canvas) {
     };
     PanelTeamSelection& home = panel(true);
     PanelTeamSelection& away = panel(false);
+    auto& hints = frame.object.Add<HintsFollowTheFocus>();
+    hints.home = &home;
+    hints.atHome = homeHints.Get<ui::Graphic>();
+    hints.atAway = &awayHints;
+    awayHints.SetActive(false);
     screen.panelLocal = &home;
     screen.panelVisit = &away;
     screen.textLocalTeam = home.teamsSelector->text;
