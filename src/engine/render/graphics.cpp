@@ -55,7 +55,7 @@ void FlatPass::Draw(const DrawList& list) {
     glBufferData(GL_ARRAY_BUFFER, points.size_bytes(), points.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 
-    glViewport(0, 0, Screen::Width(), Screen::Height());
+    glViewport(0, 0, int(list.ScreenSize().x), int(list.ScreenSize().y));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -91,6 +91,7 @@ struct Device {
 
 std::unique_ptr<Device> device;
 std::array<std::function<void(DrawList&)>, 2> overlays;
+std::function<std::vector<Graphics::FlatSurface>()> surfaces;
 
 const Framebuffer& Sized(std::unique_ptr<Framebuffer>& buffer, glm::ivec2 size, int samples) {
     if (!buffer || !buffer->Matches(size.x, size.y, samples)) {
@@ -121,6 +122,20 @@ std::unique_ptr<TextureTarget> DrawToTexture(const Camera& camera) {
                                                   GpuTexture::Bind(*camera.targetTexture));
     samples.CopyTo(target->name);
     return target;
+}
+
+void DrawToTexture(const Graphics::FlatSurface& surface) {
+    const Texture& texture = *surface.texture;
+    device->list.Reset(texture.Size());
+    surface.paint(device->list);
+    const TextureTarget target(GL_COLOR_ATTACHMENT0, GpuTexture::Bind(texture));
+    Clear(GL_COLOR_BUFFER_BIT, kClear);
+    device->flat.Draw(device->list);
+    // A mesh far off shows it smaller than it is drawn.
+    if (texture.HasMipmaps()) {
+        GpuTexture::Bind(texture);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
 }
 
 // `samples` stands in for the window when there is multisampling.
@@ -167,6 +182,10 @@ void Graphics::SetOverlay(Overlay overlay, std::function<void(DrawList&)> paint)
     overlays[std::size_t(overlay)] = std::move(paint);
 }
 
+void Graphics::SetSurfaces(std::function<std::vector<FlatSurface>()> paintAll) {
+    surfaces = std::move(paintAll);
+}
+
 void Graphics::Start() {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -182,6 +201,9 @@ void Graphics::Stop() {
 void Graphics::DrawFrame() {
     device->scene.ResetDrawCalls();
     device->flat.drawCalls = 0;
+    if (surfaces) {
+        for (const FlatSurface& surface : surfaces()) DrawToTexture(surface);
+    }
     std::vector<Camera*> screenCameras;
     for (Camera* camera : Camera::All()) {
         if (camera->targetTexture) {

@@ -33,8 +33,9 @@ public:
     static TexturePtr FromImage(Image image, Sampling sampling = {});
     // `paint` runs once, when the pixels are first needed.
     static TexturePtr Deferred(std::function<Image()> paint, Sampling sampling = {});
-    // For a camera to draw into; its Pixels() stay clear.
-    static TexturePtr RenderTarget(int width, int height);
+    // For a camera or a canvas to draw into; its Pixels() stay clear.
+    static TexturePtr RenderTarget(int width, int height,
+                                   Sampling sampling = {.filter = Filter::Linear});
 
     // A white disc that fades towards its rim, for particles and glows.
     static TexturePtr SoftDot();
@@ -43,6 +44,7 @@ public:
     // Changes show from the next drawn frame.
     Image& EditPixels();
     Vec2 Size() const { return targetSize.x > 0 ? targetSize : Pixels().Size(); }
+    bool HasMipmaps() const { return sampling.filter >= Filter::Mipmapped; }
     const std::string& Address() const { return address; }
 
 private:
