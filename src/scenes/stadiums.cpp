@@ -532,8 +532,7 @@ void BuildWallScreen(SceneObject& root, Builders& b) {
 
     SceneObject& screen = root.CreateChild("WallScreen", at);
     screen.SetRotation(facing);
-    const TexturePtr picture = Texture::RenderTarget(kWallScreenPixels.x, kWallScreenPixels.y,
-                                                     {.filter = Filter::Mipmapped});
+    const TexturePtr picture = Texture::RenderTarget(kWallScreenPixels.x, kWallScreenPixels.y);
     MeshBuilder face;
     face.Place({0, 0, -0.01f}).Surface(1, 1, [](float u, float v) {
         return Vec3((u - 0.5f) * kWallScreenSize.x, (v - 0.5f) * kWallScreenSize.y, 0);

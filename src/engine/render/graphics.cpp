@@ -1,6 +1,8 @@
 #include "engine/render/graphics.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <map>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/glyph_atlas.h"
@@ -87,6 +89,8 @@ struct Device {
     DrawList list;
     std::unique_ptr<Framebuffer> screenSamples;
     std::unique_ptr<Framebuffer> textureSamples;
+    // What each flat surface's texture was last drawn from.
+    std::map<std::weak_ptr<Texture>, std::size_t, std::owner_less<>> surfaceDigests;
 };
 
 std::unique_ptr<Device> device;
@@ -124,18 +128,23 @@ std::unique_ptr<TextureTarget> DrawToTexture(const Camera& camera) {
     return target;
 }
 
+// Only when it would show something else: a still canvas costs nothing to draw. Pictures may
+// change under the same list, so a surface that shows any is always drawn.
 void DrawToTexture(const Graphics::FlatSurface& surface) {
     const Texture& texture = *surface.texture;
     device->list.Reset(texture.Size());
     surface.paint(device->list);
+    const auto& batches = device->list.Batches();
+    const bool showsPictures = std::ranges::any_of(
+        batches, [](const DrawList::Batch& batch) { return batch.texture != nullptr; });
+    std::size_t& drawn = device->surfaceDigests[surface.texture];
+    const std::size_t digest = device->list.Digest();
+    if (!showsPictures && digest == drawn) return;
+    drawn = digest;
+
     const TextureTarget target(GL_COLOR_ATTACHMENT0, GpuTexture::Bind(texture));
     Clear(GL_COLOR_BUFFER_BIT, kClear);
     device->flat.Draw(device->list);
-    // A mesh far off shows it smaller than it is drawn.
-    if (texture.HasMipmaps()) {
-        GpuTexture::Bind(texture);
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
 }
 
 // `samples` stands in for the window when there is multisampling.
@@ -202,6 +211,8 @@ void Graphics::DrawFrame() {
     device->scene.ResetDrawCalls();
     device->flat.drawCalls = 0;
     if (surfaces) {
+        std::erase_if(device->surfaceDigests,
+                      [](const auto& entry) { return entry.first.expired(); });
         for (const FlatSurface& surface : surfaces()) DrawToTexture(surface);
     }
     std::vector<Camera*> screenCameras;

@@ -46,8 +46,8 @@ TexturePtr Texture::Deferred(std::function<Image()> paint, Sampling sampling) {
     return texture;
 }
 
-TexturePtr Texture::RenderTarget(int width, int height, Sampling sampling) {
-    TexturePtr texture = Deferred([=] { return Image(width, height); }, sampling);
+TexturePtr Texture::RenderTarget(int width, int height) {
+    TexturePtr texture = Deferred([=] { return Image(width, height); }, {.filter = Filter::Linear});
     texture->targetSize = Vec2(width, height);
     return texture;
 }

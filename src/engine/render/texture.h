@@ -34,8 +34,7 @@ public:
     // `paint` runs once, when the pixels are first needed.
     static TexturePtr Deferred(std::function<Image()> paint, Sampling sampling = {});
     // For a camera or a canvas to draw into; its Pixels() stay clear.
-    static TexturePtr RenderTarget(int width, int height,
-                                   Sampling sampling = {.filter = Filter::Linear});
+    static TexturePtr RenderTarget(int width, int height);
 
     // A white disc that fades towards its rim, for particles and glows.
     static TexturePtr SoftDot();
@@ -44,7 +43,6 @@ public:
     // Changes show from the next drawn frame.
     Image& EditPixels();
     Vec2 Size() const { return targetSize.x > 0 ? targetSize : Pixels().Size(); }
-    bool HasMipmaps() const { return sampling.filter >= Filter::Mipmapped; }
     const std::string& Address() const { return address; }
 
 private:

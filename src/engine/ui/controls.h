@@ -123,7 +123,7 @@ private:
 // the bar; content wider than the box slides sideways only as the game sets it.
 class ScrollView : public Component {
 public:
-    Handle<Element> content;  // a child, anchored to the top left corner
+    Handle<Element> content;  // a child, its top left corner on that of the box
     Handle<ScrollBar> bar;    // none where nobody scrolls it by hand
 
     // Positive pushes the content up.

@@ -210,7 +210,7 @@ TEST(Picture, ShowsAnAnimatedFigureABouncingBallAndAView) {
 }
 
 // A canvas drawn into a texture shows on the mesh that wears it, the right way round, and not over
-// the screen.
+// the screen; it is drawn again only when it changes.
 TEST(Picture, ShowsACanvasOnAMeshInTheWorld) {
     [[maybe_unused]] const DriverLeaksIgnored driver;
     Sandbox sandbox;
@@ -229,11 +229,12 @@ TEST(Picture, ShowsACanvasOnAMeshInTheWorld) {
     canvas.Add<ui::Canvas>().targetTexture = picture;
     ui::AddElement(canvas, "Left", ui::Between(ui::kBottomLeft, ui::kTop)).Add<ui::Image>().color =
         kPanel;
-    ui::AddElement(canvas, "Right", ui::Between(ui::kBottom, ui::kTopRight))
-        .Add<ui::Image>()
-        .color = kBallColor;
+    ui::Image& right =
+        ui::AddElement(canvas, "Right", ui::Between(ui::kBottom, ui::kTopRight)).Add<ui::Image>();
+    right.color = kBallColor;
     sandbox.Step();
     const Image frame = Window::Capture();
+    const int drawCalls = Graphics::DrawCalls();
     if (const char* folder = std::getenv("PICTURES")) {
         frame.SavePng(fmt::format("{}/engine-canvas-on-a-mesh.png", folder));
     }
@@ -242,6 +243,15 @@ TEST(Picture, ShowsACanvasOnAMeshInTheWorld) {
     EXPECT_NEAR(seen({-0.5f, 0, 3}).b, kPanel.b, 0.05f) << "the left half";
     EXPECT_NEAR(seen({0.5f, 0, 3}).r, kBallColor.r, 0.05f) << "the right half";
     EXPECT_LT(Brightness(PixelAt(frame, {4, 4})), 0.05f) << "drawn over the screen too";
+
+    sandbox.Step();
+    Window::Capture();
+    EXPECT_LT(Graphics::DrawCalls(), drawCalls) << "the still canvas is drawn again";
+    right.color = kPanel;
+    sandbox.Step();
+    const Image changed = Window::Capture();
+    EXPECT_EQ(Graphics::DrawCalls(), drawCalls);
+    EXPECT_NEAR(PixelAt(changed, camera.WorldToScreen({0.5f, 0, 3})).b, kPanel.b, 0.05f);
     Window::Close();
 }
 
