@@ -66,13 +66,7 @@ void EquipmentColorizer::OnStart() {
 void ScrollWallScreen::OnStart() { adderScroll = 0; }
 
 void ScrollWallScreen::OnUpdate() {
-    if (scrollRect && scrollRect->content) {
-        SceneObject& content = scrollRect->content->Object();
-        const float width = scrollRect->content->FullSize().x;
-        Vec3 place = content.LocalPosition();
-        place.x = -adderScroll * width;
-        content.SetLocalPosition(place);
-    }
+    if (scrollRect) scrollRect->SetNormalizedPosition({adderScroll, 0});
     const size_t characters = text ? text->text.size() : 0;
     if (characters > 0) adderScroll += Time::Delta() / float(characters) * kScrollPerCharacter;
 }

@@ -3,10 +3,13 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/effects.h"
+#include "engine/render/font.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "foundations/communicator.h"
 #include "foundations/helper.h"
 #include "foundations/team_data.h"
@@ -64,6 +67,13 @@ constexpr Color kEntranceShade = Rgb(0x3b4049);
 
 constexpr float kTowerHeight = 44;
 constexpr Vec2 kTowerCorner{74, 84};
+
+// A ribbon screen hung from the roof's edge across from the cameras, over the halfway line.
+constexpr Vec2 kWallScreenSize{36, 2.4f};  // m
+constexpr glm::ivec2 kWallScreenPixels{960, 64};
+constexpr float kWallScreenMargin = 4;  // pixels of frame round the ribbon
+constexpr float kWallScreenLetters = 46;
+constexpr Color kWallScreenInk = Rgb(0xb8f23c);
 
 constexpr Color kConcrete = Rgb(0x9aa0a8);
 constexpr Color kConcreteDark = Rgb(0x7b818b);
@@ -534,6 +544,63 @@ void BuildFlagBearers(SceneObject& details, const Stadium& stadium,
     }
 }
 
+// The match, "HOME v AWAY", said again along the ribbon until it is more than twice as long as
+// the ribbon is wide; empty while the clubs are not known.
+std::string WallScreenLine(float ribbonWidth) {
+    const InformationMatch& match = Communicator::match;
+    if (match.localTeam.empty() || match.visitTeam.empty()) return "";
+    const std::string once = match.localTeam + "  v  " + match.visitTeam;
+    std::string line = once;
+    while (Font::Heading().Width(line, kWallScreenLetters) < 2 * ribbonWidth) {
+        line += "     " + once;
+    }
+    return line;
+}
+
+// The screen's own little interface, drawn into its texture: a scroll view over one line of text
+// that `ScrollWallScreen` runs sideways.
+void BuildWallScreen(SceneObject& root, Builders& b) {
+    const Vec3 at{-kSideStandFront + kRoofOverhang + 0.3f,
+                  kRoofHeight - 0.5f - kWallScreenSize.y / 2, 0};
+    const Quat facing = FacingAway(-kRight);
+    b.structure.Place(at, facing).Tint(kRoofFascia);
+    b.structure.Box({0, 0, 0.15f}, {kWallScreenSize.x + 0.4f, kWallScreenSize.y + 0.3f, 0.3f});
+
+    SceneObject& screen = root.CreateChild("WallScreen", at);
+    screen.SetRotation(facing);
+    const TexturePtr picture = Texture::RenderTarget(kWallScreenPixels.x, kWallScreenPixels.y);
+    MeshBuilder face;
+    face.Place({0, 0, -0.01f}).Surface(1, 1, [](float u, float v) {
+        return Vec3((u - 0.5f) * kWallScreenSize.x, (v - 0.5f) * kWallScreenSize.y, 0);
+    });
+    AddMesh(screen, face.Build(), Material::Unlit(kWhite, picture));
+
+    SceneObject& canvasObject = screen.CreateChild("ScreenCanvas");
+    canvasObject.Add<ui::Canvas>().targetTexture = picture;
+    canvasObject.Add<ui::Image>().color = kRoofFascia;
+    SceneObject& ribbon = ui::AddElement(canvasObject, "Ribbon", ui::Fill(kWallScreenMargin));
+    ribbon.Require<ui::Element>().clipsChildren = true;
+    ribbon.Add<ui::Image>().color = Rgb(0x05070c);
+    ui::ScrollView& view = ribbon.Add<ui::ScrollView>();
+
+    const float ribbonWidth = kWallScreenPixels.x - 2 * kWallScreenMargin;
+    const std::string line = WallScreenLine(ribbonWidth);
+    const float lineWidth = Font::Heading().Width(line, kWallScreenLetters);
+    const ui::Layout leftEdge{ui::kBottomLeft, ui::kTopLeft, ui::kLeft, {0, 0}, {lineWidth + 1, 0}};
+    SceneObject& content = ui::AddElement(ribbon, "Content", leftEdge);
+    view.content = content.Get<ui::Element>();
+    ui::Text& text = ui::AddElement(content, "Line").Add<ui::Text>();
+    text.text = line;
+    text.typeface = ui::Typeface::Heading;
+    text.size = kWallScreenLetters;
+    text.align = ui::Align::Left;
+    text.color = kWallScreenInk;
+
+    ScrollWallScreen& scrolling = ribbon.Add<ScrollWallScreen>();
+    scrolling.scrollRect = &view;
+    scrolling.text = &text;
+}
+
 // The shirts that a club's fans wear: its home kit, some white, and a darker shade. None when
 // the club is not known, and the sheet keeps its own colours.
 std::vector<Color> FansOf(const std::vector<Color>& kit) {
@@ -644,6 +711,7 @@ Stadium& BuildStadium(bool withBenches, bool isCelebration) {
     }
     BuildSideFlags(root, details, stadium, crowd);
     BuildFlagBearers(details, stadium, homeKit, awayKit);
+    BuildWallScreen(root, b);
     FinishRenderers(root, b, stadium);
     crowdObject.SetActive(true);
     return stadium;

@@ -8,7 +8,10 @@
 #include "engine/physics/cloth.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "foundations/communicator.h"
 #include "foundations/database.h"
 #include "foundations/event_manager_in_game.h"
@@ -249,6 +252,59 @@ TEST_F(GroundTest, FlagBearersWearTheirClubsColoursAndStartOutOfStep) {
     const std::vector<int> again = starts();
     EXPECT_TRUE(std::ranges::none_of(again, [](int frame) { return frame < 0; }));
     EXPECT_NE(again, first) << "each draws a new delay";
+}
+
+// Over the halfway line across from the cameras, a ribbon screen runs the match's clubs sideways at
+// the pace its text sets, to the end of the line, and rests there.
+TEST_F(GroundTest, TheWallScreenRunsTheClubsAlongItsRibbonToTheEnd) {
+    Communicator::match.localTeam = "Stratford";
+    Communicator::match.visitTeam = "Leipzig";
+    BuildTogether(BuildMatchStadium);
+    Communicator::match = {};
+    const ScrollWallScreen* screen = FindComponent<ScrollWallScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->scrollRect && screen->text);
+    EXPECT_EQ(screen->scrollRect->Object().Get<ScrollWallScreen>(), screen);
+    EXPECT_EQ(screen->text->text.rfind("Stratford  v  Leipzig", 0), 0u) << screen->text->text;
+    EXPECT_LT(screen->Position().x, -55) << "across from the cameras";
+    EXPECT_LT(std::abs(screen->Position().z), 1) << "over the halfway line";
+
+    // The screen's mesh shows what its canvas draws.
+    const SceneObject& wall = *FindObject("WallScreen");
+    const auto* canvas = wall.GetInChildren<ui::Canvas>();
+    ASSERT_TRUE(canvas && canvas->targetTexture);
+    EXPECT_EQ(wall.Get<MeshRenderer>()->material->MainTexture(), canvas->targetTexture);
+    EXPECT_EQ(std::ranges::count(ui::Canvas::All(), canvas), 0) << "not drawn over the screen";
+
+    const SceneObject& line = screen->scrollRect->content->Object();
+    const float overflow =
+        ui::PlacementOf(line).size.x - ui::PlacementOf(screen->scrollRect->Object()).size.x;
+    ASSERT_GT(overflow, 100) << "the line is longer than the ribbon";
+    const float endAfter = float(screen->text->text.size()) / 100;  // seconds
+    const auto picture = [](const char* name) {
+        if (PictureFolder())
+            SavePicture(fmt::format("{}/wall-screen-{}.png", PictureFolder(), name));
+    };
+    if (PictureFolder()) {
+        Window::Open({.width = 1280, .height = 720, .offscreen = true});
+        SceneObject& eye = SceneObject::Create("Camera");
+        eye.SetPosition({-20, 9, 0});
+        eye.LookAt(screen->Position());
+        eye.Add<Camera>().fieldOfView = 50;
+    }
+
+    sandbox.Step();
+    EXPECT_NEAR(line.LocalPosition().x, 0, 1e-3f) << "the line starts at its beginning";
+    picture("start");
+    sandbox.Run(endAfter / 2);
+    EXPECT_NEAR(line.LocalPosition().x, -overflow * screen->adderScroll, overflow * 0.05f);
+    EXPECT_LT(line.LocalPosition().x, -overflow * 0.3f);
+    picture("running");
+    sandbox.Run(endAfter);
+    EXPECT_GT(screen->adderScroll, 1.4f) << "not wrapped";
+    EXPECT_NEAR(line.LocalPosition().x, -overflow, 1e-3f) << "the end of the line rests in view";
+    picture("end");
+    if (PictureFolder()) Window::Close();
 }
 
 TEST_F(GroundTest, TheDetailsOptionShowsAndHidesTheExtras) {

@@ -93,6 +93,7 @@ void Window::Open(const WindowSettings& settings) {
     Graphics::Start();
     Graphics::SetOverlay(Graphics::Overlay::Interface, ui::Draw);
     Graphics::SetOverlay(Graphics::Overlay::Debug, gui::Draw);
+    Graphics::SetSurfaces(ui::Surfaces);
 }
 
 void Window::Close() {

@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <functional>
+
 #include "engine/render/glyph_atlas.h"
 
 namespace engine {
@@ -36,6 +38,27 @@ Outline RoundedBox(Vec2 min, Vec2 max, float radius, int steps) {
 bool HasArea(Vec2 min, Vec2 max) { return max.x > min.x && max.y > min.y; }
 
 }  // namespace
+
+std::size_t DrawList::Digest() const {
+    const auto hashOf = [](const auto& items) {
+        const std::span bytes = std::as_bytes(std::span(items));
+        return std::hash<std::string_view>()(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    };
+    std::size_t digest = hashOf(points);
+    const auto add = [&digest](std::size_t part) { digest = digest * 31 + part; };
+    add(hashOf(indices));
+    for (const Batch& batch : batches) {
+        const float cut[] = {batch.clipMin.x,         batch.clipMin.y,
+                             batch.clipMax.x,         batch.clipMax.y,
+                             float(batch.firstIndex), float(batch.indexCount),
+                             float(batch.hasGlyphs)};
+        add(hashOf(cut));
+        add(std::hash<const Texture*>()(batch.texture.get()));
+    }
+    add(hashOf(std::span(&screenSize.x, 2)));
+    return digest;
+}
 
 void DrawList::Reset(Vec2 size) {
     screenSize = size;

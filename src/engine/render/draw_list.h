@@ -69,6 +69,9 @@ public:
     void Triangles(const TexturePtr& texture, std::span<const Point> corners,
                    std::span<const std::uint32_t> order);
 
+    // The same for two lists that draw the same, whatever pictures they show.
+    std::size_t Digest() const;
+
     const std::vector<Point>& Points() const { return points; }
     const std::vector<std::uint32_t>& Indices() const { return indices; }
     const std::vector<Batch>& Batches() const { return batches; }

@@ -1,6 +1,8 @@
 #include "engine/render/graphics.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <map>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/glyph_atlas.h"
@@ -55,7 +57,7 @@ void FlatPass::Draw(const DrawList& list) {
     glBufferData(GL_ARRAY_BUFFER, points.size_bytes(), points.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 
-    glViewport(0, 0, Screen::Width(), Screen::Height());
+    glViewport(0, 0, int(list.ScreenSize().x), int(list.ScreenSize().y));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -87,10 +89,13 @@ struct Device {
     DrawList list;
     std::unique_ptr<Framebuffer> screenSamples;
     std::unique_ptr<Framebuffer> textureSamples;
+    // What each flat surface's texture was last drawn from.
+    std::map<std::weak_ptr<Texture>, std::size_t, std::owner_less<>> surfaceDigests;
 };
 
 std::unique_ptr<Device> device;
 std::array<std::function<void(DrawList&)>, 2> overlays;
+std::function<std::vector<Graphics::FlatSurface>()> surfaces;
 
 const Framebuffer& Sized(std::unique_ptr<Framebuffer>& buffer, glm::ivec2 size, int samples) {
     if (!buffer || !buffer->Matches(size.x, size.y, samples)) {
@@ -121,6 +126,25 @@ std::unique_ptr<TextureTarget> DrawToTexture(const Camera& camera) {
                                                   GpuTexture::Bind(*camera.targetTexture));
     samples.CopyTo(target->name);
     return target;
+}
+
+// Only when it would show something else: a still canvas costs nothing to draw. Pictures may
+// change under the same list, so a surface that shows any is always drawn.
+void DrawToTexture(const Graphics::FlatSurface& surface) {
+    const Texture& texture = *surface.texture;
+    device->list.Reset(texture.Size());
+    surface.paint(device->list);
+    const auto& batches = device->list.Batches();
+    const bool showsPictures = std::ranges::any_of(
+        batches, [](const DrawList::Batch& batch) { return batch.texture != nullptr; });
+    std::size_t& drawn = device->surfaceDigests[surface.texture];
+    const std::size_t digest = device->list.Digest();
+    if (!showsPictures && digest == drawn) return;
+    drawn = digest;
+
+    const TextureTarget target(GL_COLOR_ATTACHMENT0, GpuTexture::Bind(texture));
+    Clear(GL_COLOR_BUFFER_BIT, kClear);
+    device->flat.Draw(device->list);
 }
 
 // `samples` stands in for the window when there is multisampling.
@@ -167,6 +191,10 @@ void Graphics::SetOverlay(Overlay overlay, std::function<void(DrawList&)> paint)
     overlays[std::size_t(overlay)] = std::move(paint);
 }
 
+void Graphics::SetSurfaces(std::function<std::vector<FlatSurface>()> paintAll) {
+    surfaces = std::move(paintAll);
+}
+
 void Graphics::Start() {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -182,6 +210,11 @@ void Graphics::Stop() {
 void Graphics::DrawFrame() {
     device->scene.ResetDrawCalls();
     device->flat.drawCalls = 0;
+    if (surfaces) {
+        std::erase_if(device->surfaceDigests,
+                      [](const auto& entry) { return entry.first.expired(); });
+        for (const FlatSurface& surface : surfaces()) DrawToTexture(surface);
+    }
     std::vector<Camera*> screenCameras;
     for (Camera* camera : Camera::All()) {
         if (camera->targetTexture) {

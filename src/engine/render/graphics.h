@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/render/fwd.h"
 #include "engine/render/image.h"
@@ -17,6 +18,12 @@ public:
     // Flat drawing, over all cameras. Overlays paint in the order given here.
     enum class Overlay { Interface, Debug };
     static void SetOverlay(Overlay overlay, std::function<void(DrawList&)> paint);
+    // Flat drawing into textures, ahead of the cameras that show them.
+    struct FlatSurface {
+        TexturePtr texture;  // from Texture::RenderTarget
+        std::function<void(DrawList&)> paint;
+    };
+    static void SetSurfaces(std::function<std::vector<FlatSurface>()> surfaces);
 
     // For the window, with its context current.
     static void Start();

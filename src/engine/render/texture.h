@@ -33,7 +33,7 @@ public:
     static TexturePtr FromImage(Image image, Sampling sampling = {});
     // `paint` runs once, when the pixels are first needed.
     static TexturePtr Deferred(std::function<Image()> paint, Sampling sampling = {});
-    // For a camera to draw into; its Pixels() stay clear.
+    // For a camera or a canvas to draw into; its Pixels() stay clear.
     static TexturePtr RenderTarget(int width, int height);
 
     // A white disc that fades towards its rim, for particles and glows.

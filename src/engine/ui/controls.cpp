@@ -124,18 +124,29 @@ bool ScrollBar::OnPointerDrag(Vec2 pixel) {
     return true;
 }
 
-float ScrollView::Overflow() const {
-    return std::max(0.0f, content->FullSize().y - PlacementOf(Object()).size.y);
+Vec2 ScrollView::Overflow() const {
+    return glm::max(Vec2(0), content->FullSize() - PlacementOf(Object()).size);
 }
 
 void ScrollView::ScrollBy(float pixels) {
-    const float overflow = Overflow() * Canvas::PixelsPerUnit();
-    if (overflow > 0) bar->SetValue(bar->Value() - pixels / overflow);
+    const float overflow = Overflow().y * Canvas::PixelsPerUnit();
+    if (overflow > 0 && bar) bar->SetValue(bar->Value() - pixels / overflow);
     PlaceContent();
 }
 
+Vec2 ScrollView::NormalizedPosition() const {
+    return {position.x, bar ? bar->Value() : position.y};
+}
+
+void ScrollView::SetNormalizedPosition(Vec2 value) {
+    position = glm::clamp(value, Vec2(0), Vec2(1));
+    if (bar) bar->SetValue(position.y);
+}
+
 void ScrollView::PlaceContent() {
-    content->Object().SetLocalPosition({0, Overflow() * (1 - bar->Value()), 0});
+    const Vec2 overflow = Overflow();
+    const Vec2 shown = NormalizedPosition();
+    content->Object().SetLocalPosition({-overflow.x * shown.x, overflow.y * (1 - shown.y), 0});
 }
 
 void ScrollView::Reveal(const SceneObject& object) {
@@ -147,9 +158,11 @@ void ScrollView::Reveal(const SceneObject& object) {
 }
 
 void ScrollView::OnLateUpdate() {
-    const float overflow = Overflow();
-    bar->Object().SetActive(overflow > 0);
-    if (overflow > 0) bar->SetSize(1 - overflow / content->FullSize().y);
+    const float overflow = Overflow().y;
+    if (bar) {
+        bar->Object().SetActive(overflow > 0);
+        if (overflow > 0) bar->SetSize(1 - overflow / content->FullSize().y);
+    }
     PlaceContent();
 
     Selectable* current = Selection::Current();

@@ -120,23 +120,29 @@ private:
 };
 
 // Slides `content` behind its own box as the bar says. The wheel, a drag and the selection move
-// the bar.
+// the bar; content wider than the box slides sideways only as the game sets it.
 class ScrollView : public Component {
 public:
-    Handle<Element> content;  // a child, anchored to the top
-    Handle<ScrollBar> bar;
+    Handle<Element> content;  // a child, its top left corner on that of the box
+    Handle<ScrollBar> bar;    // none where nobody scrolls it by hand
 
     // Positive pushes the content up.
     void ScrollBy(float pixels);
+    // x from 0, the content's left edge in view, to 1, its right edge; y from 0, its bottom, to
+    // 1, its top. Both are kept between 0 and 1.
+    Vec2 NormalizedPosition() const;
+    void SetNormalizedPosition(Vec2 position);
 
     void OnLateUpdate() override;
 
 private:
-    float Overflow() const;
+    // How far the content reaches beyond the box, in canvas units.
+    Vec2 Overflow() const;
     void PlaceContent();
     void Reveal(const SceneObject& object);
 
     Handle<Selectable> revealed;
+    Vec2 position{0, 1};  // y is the bar's while there is one
 };
 
 }  // namespace engine::ui

@@ -1,8 +1,10 @@
 #include "engine/ui/element.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 
 namespace engine::ui {
 namespace {
@@ -12,6 +14,10 @@ std::vector<Canvas*> liveCanvases;
 Placement WholeScreen() {
     const float scale = Canvas::PixelsPerUnit();
     return {Screen::Size() * 0.5f, {scale, 0}, {0, scale}, Screen::Size() / scale};
+}
+
+Placement WholeTexture(const Texture& texture) {
+    return {texture.Size() * 0.5f, {1, 0}, {0, 1}, texture.Size()};
 }
 
 }  // namespace
@@ -66,6 +72,8 @@ Placement Placement::OfChild(const SceneObject& child) const {
 }
 
 Placement PlacementOf(const SceneObject& object) {
+    if (const Canvas* canvas = object.Get<Canvas>(); canvas && canvas->targetTexture)
+        return WholeTexture(*canvas->targetTexture);
     if (!object.Parent() || object.Get<Canvas>()) return WholeScreen();
     return PlacementOf(*object.Parent()).OfChild(object);
 }
@@ -105,9 +113,18 @@ float Canvas::PixelsPerUnit() {
 }
 
 std::vector<Canvas*> Canvas::All() {
-    std::vector<Canvas*> sorted = liveCanvases;
+    std::vector<Canvas*> sorted;
+    std::ranges::copy_if(liveCanvases, std::back_inserter(sorted),
+                         [](const Canvas* canvas) { return !canvas->targetTexture; });
     std::ranges::stable_sort(sorted, {}, &Canvas::order);
     return sorted;
+}
+
+std::vector<Canvas*> Canvas::OnTextures() {
+    std::vector<Canvas*> found;
+    std::ranges::copy_if(liveCanvases, std::back_inserter(found),
+                         [](const Canvas* canvas) { return canvas->targetTexture != nullptr; });
+    return found;
 }
 
 void Canvas::OnEnable() { liveCanvases.push_back(this); }

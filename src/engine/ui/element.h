@@ -1,8 +1,9 @@
 // Where things lie on the screen: canvases and the anchored boxes under them.
 //
 // Lengths are canvas units, y up. A canvas is at least 1280 by 720 units and grows along one axis
-// to the shape of the screen. An element's local position is the offset of its pivot from its
-// anchor; its object's scale and rotation apply about the pivot. Later siblings draw on top.
+// to the shape of the screen; one drawn into a texture has a unit for each of its pixels. An
+// element's local position is the offset of its pivot from its anchor; its object's scale and
+// rotation apply about the pivot. Later siblings draw on top.
 #pragma once
 
 #include <string>
@@ -87,7 +88,8 @@ public:
 // A new child with an element.
 SceneObject& AddElement(SceneObject& parent, std::string name, const Layout& layout = Fill());
 
-// The root of a tree of elements, drawn over the cameras' picture.
+// The root of a tree of elements, drawn over the cameras' picture, or into a texture that a mesh
+// in the world shows.
 class Canvas : public Component {
 public:
     static constexpr Vec2 kLeastSize{1280, 720};
@@ -95,11 +97,16 @@ public:
     int order = 0;  // higher is on top
     // The camera whose picture lies beneath. The canvas is drawn the same with none.
     Handle<Camera> worldCamera;
+    // From Texture::RenderTarget: the canvas is then drawn there, before the cameras, and takes
+    // no pointer or selection.
+    TexturePtr targetTexture;
 
     static Vec2 PixelSize();
     static float PixelsPerUnit();
-    // The live ones, from the bottom up.
+    // The live ones over the screen, from the bottom up.
     static std::vector<Canvas*> All();
+    // The live ones drawn into textures.
+    static std::vector<Canvas*> OnTextures();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -36,6 +36,10 @@ void DrawTree(const SceneObject& object, const Placement& place, Brush brush) {
     if (clips) brush.list.PopClip();
 }
 
+void DrawCanvas(DrawList& list, const Canvas& canvas) {
+    DrawTree(canvas.Object(), PlacementOf(canvas.Object()), {list, {}, kWhite, false});
+}
+
 }  // namespace
 
 void PlaySound(std::string_view database, std::string_view name) {
@@ -50,10 +54,17 @@ void Update() {
 }
 
 void Draw(DrawList& list) {
-    for (const Canvas* canvas : Canvas::All()) {
-        DrawTree(canvas->Object(), PlacementOf(canvas->Object()), {list, {}, kWhite, false});
-    }
+    for (const Canvas* canvas : Canvas::All()) DrawCanvas(list, *canvas);
     list.SetTransform();
+}
+
+std::vector<Graphics::FlatSurface> Surfaces() {
+    std::vector<Graphics::FlatSurface> surfaces;
+    for (const Canvas* canvas : Canvas::OnTextures()) {
+        surfaces.push_back(
+            {canvas->targetTexture, [canvas](DrawList& list) { DrawCanvas(list, *canvas); }});
+    }
+    return surfaces;
 }
 
 }  // namespace engine::ui

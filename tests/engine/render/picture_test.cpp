@@ -209,6 +209,52 @@ TEST(Picture, ShowsAnAnimatedFigureABouncingBallAndAView) {
     Window::Close();
 }
 
+// A canvas drawn into a texture shows on the mesh that wears it, the right way round, and not over
+// the screen; it is drawn again only when it changes.
+TEST(Picture, ShowsACanvasOnAMeshInTheWorld) {
+    [[maybe_unused]] const DriverLeaksIgnored driver;
+    Sandbox sandbox;
+    Window::Open({.width = kWidth, .height = kHeight, .offscreen = true});
+    SceneObject& eye = SceneObject::Create("Camera");
+    eye.LookAt({0, 0, 1});
+    Camera& camera = eye.Add<Camera>();
+    camera.background = kBlack;
+
+    const TexturePtr picture = Texture::RenderTarget(128, 64);
+    SceneObject& screen = SceneObject::Create("Screen");
+    screen.SetPosition({0, 0, 3});
+    screen.SetLocalScale({2, 1, 1});
+    AddMesh(screen, Mesh::Quad(), Material::Unlit(kWhite, picture));
+    SceneObject& canvas = SceneObject::Create("ScreenCanvas");
+    canvas.Add<ui::Canvas>().targetTexture = picture;
+    ui::AddElement(canvas, "Left", ui::Between(ui::kBottomLeft, ui::kTop)).Add<ui::Image>().color =
+        kPanel;
+    ui::Image& right =
+        ui::AddElement(canvas, "Right", ui::Between(ui::kBottom, ui::kTopRight)).Add<ui::Image>();
+    right.color = kBallColor;
+    sandbox.Step();
+    const Image frame = Window::Capture();
+    const int drawCalls = Graphics::DrawCalls();
+    if (const char* folder = std::getenv("PICTURES")) {
+        frame.SavePng(fmt::format("{}/engine-canvas-on-a-mesh.png", folder));
+    }
+
+    const auto seen = [&](Vec3 point) { return PixelAt(frame, camera.WorldToScreen(point)); };
+    EXPECT_NEAR(seen({-0.5f, 0, 3}).b, kPanel.b, 0.05f) << "the left half";
+    EXPECT_NEAR(seen({0.5f, 0, 3}).r, kBallColor.r, 0.05f) << "the right half";
+    EXPECT_LT(Brightness(PixelAt(frame, {4, 4})), 0.05f) << "drawn over the screen too";
+
+    sandbox.Step();
+    Window::Capture();
+    EXPECT_LT(Graphics::DrawCalls(), drawCalls) << "the still canvas is drawn again";
+    right.color = kPanel;
+    sandbox.Step();
+    const Image changed = Window::Capture();
+    EXPECT_EQ(Graphics::DrawCalls(), drawCalls);
+    EXPECT_NEAR(PixelAt(changed, camera.WorldToScreen({0.5f, 0, 3})).b, kPanel.b, 0.05f);
+    Window::Close();
+}
+
 // A crowd of copies costs one call whatever its size, and what stands behind the camera costs
 // none: the figures the frame report gives are only worth as much as this count.
 TEST(Picture, CountsTheDrawCallsOfAFrame) {
