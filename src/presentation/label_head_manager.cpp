@@ -142,10 +142,13 @@ std::array<Vec2, 4> WaysOut(const ui::ScreenBox& name, const ui::ScreenBox& disp
     return ways;
 }
 
+// How many times a marker's name may slide out from under what it meets.
+constexpr int kSlides = 3;
+
 // Puts a marker's name at the first of its places that is clear of the displays and of the names
-// shown so far, or failing that of the displays. Where each of them meets a display, the name
-// slides from the best of them out from under that display, the shortest way that leaves it
-// clear. Gives the box that the name covers.
+// shown so far, or failing that of the displays. Where each of them meets something, the name
+// slides from the best of them out from under it, a display before a name, the shortest way that
+// leaves it in a better place; and again from there. Gives the box that the name covers.
 ui::ScreenBox PlaceName(const RotateSelector& marker, WorldText& name, const Camera& camera,
                         const Taken& taken) {
     SceneObject& object = name.Object();
@@ -165,23 +168,25 @@ ui::ScreenBox PlaceName(const RotateSelector& marker, WorldText& name, const Cam
         consider(place);
         if (bestCost == 0) break;
     }
-    if (bestCost >= 2) {
-        const ui::ScreenBox first = bestBox;
-        const ui::ScreenBox& display = *std::ranges::find_if(
-            taken.displays, [&](const ui::ScreenBox& box) { return Overlap(first, box); });
+    for (int slide = 0; slide < kSlides && bestCost > 0; ++slide) {
+        const ui::ScreenBox from = bestBox;
+        const auto meets = [&](const ui::ScreenBox& box) { return Overlap(from, box); };
+        const auto display = std::ranges::find_if(taken.displays, meets);
+        const ui::ScreenBox& met =
+            display != taken.displays.end() ? *display : *std::ranges::find_if(taken.names, meets);
         // Pixels a metre along the marker's own axes, where the name stands: the name faces the
         // camera, and so does the marker.
-        const Vec3 from = best;
-        object.SetLocalPosition(from);
+        const Vec3 place = best;
+        object.SetLocalPosition(place);
         const Vec3 at = name.Position();
         const Vec2 seen(camera.WorldToScreen(at));
         const float across = camera.WorldToScreen(at + marker.Object().Right()).x - seen.x;
         const float up = camera.WorldToScreen(at + marker.Object().Up()).y - seen.y;
-        if (std::abs(across) > kTinyLength && std::abs(up) > kTinyLength) {
-            for (const Vec2 way : WaysOut(first, display)) {
-                consider(from + Vec3(way.x / across, way.y / up, 0));
-            }
+        if (std::abs(across) < kTinyLength || std::abs(up) < kTinyLength) break;
+        for (const Vec2 way : WaysOut(from, met)) {
+            consider(place + Vec3(way.x / across, way.y / up, 0));
         }
+        if (best == place) break;
     }
     object.SetLocalPosition(best);
     return bestBox;

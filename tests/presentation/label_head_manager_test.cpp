@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "driver/virtual_hands.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/window.h"
@@ -157,7 +158,8 @@ int HeadLabelsAmong(const NamedBoxes& names) {
 }
 
 // The match's own displays as they are drawn now: the scoreboard, its clock, the radar, the
-// players' panels and, while they say something, the lines beside them.
+// players' panels, while they say something the lines beside them, and the touch pad once it
+// shows.
 NamedBoxes DisplaysShown() {
     NamedBoxes displays;
     for (const char* path : {"ScorerManager", "ScorerManager/BoxTimer", "Radar", "PlayerHome",
@@ -171,6 +173,12 @@ NamedBoxes DisplaysShown() {
         const ui::Text* line = piece->Get<ui::Text>();
         if (alpha > 0 && !(line && line->text.empty())) {
             displays.emplace_back(path, ui::ScreenBoxOf(*piece));
+        }
+    }
+    if (const SceneObject* pad = FindObject("CANVAS_InGame/Play/TouchPad/Pictures")) {
+        for (const SceneObject* control : pad->Children()) {
+            if (control->IsActive())
+                displays.emplace_back(control->name, ui::ScreenBoxOf(*control));
         }
     }
     return displays;
@@ -233,22 +241,32 @@ TEST(HeadLabels, NamesInACrowdNeverLieOverOneAnother) {
 
 // A crowd round the ball high in the picture, just under the clock, with both marked men in it,
 // the computer's right behind the person's: the computer's marker can put its name neither under
-// its triangle, where the person's name stands, nor over it, under the clock or the scoreboard,
-// and puts it beside it. The names over the heads behind them wait until they stand clear of the
-// scoreboard. On the usual screen and on a wide phone, under the clock and under the side of the
-// scoreboard.
+// its triangle, where the person's name stands, nor over it, under the clock, and puts it beside
+// it. The names over the heads behind them wait until they stand clear. On the usual screen and on
+// a wide phone, under the clock, under the side of the scoreboard and, while the touch pad shows,
+// under the players' panels beside it.
 TEST(HeadLabels, NamesNeverLieUnderTheMatchDisplays) {
     const struct {
         int width, height;
         float fromClock;  // in shares of the screen's width
-    } cases[] = {{1280, 720, 0}, {2400, 1080, 0}, {1280, 720, -0.12f}, {2400, 1080, 0.09f}};
-    for (const auto& [width, height, fromClock] : cases) {
-        const std::string where =
-            fmt::format("{}x{}, {:+} of the width from the clock", width, height, fromClock);
+        bool touch;       // the pad shows, and the panels stand under the scoreboard
+        const char* under;
+    } cases[] = {{1280, 720, 0, false, "clock"},           {2400, 1080, 0, false, "clock"},
+                 {1280, 720, -0.12f, false, "scoreboard"}, {2400, 1080, 0.09f, false, "scoreboard"},
+                 {1280, 720, -0.3f, true, "home panel"},   {2400, 1080, 0.33f, true, "away panel"}};
+    for (const auto& [width, height, fromClock, touch, under] : cases) {
+        const std::string where = fmt::format("{}x{}, under the {}", width, height, under);
         SCOPED_TRACE(where);
         Screen::Resize(width, height);
         MatchFixture match({.awayIsHuman = true});
         match.KickOff();
+        std::unique_ptr<driver::VirtualHands> hands;
+        if (touch) {
+            hands = driver::VirtualHands::On(driver::HandsOn::Touch);
+            hands->Lean({1, 0});
+            match.Step(3);
+            hands->LetGo();
+        }
         // The camera stands still, looking at the crowd from the gantry's side, and leaves it high
         // in the picture.
         TRWCamera& rig = *CameraManager::Instance().currentCamera;
@@ -275,10 +293,11 @@ TEST(HeadLabels, NamesNeverLieUnderTheMatchDisplays) {
         RotateSelector& persons = *match.Match().visitSelectors[0];
         RotateSelector& computers = *match.Match().localSelectors[0];
         int staged = 0;
+        bool pictured = false;
         for (int frame = 0; frame < 240; ++frame) {
             if (persons.player && computers.player) {
                 persons.player->SetPosition(crowd);
-                computers.player->SetPosition(crowd + away * 0.7f);
+                computers.player->SetPosition(crowd + away * 0.35f);
                 int next = 0;
                 for (Team* side : {&match.Home(), &match.Away()}) {
                     for (int index : {3, 7, 9}) {
@@ -312,10 +331,14 @@ TEST(HeadLabels, NamesNeverLieUnderTheMatchDisplays) {
                 seen.WorldToScreen(persons.Position()).y > clock.min.y - 0.1f * height) {
                 ++staged;
             }
+            // The first moment the computer's name has to leave its place under the triangle,
+            // once the scoreboard has opened.
             const char* folder = std::getenv("LABEL_PICTURES");
-            if (frame == 60 && folder) {
-                SavePicture(fmt::format("{}/labels-hud-{}x{}-{}.png", folder, width, height,
-                                        fromClock == 0 ? "clock" : "board"));
+            if (folder && !pictured && frame >= 120 && computersName &&
+                computersName->Object().LocalPosition() != computers.nameUnderTriangle) {
+                SavePicture(
+                    fmt::format("{}/labels-hud-{}x{}-{}.png", folder, width, height, under));
+                pictured = true;
                 // The next picture is taken at the next size.
                 Window::Close();
             }
