@@ -183,7 +183,7 @@ ui::ScreenBox PlaceName(const RotateSelector& marker, WorldText& name, const Cam
         const float across = camera.WorldToScreen(at + marker.Object().Right()).x - seen.x;
         const float up = camera.WorldToScreen(at + marker.Object().Up()).y - seen.y;
         if (std::abs(across) < kTinyLength || std::abs(up) < kTinyLength) break;
-        for (const Vec2 way : WaysOut(from, met)) {
+        for (const Vec2& way : WaysOut(from, met)) {
             consider(place + Vec3(way.x / across, way.y / up, 0));
         }
         if (best == place) break;
