@@ -1,11 +1,15 @@
 #include "presentation/label_head_manager.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/ui/element.h"
+#include "engine/ui/graphic.h"
 #include "foundations/communicator.h"
 #include "foundations/event_manager_in_game.h"
 #include "foundations/globals.h"
@@ -78,14 +82,114 @@ ui::ScreenBox ScreenBoxOf(const WorldText& label, const Camera& camera) {
     return box;
 }
 
-// Whether the name's middle is ahead of the camera and inside the picture.
+// Whether any of the name is in the picture, ahead of the camera.
 bool InView(const WorldText& label, const Camera& camera) {
-    const Vec3 seen = camera.WorldToViewport(label.Position());
-    return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+    if (camera.WorldToViewport(label.Position()).z <= 0) return false;
+    const ui::ScreenBox box = ScreenBoxOf(label, camera);
+    const Vec2 corner = camera.viewportMin * Screen::Size();
+    return box.max.x > corner.x && box.min.x < corner.x + camera.PixelSize().x &&
+           box.max.y > corner.y && box.min.y < corner.y + camera.PixelSize().y;
 }
 
 bool Overlap(const ui::ScreenBox& a, const ui::ScreenBox& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool MeetsAny(const std::vector<ui::ScreenBox>& boxes, const ui::ScreenBox& box) {
+    return std::ranges::any_of(boxes,
+                               [&](const ui::ScreenBox& other) { return Overlap(box, other); });
+}
+
+// Whether a piece of the match's display is drawn: active, not faded out and, for a line of text,
+// saying something.
+bool IsSeen(const SceneObject& piece) {
+    if (!piece.IsActive()) return false;
+    const ui::Text* line = piece.Get<ui::Text>();
+    if (line && (!line->IsEnabled() || line->text.empty())) return false;
+    for (const SceneObject* at = &piece; at; at = at->Parent()) {
+        const ui::Group* group = at->Get<ui::Group>();
+        if (group && group->alpha <= 0) return false;
+    }
+    return true;
+}
+
+// What already lies on the screen where a name would go.
+struct Taken {
+    std::vector<ui::ScreenBox> displays, names;
+
+    // Lower is better: under a display is worse than over another name.
+    int Cost(const ui::ScreenBox& box) const {
+        return 2 * MeetsAny(displays, box) + MeetsAny(names, box);
+    }
+};
+
+// The places a marker's name may take, in the marker's own frame, from the one it likes best.
+std::array<Vec3, 4> PlacesOf(const RotateSelector& marker, const WorldText& name) {
+    const Font& face = name.font ? *name.font : Font::Bold();
+    const Vec3 halfName =
+        kRight * (face.Width(name.text, name.size) * name.Object().LocalScale().x / 2);
+    const Vec3 beside = marker.nameBesideTriangle + halfName;
+    return {marker.nameUnderTriangle, marker.nameOverTriangle, beside,
+            Vec3(-beside.x, beside.y, beside.z)};
+}
+
+// The four ways, in pixels, by which a name comes out from under a display, the shortest first.
+std::array<Vec2, 4> WaysOut(const ui::ScreenBox& name, const ui::ScreenBox& display) {
+    std::array<Vec2, 4> ways{
+        Vec2(display.max.x - name.min.x + 1, 0), Vec2(display.min.x - name.max.x - 1, 0),
+        Vec2(0, display.max.y - name.min.y + 1), Vec2(0, display.min.y - name.max.y - 1)};
+    std::ranges::sort(ways, {}, [](Vec2 way) { return std::abs(way.x + way.y); });
+    return ways;
+}
+
+// How many times a marker's name may slide out from under what it meets.
+constexpr int kSlides = 3;
+
+// Puts a marker's name at the first of its places that is clear of the displays and of the names
+// shown so far, or failing that of the displays. Where each of them meets something, the name
+// slides from the best of them out from under it, a display before a name, the shortest way that
+// leaves it in a better place; and again from there. Gives the box that the name covers.
+ui::ScreenBox PlaceName(const RotateSelector& marker, WorldText& name, const Camera& camera,
+                        const Taken& taken) {
+    SceneObject& object = name.Object();
+    Vec3 best = marker.nameUnderTriangle;
+    ui::ScreenBox bestBox;
+    int bestCost = std::numeric_limits<int>::max();
+    const auto consider = [&](Vec3 place) {
+        object.SetLocalPosition(place);
+        const ui::ScreenBox box = ScreenBoxOf(name, camera);
+        if (const int cost = taken.Cost(box); cost < bestCost) {
+            best = place;
+            bestBox = box;
+            bestCost = cost;
+        }
+    };
+    for (const Vec3& place : PlacesOf(marker, name)) {
+        consider(place);
+        if (bestCost == 0) break;
+    }
+    for (int slide = 0; slide < kSlides && bestCost > 0; ++slide) {
+        const ui::ScreenBox from = bestBox;
+        const auto meets = [&](const ui::ScreenBox& box) { return Overlap(from, box); };
+        const auto display = std::ranges::find_if(taken.displays, meets);
+        const ui::ScreenBox& met =
+            display != taken.displays.end() ? *display : *std::ranges::find_if(taken.names, meets);
+        // Pixels a metre along the marker's own axes, where the name stands: the name faces the
+        // camera, and so does the marker.
+        const Vec3 place = best;
+        object.SetLocalPosition(place);
+        const Vec3 at = name.Position();
+        const Vec2 seen(camera.WorldToScreen(at));
+        const float across = camera.WorldToScreen(at + marker.Object().Right()).x - seen.x;
+        const float up = camera.WorldToScreen(at + marker.Object().Up()).y - seen.y;
+        if (std::abs(across) < kTinyLength || std::abs(up) < kTinyLength) break;
+        for (const Vec2& way : WaysOut(from, met)) {
+            consider(place + Vec3(way.x / across, way.y / up, 0));
+        }
+        if (best == place) break;
+    }
+    object.SetLocalPosition(best);
+    return bestBox;
 }
 
 }  // namespace
@@ -106,19 +210,21 @@ void LabelHeadManager::OnLateUpdate() {
 }
 
 // Round the ball the players stand in a crowd, and their names over one another could be read
-// no more. The markers' names come first, a person's before the computer's: a marker's name that
-// would lie over one already shown goes over its triangle instead. Then come the other names from
-// the nearest to the ball; a name that would lie over one already shown waits until its player
-// stands clear. A name out of the picture takes no room in it.
+// no more; near the edges of the picture a name could go under the scoreboard, the clock, the
+// radar, a panel or the touch pad. The markers' names come first, a person's before the
+// computer's: a marker's name that would lie under a display or over a name already shown goes
+// over its triangle instead, or failing that beside it, or slides out from under the display (see
+// PlaceName). Then come the other names from the nearest to the ball; a name that would lie under
+// a display or over one already shown waits until its player stands clear. A name wholly out of
+// the picture takes no room in it.
 void LabelHeadManager::KeepNamesApart() const {
     const TRWCamera* rig = CameraManager::Instance().currentCamera;
     if (!rig || !rig->_camera) return;
     const Camera& camera = *rig->_camera;
-    std::vector<ui::ScreenBox> shown;
-    const auto isClear = [&](const ui::ScreenBox& box) {
-        return std::ranges::none_of(
-            shown, [&](const ui::ScreenBox& other) { return Overlap(box, other); });
-    };
+    Taken taken;
+    for (const Handle<SceneObject>& display : displays) {
+        if (display && IsSeen(*display)) taken.displays.push_back(ui::ScreenBoxOf(*display));
+    }
 
     std::vector<RotateSelector*> markers;
     for (const auto* side : {&inGame->localSelectors, &inGame->visitSelectors}) {
@@ -134,12 +240,7 @@ void LabelHeadManager::KeepNamesApart() const {
         if (!name) continue;
         name->Object().SetLocalPosition(marker->nameUnderTriangle);
         if (!name->IsEnabled() || name->text.empty() || !InView(*name, camera)) continue;
-        ui::ScreenBox box = ScreenBoxOf(*name, camera);
-        if (!isClear(box)) {
-            name->Object().SetLocalPosition(marker->nameOverTriangle);
-            box = ScreenBoxOf(*name, camera);
-        }
-        shown.push_back(box);
+        taken.names.push_back(PlaceName(*marker, *name, camera, taken));
     }
 
     std::vector<WorldText*> names;
@@ -155,8 +256,8 @@ void LabelHeadManager::KeepNamesApart() const {
                              [](const WorldText* label) { return label->color.a; });
     for (WorldText* label : names) {
         const ui::ScreenBox box = ScreenBoxOf(*label, camera);
-        if (isClear(box)) {
-            shown.push_back(box);
+        if (taken.Cost(box) == 0) {
+            taken.names.push_back(box);
         } else {
             Hide(*label);
         }

@@ -21,6 +21,8 @@ public:
 
     Handle<InGameState_Script> inGame;  // set by the scene
     Labels localTeams, visitTeams;      // filled by the builder of sides
+    // Set by the scene: the match's own displays on the screen, which no name may lie under.
+    std::vector<Handle<SceneObject>> displays;
     bool forceShowLabels = false;
 
 private:

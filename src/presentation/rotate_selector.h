@@ -41,8 +41,9 @@ public:
     Handle<SceneObject> rendr_floorcircle;
     Handle<ui::Image> canvasimage;  // points right; anchored at the canvas's bottom left corner
     // Where the name stands in the marker's own frame: under the triangle, or over it when the
-    // place under it is taken by another marker's name.
-    Vec3 nameUnderTriangle, nameOverTriangle;
+    // place under it is taken by another marker's name or by the match's own displays; failing
+    // both, beside it, its near end this far to one side or the other.
+    Vec3 nameUnderTriangle, nameOverTriangle, nameBesideTriangle;
 
 private:
     void OnEnable() override;

@@ -1,5 +1,7 @@
 #include "scenes/match_presentation.h"
 
+#include <span>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/audio/audio.h"
@@ -24,6 +26,7 @@
 #include "match/arrow_selector.h"
 #include "match/in_game_state.h"
 #include "match/penalties_array.h"
+#include "match/scorer_manager.h"
 #include "players/animator_behaviours.h"
 #include "players/player.h"
 #include "presentation/attack_hint.h"
@@ -393,6 +396,7 @@ RotateSelector& BuildMarker(SceneObject& canvas, bool isLocal, bool second, Whos
 
     selector.nameUnderTriangle = {0, -0.25f, 0};
     selector.nameOverTriangle = {0, 0.3f * size + 0.22f, 0};
+    selector.nameBesideTriangle = {0.22f * size + 0.08f, 0.15f * size, 0};
     SceneObject& name = marker.CreateChild("Name", selector.nameUnderTriangle);
     WorldText& text = name.Add<WorldText>();
     text.size = 0.28f * size;
@@ -858,6 +862,26 @@ void PlaceClearOfPlay(SceneObject& play, const std::array<SceneObject*, 5>& piec
                              {kPanelSize.x * 2, 32}));
 }
 
+// The match's own displays over the pitch, which the names over the players' heads keep clear of:
+// the scoreboard and its clock, the radar, the players' panels and the lines beside them, the way
+// back from free training and, once it shows, the touch pad.
+std::vector<Handle<SceneObject>> DisplaysOverPlay(SceneObject& play, const Radar& radar,
+                                                  const std::array<SceneObject*, 5>& pieces,
+                                                  SceneObject& leave) {
+    std::vector<Handle<SceneObject>> displays{&radar.Object(), pieces[0], pieces[1], &leave};
+    if (const ScorerManager* scoreboard = play.GetInChildren<ScorerManager>()) {
+        displays.insert(displays.end(), {&scoreboard->Object(), scoreboard->boxTimer});
+    }
+    // Each line only while it says something.
+    for (SceneObject* line : std::span(pieces).subspan(2)) {
+        displays.emplace_back(&line->GetInChildren<ui::Text>()->Object());
+    }
+    for (SceneObject* control : play.GetInChildren<TouchPadLayout>()->pictures->Children()) {
+        displays.emplace_back(control);
+    }
+    return displays;
+}
+
 // Where a camera can stand around the ground: the gantry, the tunnel and high behind each goal.
 void BuildCameraSpots() {
     constexpr Vec3 kBehindGoal{0, 12, 70};
@@ -913,14 +937,16 @@ void AddMatchPresentation(InGameState_Script& inGame,
     SceneObject& hudChanges = canvas.CreateChild("HudChanges");
     hudChanges.Add<AudioSource>();
     hudChanges.Add<SwitchHUDChangesInGame>();
-    BuildRadar(play, inGame);
+    const Radar& radar = BuildRadar(play, inGame);
     SceneObject& homePanel = BuildPlayerPanel(play, true).Object();
     SceneObject& awayPanel = BuildPlayerPanel(play, false).Object();
     SceneObject& homeHint = BuildAttackHint(play, inGame, true);
     SceneObject& awayHint = BuildAttackHint(play, inGame, false);
     SceneObject& kickOffHint = BuildKickOffHint(play, inGame);
     BuildTouchPad(play);
-    PlaceClearOfPlay(play, {&homePanel, &awayPanel, &homeHint, &awayHint, &kickOffHint});
+    const std::array<SceneObject*, 5> pieces{&homePanel, &awayPanel, &homeHint, &awayHint,
+                                             &kickOffHint};
+    PlaceClearOfPlay(play, pieces);
     // The pointer to a marked player off the picture is one of the match's own displays.
     BuildMarkers(play, inGame);
     if (inGame.ArrowSelector) DressAimingArrow(*inGame.ArrowSelector);
@@ -971,7 +997,9 @@ void AddMatchPresentation(InGameState_Script& inGame,
 
     BuildCameraSpots();
     SceneObject& managers = SceneObject::Create("PresentationManagers");
-    managers.Add<LabelHeadManager>().inGame = &inGame;
+    LabelHeadManager& labels = managers.Add<LabelHeadManager>();
+    labels.inGame = &inGame;
+    labels.displays = DisplaysOverPlay(play, radar, pieces, leave.Object());
     managers.Add<InputManagerCorvin>().inGame = &inGame;
     BuildGoalCelebration();
     fader.wipePanel = BuildWipe(inGame).objectsToDisable.front();
