@@ -40,7 +40,7 @@ struct RemovedAtTheEnd {
 };
 
 std::vector<std::string> RouteNames() {
-    std::vector<std::string> names{"all", "monkey"};
+    std::vector<std::string> names{"all", "monkey", "newcomer"};
     for (const Route& route : kRoutes) names.emplace_back(route.name);
     return names;
 }
@@ -84,6 +84,8 @@ int Run(const Options& options) {
     };
     if (options.route == "monkey") {
         go("monkey", [&] { tour.Monkey(options.monkeySeconds); });
+    } else if (options.route == "newcomer") {
+        go("newcomer", [&] { tour.Newcomer(); });
     } else {
         bool first = true;
         for (const Route& route : kRoutes) {
@@ -125,6 +127,12 @@ int main(int argc, char** argv) {
                    "Another level, drawn by turns with it while open play is timed");
     options.monkeySeconds = 120;
     app.add_option("--seconds", options.monkeySeconds, "Of the monkey's play in the menus");
+    app.add_option("--leave-after", options.leaveAfter,
+                   "Seconds of the newcomer's friendly before he leaves it");
+    app.add_option("--leave-in", options.leaveIn,
+                   "A state of the match graph in which the newcomer leaves his friendly");
+    app.add_flag("--click-early", options.clickEarly,
+                 "The newcomer clicks on from the line-up before its tokens are filled");
     CLI11_PARSE(app, argc, argv);
     if (!size.empty() && std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2) {
         fmt::print(stderr, "--size wants WIDTHxHEIGHT, such as 1280x720\n");
