@@ -60,6 +60,12 @@ foreach(input keyboard pad touch)
   add_test(NAME Tour.monkey.${input}
     COMMAND tour --route monkey --input ${input} --seed 11 --seconds 600)
 endforeach()
+# A newcomer's first evening, by keys and the mouse: the drills, a friendly left from the pause
+# screen in the middle, early or in a replay, and the first match of a new league.
+foreach(leave "2" "30" "5;--leave-in;Replay;--click-early")
+  string(REGEX REPLACE "[^A-Za-z0-9]+" "-" leaving "${leave}")
+  add_test(NAME Tour.newcomer.${leaving} COMMAND tour --route newcomer --leave-after ${leave})
+endforeach()
 # Once drawn off screen, with the touch pad on the pictures: a minute and a half.
 add_test(NAME Tour.pictures
   COMMAND tour --input touch --out ${CMAKE_BINARY_DIR}/tour-pictures)

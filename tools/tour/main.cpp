@@ -54,12 +54,12 @@ int Run(const Options& options) {
     std::filesystem::create_directories(saves);
     const RemovedAtTheEnd freshSaves{options.saveDir.empty() ? saves : std::string()};
     Storage::SetSaveFolder(saves);
-    if (!options.out.empty()) {
-        std::filesystem::create_directories(options.out);
+    if (!options.out.empty()) std::filesystem::create_directories(options.out);
+    if (!options.out.empty() || options.window) {
         Window::Open({.title = "tour",
                       .width = options.width ? options.width : Screen::kNominalWidth,
                       .height = options.height ? options.height : Screen::kNominalHeight,
-                      .offscreen = true});
+                      .offscreen = !options.window});
     }
     for (const std::string& level : {options.quality, options.comparedQuality}) {
         if (level.empty() || QualityNamed(level)) continue;
@@ -120,6 +120,8 @@ int main(int argc, char** argv) {
     app.add_option("--save-dir", options.saveDir, "A folder for the saves; a fresh one if none");
     app.add_option("--seed", options.seed, "Of the game's random numbers, and the monkey's");
     app.add_option("--out", options.out, "A folder for a picture of every screen");
+    app.add_flag("--window", options.window,
+                 "Plays in a window on the display, drawn after every frame");
     std::string size;
     app.add_option("--size", size, "WxH of the pictures");
     app.add_option("--quality", options.quality, "The drawing's quality level, by name or number");

@@ -37,6 +37,13 @@ void TurnTo(const std::function<std::string()>& shown, const std::string& wanted
     Expect(shown() == wanted, fmt::format("the {} never showed {}, but {}", what, wanted, shown()));
 }
 
+// The bot plays the human's side.
+std::unique_ptr<soak::SideDriver> HumansBot() {
+    const InformationMatch& record = Communicator::match;
+    const bool humanAtHome = !record.isLocalCPU || record.isVisitCPU;
+    return soak::EnterSide(soak::SideInput::Bot, humanAtHome, kMatchSeed);
+}
+
 }  // namespace
 
 void Tour::PickClub(std::string_view panel, const std::string& competition,
@@ -57,10 +64,22 @@ void Tour::PickClub(std::string_view panel, const std::string& competition,
     TurnTo([&] { return textOf(clubPath); }, club, clubPath, [&] { Lean({1, 0}); });
 }
 
+void Tour::PlayFor(float seconds) {
+    const auto player = HumansBot();
+    float played = 0;
+    Until(
+        [&] {
+            const auto* match = FindComponent<InGameState_Script>();
+            if (!match) throw Stuck("the match ended before it was left");
+            if (match->IsState("Playing") || played > 0) played += Time::kFrame;
+            if (played < seconds) player->Act(*match);
+            return played >= seconds;
+        },
+        kLongestMatch, "the match to play on");
+}
+
 void Tour::LeaveTheMatchMidway() {
-    const InformationMatch& record = Communicator::match;
-    const bool humanAtHome = !record.isLocalCPU || record.isVisitCPU;
-    const auto player = soak::EnterSide(soak::SideInput::Bot, humanAtHome, kMatchSeed);
+    const auto player = HumansBot();
     float played = 0;
     Until(
         [&] {
@@ -174,7 +193,8 @@ void Tour::Newcomer() {
     Choose("Proceed");
     ReachNode("Loading");
     WaitForTheMatch();
-    PlayTheMatch();
+    // What matters here is the way in; a little of the match shows that it plays.
+    PlayFor(options.leaveAfter);
 }
 
 }  // namespace tour

@@ -306,7 +306,11 @@ void Tour::Until(const std::function<bool()>& done, float seconds, const std::st
 void Tour::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         runtime->Step();
-        if (report) report->AfterStep();
+        if (report) {
+            report->AfterStep();
+        } else if (options.window) {
+            Window::Present();
+        }
     }
     this->frames += frames;
 }

@@ -32,6 +32,8 @@ struct Options {
     std::string input = "keyboard";
     std::string saveDir;
     std::string out;
+    // Plays in a window on the display, drawn after every frame, in place of one off screen.
+    bool window = false;
     uint64_t seed = 1;
     int width = 0;  // 0 is the screen's nominal size
     int height = 0;
@@ -119,6 +121,8 @@ private:
     void PickClub(std::string_view panel, const std::string& competition, const std::string& club);
     // Plays the match by the bot until it is time to leave it, then leaves it by the pause screen.
     void LeaveTheMatchMidway();
+    // Seconds from the first of open play.
+    void PlayFor(float seconds);
 
     // The match, from the first frame it exists to the menus after it. `chosen`, if given, is
     // checked against the loaded match.
