@@ -18,6 +18,8 @@ sources_in(window_test_sources tests/window)
 sources_in(game_test_sources tests)
 list(REMOVE_ITEM game_test_sources ${engine_test_sources} ${window_test_sources})
 add_test_program(game_tests drivers ${game_test_sources})
+# The baker's oven, which the game's data is made with.
+target_sources(game_tests PRIVATE tools/bake/bake.cpp)
 
 # The game's own program in a real window on a virtual X screen, played by xdotool; with
 # --pictures FOLDER it keeps what it saw: window_tests build/bin/football --pictures DIR.
