@@ -24,18 +24,12 @@ using namespace game;
 constexpr float kLongestLoad = 20;
 constexpr float kLongestMatch = 40 * 60;
 constexpr int kMostTurns = 40;  // of a carousel, to reach what it is turned to
+constexpr int kFramesToTurn = 60;
 constexpr int kFormations = 3;  // a full turn of the formation carousel comes back to the first
 constexpr uint64_t kMatchSeed = 1;
 constexpr int kFramesBetweenPresses = 30;
 constexpr float kLineUpFills = 3;
 constexpr float kEarlyClick = 0.4f;
-
-// Turns a carousel until it shows the text.
-void TurnTo(const std::function<std::string()>& shown, const std::string& wanted,
-            const std::string& what, const std::function<void()>& turn) {
-    for (int step = 0; step < kMostTurns && shown() != wanted; ++step) turn();
-    Expect(shown() == wanted, fmt::format("the {} never showed {}, but {}", what, wanted, shown()));
-}
 
 // The bot plays the human's side.
 std::unique_ptr<soak::SideDriver> HumansBot() {
@@ -45,6 +39,17 @@ std::unique_ptr<soak::SideDriver> HumansBot() {
 }
 
 }  // namespace
+
+// A carousel takes no other turn while it turns, so each lean waits for the next name.
+void Tour::TurnUntil(const std::function<std::string()>& shown, const std::string& wanted,
+                     const std::string& what) {
+    for (int step = 0; step < kMostTurns && shown() != wanted; ++step) {
+        const std::string before = shown();
+        Lean({1, 0});
+        for (int frame = 0; frame < kFramesToTurn && shown() == before; ++frame) Step(1);
+    }
+    Expect(shown() == wanted, fmt::format("the {} never showed {}, but {}", what, wanted, shown()));
+}
 
 void Tour::PickClub(std::string_view panel, const std::string& competition,
                     const std::string& club) {
@@ -56,12 +61,9 @@ void Tour::PickClub(std::string_view panel, const std::string& competition,
         return carousel && carousel->text ? carousel->text->text : std::string();
     };
     SelectByArrows(competitionPath);
-    TurnTo([&] { return textOf(competitionPath); }, competition, competitionPath,
-           [&] {
-               Lean({1, 0});
-           });
+    TurnUntil([&] { return textOf(competitionPath); }, competition, competitionPath);
     SelectByArrows(clubPath);
-    TurnTo([&] { return textOf(clubPath); }, club, clubPath, [&] { Lean({1, 0}); });
+    TurnUntil([&] { return textOf(clubPath); }, club, clubPath);
 }
 
 void Tour::PlayFor(float seconds) {
@@ -168,18 +170,14 @@ void Tour::Newcomer() {
     ReachNode("Kind");
     Choose("National");
     ReachNode("Tournament");
-    TurnTo([] { return FindComponent<VIEW_ChooseTournament>()->selectorCompetition->text->text; },
-           "England", "competition",
-           [&] {
-               Lean({1, 0});
-           });
+    TurnUntil(
+        [] { return FindComponent<VIEW_ChooseTournament>()->selectorCompetition->text->text; },
+        "England", "competition");
     Submit();
     ReachNode("Club");
-    TurnTo([] { return FindComponent<VIEW_ChooseTeamTournament>()->sideSelectorTeams->text->text; },
-           "Bournemouth", "club",
-           [&] {
-               Lean({1, 0});
-           });
+    TurnUntil(
+        [] { return FindComponent<VIEW_ChooseTeamTournament>()->sideSelectorTeams->text->text; },
+        "Bournemouth", "club");
     Submit();
     ReachNode("Hub");
     Choose("Play");

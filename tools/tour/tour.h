@@ -117,6 +117,9 @@ private:
     void WaitForTheMatch();
     void CheckTheMatchIsTheOneChosen(const ChosenMatch& chosen);
     bool CompetitionIsOver() const;
+    // Leans right until the carousel shows the text.
+    void TurnUntil(const std::function<std::string()>& shown, const std::string& wanted,
+                   const std::string& what);
     // Turns the panel's carousels ("Home" or "Away") to the club of the competition.
     void PickClub(std::string_view panel, const std::string& competition, const std::string& club);
     // Plays the match by the bot until it is time to leave it, then leaves it by the pause screen.
