@@ -40,7 +40,8 @@ protected:
 };
 
 TEST_F(OvenTest, TheDataFolderChangesOnlyWhenTheWholeBakeIsDone) {
-    const Oven oven(content, data);
+    // Named with a slash at its end, the folder is the same.
+    const Oven oven(content, data.string() + "/");
     // A game that opened a file before the bake reads it whole to its end.
     std::ifstream reading(data / "Terms/English.txt", std::ios::binary);
     oven.Write("Terms/English.txt", "new terms, longer than the old");

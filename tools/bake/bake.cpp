@@ -8,9 +8,19 @@
 namespace bake {
 namespace fs = std::filesystem;
 
+namespace {
+
+// "data/" names the folder "data", beside which the bake works.
+std::string WithoutTrailingSlash(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+
+}  // namespace
+
 Oven::Oven(std::string contentFolder, std::string dataFolder)
     : contentFolder(std::move(contentFolder)),
-      dataFolder(std::move(dataFolder)),
+      dataFolder(WithoutTrailingSlash(std::move(dataFolder))),
       bakingFolder(this->dataFolder + ".baking") {
     fs::remove_all(bakingFolder);
     fs::create_directories(bakingFolder);
