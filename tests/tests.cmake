@@ -18,6 +18,8 @@ sources_in(window_test_sources tests/window)
 sources_in(game_test_sources tests)
 list(REMOVE_ITEM game_test_sources ${engine_test_sources} ${window_test_sources})
 add_test_program(game_tests drivers ${game_test_sources})
+# The baker's oven, which the game's data is made with.
+target_sources(game_tests PRIVATE tools/bake/bake.cpp)
 
 # The game's own program in a real window on a virtual X screen, played by xdotool; with
 # --pictures FOLDER it keeps what it saw: window_tests build/bin/football --pictures DIR.
@@ -59,6 +61,12 @@ foreach(input keyboard pad touch)
   endforeach()
   add_test(NAME Tour.monkey.${input}
     COMMAND tour --route monkey --input ${input} --seed 11 --seconds 600)
+endforeach()
+# A newcomer's first evening, by keys and the mouse: the drills, a friendly left from the pause
+# screen in the middle, early or in a replay, and the first match of a new league.
+foreach(leave "2" "30" "5;--leave-in;Replay;--click-early")
+  string(REGEX REPLACE "[^A-Za-z0-9]+" "-" leaving "${leave}")
+  add_test(NAME Tour.newcomer.${leaving} COMMAND tour --route newcomer --leave-after ${leave})
 endforeach()
 # Once drawn off screen, with the touch pad on the pictures: a minute and a half.
 add_test(NAME Tour.pictures

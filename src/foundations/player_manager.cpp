@@ -139,6 +139,10 @@ Player_Script& PlayerManager::InstancePlayer(const std::string& name, Vec3 posit
     Checked(specs.Beard, kMaxBeard + 1, "Beard");
     Checked(specs.Demarcation, kRoles, "Demarcation");
     const int kit = Checked(static_cast<int>(kitTemplate), kKitPatterns, "Kit template");
+    // A manager whose making failed, on damaged data, has no bodies to build with.
+    if (body >= std::ssize(typeBodies)) {
+        throw std::runtime_error(fmt::format("there is no body to build {} with", name));
+    }
 
     SceneObject& figure = Instantiate(typeBodies[body], position, rotation);
     figure.name = Helper::ResolvePlayerName(specs.Name);

@@ -164,6 +164,21 @@ TEST(PlayerBuilder, RefusesAKitPatternThatDoesNotExist) {
     (void)pitch.sandbox.TakeErrors();
 }
 
+// Damaged animation data stops the manager's making half way: it must then refuse to build
+// anybody, as the booths and the side builder expect, rather than build from what it lacks.
+TEST(PlayerBuilder, RefusesToBuildWhenItsMakingFailed) {
+    Sandbox sandbox;
+    const auto furnished = std::exchange(PlayerManager::furnish, [](PlayerManager&) {
+        throw std::runtime_error("there is no clip Stumble");
+    });
+    PlayerManager& unmade = PlayerManager::Instance();
+    PlayerManager::furnish = furnished;
+    EXPECT_EQ(sandbox.TakeErrors().size(), 1u);
+    EXPECT_THROW(unmade.InstancePlayer("Tomas Quillen", kZero, kNoRotation, kStripes, EEquipment::A,
+                                       3, nullptr),
+                 std::runtime_error);
+}
+
 TEST(PlayerBuilder, NumbersFillTheSheetRowByRow) {
     const struct {
         int place;

@@ -41,11 +41,12 @@ int main(int argc, char** argv) {
     }
     const bake::Oven oven(argv[1], argv[2]);
     // The other steps paint with the fonts, so those come first.
-    engine::Storage::SetDataFolder(argv[2]);
+    engine::Storage::SetDataFolder(oven.BakingFolder());
     try {
         bake::CopyRenderData(oven);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bake: %s\n", error.what());
+        oven.Abandon();
         return 1;
     }
 
@@ -60,6 +61,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "bake: %s\n", error.what());
             status = 1;
         }
+    }
+    try {
+        // A failed bake leaves the data as it was.
+        status == 0 ? oven.Finish() : oven.Abandon();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bake: %s\n", error.what());
+        status = 1;
     }
     return status;
 }

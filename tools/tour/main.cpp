@@ -40,7 +40,7 @@ struct RemovedAtTheEnd {
 };
 
 std::vector<std::string> RouteNames() {
-    std::vector<std::string> names{"all", "monkey"};
+    std::vector<std::string> names{"all", "monkey", "newcomer"};
     for (const Route& route : kRoutes) names.emplace_back(route.name);
     return names;
 }
@@ -54,12 +54,12 @@ int Run(const Options& options) {
     std::filesystem::create_directories(saves);
     const RemovedAtTheEnd freshSaves{options.saveDir.empty() ? saves : std::string()};
     Storage::SetSaveFolder(saves);
-    if (!options.out.empty()) {
-        std::filesystem::create_directories(options.out);
+    if (!options.out.empty()) std::filesystem::create_directories(options.out);
+    if (!options.out.empty() || options.window) {
         Window::Open({.title = "tour",
                       .width = options.width ? options.width : Screen::kNominalWidth,
                       .height = options.height ? options.height : Screen::kNominalHeight,
-                      .offscreen = true});
+                      .offscreen = !options.window});
     }
     for (const std::string& level : {options.quality, options.comparedQuality}) {
         if (level.empty() || QualityNamed(level)) continue;
@@ -84,6 +84,8 @@ int Run(const Options& options) {
     };
     if (options.route == "monkey") {
         go("monkey", [&] { tour.Monkey(options.monkeySeconds); });
+    } else if (options.route == "newcomer") {
+        go("newcomer", [&] { tour.Newcomer(); });
     } else {
         bool first = true;
         for (const Route& route : kRoutes) {
@@ -118,6 +120,8 @@ int main(int argc, char** argv) {
     app.add_option("--save-dir", options.saveDir, "A folder for the saves; a fresh one if none");
     app.add_option("--seed", options.seed, "Of the game's random numbers, and the monkey's");
     app.add_option("--out", options.out, "A folder for a picture of every screen");
+    app.add_flag("--window", options.window,
+                 "Plays in a window on the display, drawn after every frame");
     std::string size;
     app.add_option("--size", size, "WxH of the pictures");
     app.add_option("--quality", options.quality, "The drawing's quality level, by name or number");
@@ -125,6 +129,12 @@ int main(int argc, char** argv) {
                    "Another level, drawn by turns with it while open play is timed");
     options.monkeySeconds = 120;
     app.add_option("--seconds", options.monkeySeconds, "Of the monkey's play in the menus");
+    app.add_option("--leave-after", options.leaveAfter,
+                   "Seconds of the newcomer's friendly before he leaves it");
+    app.add_option("--leave-in", options.leaveIn,
+                   "A state of the match graph in which the newcomer leaves his friendly");
+    app.add_flag("--click-early", options.clickEarly,
+                 "The newcomer clicks on from the line-up before its tokens are filled");
     CLI11_PARSE(app, argc, argv);
     if (!size.empty() && std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2) {
         fmt::print(stderr, "--size wants WIDTHxHEIGHT, such as 1280x720\n");

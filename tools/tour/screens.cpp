@@ -35,6 +35,8 @@ constexpr float kLineUpFills = 3;
 constexpr int kMostArrowSteps = 24;
 constexpr int kFramesForATouch = 3;
 constexpr int kFramesForAPress = 2;
+constexpr int kFramesForAClick = 6;
+constexpr int kMouseMoves = 8;
 // Apart from the fingers on the on-screen pad.
 constexpr int kTouchingFinger = engine::kPadControlCount + 1;
 
@@ -200,6 +202,23 @@ void Tour::Tap(std::string_view path) {
     TouchAt(ui::ScreenBoxOf(*control).Centre());
 }
 
+// The pointer crosses the screen to the control in a few moves, as a hand takes it there, and the
+// button is down for a few frames.
+void Tour::Click(std::string_view path) {
+    const SceneObject* control = FindVisible(path);
+    if (!control) throw Stuck(fmt::format("no {} to click on {}", path, ActiveNode()));
+    const Vec2 target = ui::ScreenBoxOf(*control).Centre();
+    const Vec2 start = Screen::Size() / 2.0f;
+    for (int move = 1; move <= kMouseMoves; ++move) {
+        driver::MoveMouse(Lerp(start, target, float(move) / kMouseMoves));
+        Step(1);
+    }
+    driver::SetMouseButton(MouseButton::Left, true, target);
+    Step(kFramesForAClick);
+    driver::SetMouseButton(MouseButton::Left, false, target);
+    Step(kFramesForAPress);
+}
+
 // Fingers touch the screen's way on where it has one, else the chosen control.
 void Tour::Submit() {
     if (IsTouch()) {
@@ -287,7 +306,11 @@ void Tour::Until(const std::function<bool()>& done, float seconds, const std::st
 void Tour::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         runtime->Step();
-        if (report) report->AfterStep();
+        if (report) {
+            report->AfterStep();
+        } else if (options.window) {
+            Window::Present();
+        }
     }
     this->frames += frames;
 }

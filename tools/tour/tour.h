@@ -32,12 +32,20 @@ struct Options {
     std::string input = "keyboard";
     std::string saveDir;
     std::string out;
+    // Plays in a window on the display, drawn after every frame, in place of one off screen.
+    bool window = false;
     uint64_t seed = 1;
     int width = 0;  // 0 is the screen's nominal size
     int height = 0;
     std::string quality;          // a level's name or number; empty keeps the game's own
     std::string comparedQuality;  // a level drawn by turns with it while open play is timed
     float monkeySeconds = 0;
+    // Where the newcomer's road leaves its friendly: after so many seconds of the match, as soon
+    // as its graph is in the state named, if one is.
+    float leaveAfter = 30;
+    std::string leaveIn;
+    // The newcomer clicks on to the league's kits before the line-up's tokens are all filled.
+    bool clickEarly = false;
 };
 
 // The game waits on something that never comes, or shows what it should not; the text says where,
@@ -75,6 +83,9 @@ public:
     void Cup();
     void Training();
     void Continue();
+    // A first start as a new player makes it: the drills, a friendly on the away side left by the
+    // pause screen in the middle, then a new league, its line-up left by a click of the mouse.
+    void Newcomer();
     // Random keys, buttons or touches in the menus for the given simulated seconds.
     void Monkey(float seconds);
 
@@ -106,6 +117,15 @@ private:
     void WaitForTheMatch();
     void CheckTheMatchIsTheOneChosen(const ChosenMatch& chosen);
     bool CompetitionIsOver() const;
+    // Leans right until the carousel shows the text.
+    void TurnUntil(const std::function<std::string()>& shown, const std::string& wanted,
+                   const std::string& what);
+    // Turns the panel's carousels ("Home" or "Away") to the club of the competition.
+    void PickClub(std::string_view panel, const std::string& competition, const std::string& club);
+    // Plays the match by the bot until it is time to leave it, then leaves it by the pause screen.
+    void LeaveTheMatchMidway();
+    // Seconds from the first of open play.
+    void PlayFor(float seconds);
 
     // The match, from the first frame it exists to the menus after it. `chosen`, if given, is
     // checked against the loaded match.
@@ -129,6 +149,8 @@ private:
     bool IsTouch() const;
     void TouchAt(engine::Vec2 point);
     void Tap(std::string_view path);
+    // The mouse goes over the control at that path on the screen shown, and clicks it.
+    void Click(std::string_view path);
     void Submit();
     void Back();
     // Selects the control at the path ("Home/SecondKit") by arrows, or taps it, and uses it.
