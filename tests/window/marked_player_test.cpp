@@ -82,7 +82,8 @@ const std::vector<Area> kOverlays{kScoreboard, kHomeWidget,     kAwayWidget,
                                   kRadar,      kHomeAttackLine, kAwayAttackLine};
 // In his panel, right of the shield and under the bar of his stamina: the kick's charge, in gold.
 constexpr Area kHomeCharge{0.08f, 0.25f, 0.31f, 0.272f};
-constexpr Seconds kCharging{0.4f};
+// For a moment after a kick, the kick-off's pass among them, the controls are not taken.
+constexpr Seconds kLongestCharging{1.5f};
 constexpr int kLeastChargeShown = 30;  // gold pixels
 // Gold, seen through the half-shown panel.
 constexpr int kGoldLeastRed = 120;
@@ -338,15 +339,16 @@ public:
     // Holding the shoot control fills the gold bar in his panel with the kick's strength.
     void ChargesAKick(int end) {
         ASSERT_EQ(WaitForPlay(end), Play::kOn) << "play never went on";
-        const Picture before = Look();
+        const int before = GoldPixels(Look(), kHomeCharge);
         hands.HoldShoot();
-        std::this_thread::sleep_for(kCharging);
-        const Picture charging = Look();
+        const bool charged = WaitUntil(
+            [&](const Picture& p) {
+                return GoldPixels(p, kHomeCharge) >= before + kLeastChargeShown;
+            },
+            kLongestCharging);
         hands.LetGoShoot();
-        Keep("charging", charging);
-        EXPECT_GE(GoldPixels(charging, kHomeCharge),
-                  GoldPixels(before, kHomeCharge) + kLeastChargeShown)
-            << "no charge showed in his panel";
+        Keep("charging");
+        EXPECT_TRUE(charged) << "no charge showed in his panel";
     }
 
 private:
