@@ -33,14 +33,13 @@ add_test(NAME Window.pictures
 # A person plays in real time, a whole match by the keyboard and a half by touch: a few minutes.
 # Under the sanitizers the game runs too slowly to be played against the clock.
 if(NOT SANITIZE)
-  # The whole match by the keyboard is played by hand for now (window_tests build/bin/football
-  # --gtest_filter=RealWindow.TheMarked*): since the radar rings a person's dots in lime, its
-  # reading of the ends can take a side pushed up into one half for a change of ends.
+  add_test(NAME Window.keyboard
+    COMMAND window_tests $<TARGET_FILE:football> --gtest_filter=RealWindow.TheMarked*)
   add_test(NAME Window.touch
     COMMAND window_tests $<TARGET_FILE:football> --gtest_filter=RealWindow.TheTouch*)
-  # It plays against the clock: a machine busy with the other tests would slow the game and the
-  # pictures it is judged by, so it runs with nothing beside it.
-  set_tests_properties(Window.touch PROPERTIES RUN_SERIAL TRUE)
+  # They play against the clock: a machine busy with the other tests would slow the game and the
+  # pictures they are judged by, so each runs with nothing beside it.
+  set_tests_properties(Window.keyboard Window.touch PROPERTIES RUN_SERIAL TRUE)
 endif()
 
 # The scene builders sit on top of the game: nothing that they place includes them.

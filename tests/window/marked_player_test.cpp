@@ -28,6 +28,8 @@ constexpr Seconds kLook{0.2f};        // between two looks while waiting
 constexpr Seconds kScreenChange{10};  // for a menu screen to follow a key
 constexpr Seconds kArrowGap{0.15f};   // between two taps of the arrows
 constexpr Seconds kLoad{90};          // of the match, by the loading screen's button
+constexpr Seconds kFirstScreen{60};   // the window is black until the game draws, long when busy
+constexpr Seconds kTitleAnswers{4};   // a press while the logo comes in may go unheard
 constexpr Seconds kIntro{60};         // before the marker shows
 constexpr Seconds kKickOffReady{2};   // the taker walks to the ball
 constexpr Seconds kHalf{300};         // the first half, its break and the second kick-off
@@ -43,7 +45,10 @@ constexpr Seconds kBetweenLooksWhenStuck{1.5f};
 
 constexpr int kPlainDifference = 60;  // in the sum of the three channels
 constexpr int kMenuChange = 100;      // pixels: a selection ring that moves is more
-constexpr int kStill = 10;            // pixels: the crowd's twinkle behind a menu
+// Pixels: a third of the window, as when one screen takes another's place. The logo coming in and
+// breathing on the title is less.
+constexpr int kNewScreen = 40000;
+constexpr int kStill = 10;  // pixels: the crowd's twinkle behind a menu
 constexpr int kArrowStepsToProceed = 8;
 constexpr float kLeastGrassInPlay = 0.35f;
 constexpr Seconds kClockTicks{1};     // half a minute of the match clock, on a slow machine too
@@ -77,7 +82,8 @@ const std::vector<Area> kOverlays{kScoreboard, kHomeWidget,     kAwayWidget,
                                   kRadar,      kHomeAttackLine, kAwayAttackLine};
 // In his panel, right of the shield and under the bar of his stamina: the kick's charge, in gold.
 constexpr Area kHomeCharge{0.08f, 0.25f, 0.31f, 0.272f};
-constexpr Seconds kCharging{0.4f};
+// For a moment after a kick, the kick-off's pass among them, the controls are not taken.
+constexpr Seconds kLongestCharging{1.5f};
 constexpr int kLeastChargeShown = 30;  // gold pixels
 // Gold, seen through the half-shown panel.
 constexpr int kGoldLeastRed = 120;
@@ -209,9 +215,19 @@ public:
 
     // Title, main menu, side, both clubs, line-up, kits and the loading screen, by keys alone.
     void GoIntoAFriendly() {
+        ASSERT_TRUE(WaitUntil(IsDrawn, kFirstScreen)) << "the title never showed";
         ASSERT_TRUE(WaitUntilStill()) << "the title never settled";
         Keep("title");
-        for (const char* screen : {"main-menu", "side", "home-club", "away-club", "line-up"}) {
+        // Only the main menu in its place is a change: the logo on the title never stands still.
+        const Picture title = last;
+        ASSERT_TRUE(
+            PressUntil([this] { window.Tap("Return"); },
+                       [&](const Picture& p) { return ChangedPixels(p, title) > kNewScreen; },
+                       kScreenChange, kTitleAnswers) &&
+            WaitUntilStill())
+            << "no main-menu screen after Enter";
+        Keep("main-menu");
+        for (const char* screen : {"side", "home-club", "away-club", "line-up"}) {
             ASSERT_TRUE(PressAndSee("Return")) << "no " << screen << " screen after Enter";
             Keep(screen);
         }
@@ -238,19 +254,20 @@ public:
             << "the marker never showed";
         std::this_thread::sleep_for(kKickOffReady);
         Keep("kick-off");
+        // Before the kick-off each side stands in its own half.
         firstHalfEnd = HomeEndOnRadar(last, kRadar);
-        ASSERT_NE(firstHalfEnd, 0) << "the radar shows no keeper in his goal";
+        ASSERT_NE(firstHalfEnd, 0)
+            << "at the kick-off the radar shows the home side in neither half";
+        kickOffEnd = firstHalfEnd;
         hands.Pass();
     }
 
     int FirstHalfEnd() const { return firstHalfEnd; }
 
-    // Whatever the match waits for on the way, the pass key gives it. In the second half the
-    // keepers, outermost on the radar, stand at the other ends.
+    // Whatever the match waits for on the way, the pass key gives it. The second half kicks off
+    // with the home side at the other end.
     void PlayOnToTheSecondHalf() {
-        const auto isSecondKickOff = [this](const Picture& p) {
-            return HomeEndOnRadar(p, kRadar) == -firstHalfEnd;
-        };
+        const auto isSecondKickOff = [this](const Picture&) { return kickOffEnd == -firstHalfEnd; };
         ASSERT_TRUE(PressUntil([this] { hands.Pass(); }, isSecondKickOff, kHalf))
             << "the ends never changed";
         Keep("second-half");
@@ -261,8 +278,8 @@ public:
     // back toward the middle of the picture, so that he stays in it, and he plays on through the
     // stops until every way has shown: a run may be cut short by a tackle, a stop or a change of
     // man, so each way's runs are summed over the half.
-    // `end` is the home side's end in this half, as the radar shows it; the runs stop with the
-    // half.
+    // `end` is the home side's end in this half, as the radar showed it at the kick-off; the runs
+    // stop when the next half kicks off.
     void RunsWhereHePoints(const char* half, int end) {
         std::vector<Evidence> evidence(std::size(kWays));
         const auto unproven = [&] {
@@ -277,7 +294,7 @@ public:
             if (play == Play::kHalfOver) break;
             if (play == Play::kStuck) {
                 for (int look = 0; look < kLooksWhenStuck; ++look) {
-                    Keep(fmt::format("not-in-play-{}", look), window.Capture());
+                    Keep(fmt::format("not-in-play-{}", look), Look());
                     std::this_thread::sleep_for(kBetweenLooksWhenStuck);
                 }
                 ADD_FAILURE() << "in the " << half << " half play never went on";
@@ -290,6 +307,8 @@ public:
                 ways, {}, [&](size_t i) { return Dot(kWays[i].screen, toMiddle); });
             const Way& way = kWays[chosen];
             const Run run = RunThatWay(way, half, hold);
+            // The next half kicked off while he ran: the run belongs to neither.
+            if (kickOffEnd == -end) break;
             fmt::print("{} half, {}: ({:.0f}, {:.0f}) in {} steps{}\n", half, way.key, run.seen.x,
                        run.seen.y, run.steps, run.stopped ? ", play stopped" : "");
             std::fflush(stdout);
@@ -320,15 +339,16 @@ public:
     // Holding the shoot control fills the gold bar in his panel with the kick's strength.
     void ChargesAKick(int end) {
         ASSERT_EQ(WaitForPlay(end), Play::kOn) << "play never went on";
-        const Picture before = window.Capture();
+        const int before = GoldPixels(Look(), kHomeCharge);
         hands.HoldShoot();
-        std::this_thread::sleep_for(kCharging);
-        const Picture charging = window.Capture();
+        const bool charged = WaitUntil(
+            [&](const Picture& p) {
+                return GoldPixels(p, kHomeCharge) >= before + kLeastChargeShown;
+            },
+            kLongestCharging);
         hands.LetGoShoot();
-        Keep("charging", charging);
-        EXPECT_GE(GoldPixels(charging, kHomeCharge),
-                  GoldPixels(before, kHomeCharge) + kLeastChargeShown)
-            << "no charge showed in his panel";
+        Keep("charging");
+        EXPECT_TRUE(charged) << "no charge showed in his panel";
     }
 
 private:
@@ -368,6 +388,9 @@ private:
         fmt::print("{} half: the aiming arrow showed at a restart\n", half);
     }
 
+    static bool IsDrawn(const Picture& p) {
+        return ChangedPixels(p, Picture(p.Width(), p.Height())) > kNewScreen;
+    }
     static bool IsInStadium(const Picture& p) { return p.GrassShare() > kLeastGrassInPlay; }
     static bool HasMarker(const Picture& p) {
         return IsInStadium(p) && FindHomeMarker(p, kOverlays).has_value();
@@ -382,9 +405,9 @@ private:
     // replay or a restart, the pass control gives it.
     Play WaitForPlay(int end) {
         for (auto until = Clock::now() + kPlayResumes; Clock::now() < until;) {
-            last = window.Capture();
+            last = Look();
             if (!window.IsRunning()) return Play::kStuck;
-            if (HomeEndOnRadar(last, kRadar) == -end) return Play::kHalfOver;
+            if (kickOffEnd == -end) return Play::kHalfOver;
             if (HasMarker(last)) return Play::kOn;
             hands.Pass();
             std::this_thread::sleep_for(kPressEvery);
@@ -393,9 +416,9 @@ private:
     }
 
     bool ClockRuns() {
-        const Picture now = window.Capture();
+        const Picture now = Look();
         std::this_thread::sleep_for(kClockTicks);
-        return ChangedPixels(now, window.Capture(), kClock) >= kLeastClockChange;
+        return ChangedPixels(now, Look(), kClock) >= kLeastClockChange;
     }
 
     // A keeper with the ball in his hands stands until he throws it; then control goes to the
@@ -419,7 +442,7 @@ private:
         std::this_thread::sleep_for(kGetGoing);
         std::vector<Picture> seen;
         for (auto end = Clock::now() + way.watch; Clock::now() < end;) {
-            seen.push_back(window.Capture());
+            seen.push_back(Look());
             std::this_thread::sleep_for(kBetweenPictures);
         }
         hands.LetGo(way);
@@ -451,7 +474,7 @@ private:
 
     bool WaitUntil(const std::function<bool(const Picture&)>& done, Seconds longest) {
         for (auto end = Clock::now() + longest; Clock::now() < end;) {
-            last = window.Capture();
+            last = Look();
             if (done(last)) return true;
             if (!window.IsRunning()) return false;
             std::this_thread::sleep_for(kLook);
@@ -461,9 +484,10 @@ private:
 
     // A press now and then until the screen shows what is wanted; none when it already does.
     bool PressUntil(const std::function<void()>& press,
-                    const std::function<bool(const Picture&)>& done, Seconds longest) {
+                    const std::function<bool(const Picture&)>& done, Seconds longest,
+                    Seconds every = kPressEvery) {
         for (auto end = Clock::now() + longest; Clock::now() < end;) {
-            if (WaitUntil(done, kPressEvery)) return true;
+            if (WaitUntil(done, every)) return true;
             press();
         }
         return false;
@@ -471,7 +495,7 @@ private:
 
     // Two looks in a row see the same.
     bool WaitUntilStill() {
-        Picture previous = window.Capture();
+        Picture previous = Look();
         return WaitUntil(
             [&](const Picture& p) {
                 const bool still = ChangedPixels(p, previous) <= kStill;
@@ -491,6 +515,22 @@ private:
                WaitUntilStill();
     }
 
+    // Every picture he takes. At a kick-off, and only then, it also tells which end the home side
+    // keeps, and so whether the ends have changed: in open play the radar can't say.
+    Picture Look() {
+        Picture picture = window.Capture();
+        const int end =
+            IsInStadium(picture) ? HomeEndAtKickOff(picture, kRadar, kHomeAttackLine) : 0;
+        if (end != 0 && end != kickOffEnd) {
+            kickOffEnd = end;
+            Keep(end < 0 ? "kick-off-home-keeps-left" : "kick-off-home-keeps-right", picture);
+            fmt::print("a kick-off with the home side keeping the goal on the {}\n",
+                       end < 0 ? "left" : "right");
+            std::fflush(stdout);
+        }
+        return picture;
+    }
+
     void Keep(const std::string& name) { Keep(name, last); }
     void Keep(const std::string& name, const Picture& picture) {
         if (picturesFolder.empty() || picture.IsEmpty()) return;
@@ -501,6 +541,7 @@ private:
     const Hands& hands;
     Picture last;
     int firstHalfEnd = 0;
+    int kickOffEnd = 0;  // the home side's end as the latest kick-off seen showed it
     int kept = 0;
     std::set<std::string> aimsKept;
 };

@@ -57,6 +57,13 @@ constexpr int kGrassLeastGreen = 90;
 // man on the ball stand in its own half.
 constexpr float kMostInOneHalf = 0.8f;
 constexpr int kLeastDotPixels = 40;
+// A line of letters: pieces side by side, as tall as each other and standing on one line. Letters
+// a pixel or two apart stay apart; a marker's triangle, ring and arrow are three pieces of
+// different heights, a banner's stripe one low piece.
+constexpr int kLetterReach = 1;
+constexpr int kLetterLeastHeight = 8;  // pixels
+constexpr int kLetterAlign = 2;        // pixels, at the top and at the foot
+constexpr int kLeastLetters = 10;
 
 // Square pieces of grass are matched one by one; the camera's motion is their median.
 constexpr int kPiece = 32;
@@ -117,6 +124,49 @@ Box InPixels(Area area, const Picture& picture) {
     const auto across = [&](float share) { return static_cast<int>(share * picture.Width()); };
     const auto down = [&](float share) { return static_cast<int>(share * picture.Height()); };
     return {across(area.left), down(area.top), across(area.right), down(area.bottom)};
+}
+
+// The lime pieces in `within`, each gathered from a first pixel to all within `reach` of it; what
+// lies in `panels` is left out.
+std::vector<LimePiece> LimePieces(const Picture& picture, const Box& within,
+                                  const std::vector<Box>& panels, int reach) {
+    const auto counts = [&](int x, int y) {
+        return x >= within.left && y >= within.top && x < within.right && y < within.bottom &&
+               IsLime(picture.At(x, y)) && std::ranges::none_of(panels, [&](const Box& b) {
+                   return x >= b.left && x < b.right && y >= b.top && y < b.bottom;
+               });
+    };
+    std::vector<char> seen(static_cast<size_t>(picture.Width()) * picture.Height(), 0);
+    std::vector<std::pair<int, int>> waiting;
+    std::vector<LimePiece> pieces;
+    for (int y = within.top; y < within.bottom; ++y) {
+        for (int x = within.left; x < within.right; ++x) {
+            if (seen[y * picture.Width() + x] || !counts(x, y)) continue;
+            LimePiece piece{{x, y, x + 1, y + 1}, 0};
+            waiting.assign(1, {x, y});
+            seen[y * picture.Width() + x] = 1;
+            while (!waiting.empty()) {
+                const auto [px, py] = waiting.back();
+                waiting.pop_back();
+                ++piece.pixels;
+                piece.box = {std::min(piece.box.left, px), std::min(piece.box.top, py),
+                             std::max(piece.box.right, px + 1), std::max(piece.box.bottom, py + 1)};
+                for (int ny = py - reach; ny <= py + reach; ++ny) {
+                    for (int nx = px - reach; nx <= px + reach; ++nx) {
+                        if (nx < 0 || ny < 0 || nx >= picture.Width() || ny >= picture.Height()) {
+                            continue;
+                        }
+                        char& mark = seen[ny * picture.Width() + nx];
+                        if (mark || !counts(nx, ny)) continue;
+                        mark = 1;
+                        waiting.emplace_back(nx, ny);
+                    }
+                }
+            }
+            pieces.push_back(piece);
+        }
+    }
+    return pieces;
 }
 
 // The sum of absolute differences in green, which carries the grass's texture.
@@ -245,47 +295,10 @@ void Picture::SavePortablePixmap(const std::string& path) const {
 std::optional<Marker> FindHomeMarker(const Picture& picture, const std::vector<Area>& overlays) {
     std::vector<Box> panels;
     for (const Area& area : overlays) panels.push_back(InPixels(area, picture));
-    const auto inPanel = [&](int x, int y) {
-        return std::ranges::any_of(panels, [&](const Box& b) {
-            return x >= b.left && x < b.right && y >= b.top && y < b.bottom;
-        });
-    };
-    // Lime pieces, each gathered from a first pixel to all it touches.
-    std::vector<char> seen(static_cast<size_t>(picture.Width()) * picture.Height(), 0);
-    std::vector<std::pair<int, int>> waiting;
+    const std::vector<LimePiece> pieces =
+        LimePieces(picture, {0, 0, picture.Width(), picture.Height()}, panels, kPieceReach);
     int lime = 0;
-    std::vector<LimePiece> pieces;
-    for (int y = 0; y < picture.Height(); ++y) {
-        for (int x = 0; x < picture.Width(); ++x) {
-            if (seen[y * picture.Width() + x] || !IsLime(picture.At(x, y)) || inPanel(x, y)) {
-                continue;
-            }
-            Box piece{x, y, x + 1, y + 1};
-            int pixels = 0;
-            waiting.assign(1, {x, y});
-            seen[y * picture.Width() + x] = 1;
-            while (!waiting.empty()) {
-                const auto [px, py] = waiting.back();
-                waiting.pop_back();
-                ++pixels;
-                piece = {std::min(piece.left, px), std::min(piece.top, py),
-                         std::max(piece.right, px + 1), std::max(piece.bottom, py + 1)};
-                for (int ny = py - kPieceReach; ny <= py + kPieceReach; ++ny) {
-                    for (int nx = px - kPieceReach; nx <= px + kPieceReach; ++nx) {
-                        if (nx < 0 || ny < 0 || nx >= picture.Width() || ny >= picture.Height()) {
-                            continue;
-                        }
-                        char& mark = seen[ny * picture.Width() + nx];
-                        if (mark || !IsLime(picture.At(nx, ny)) || inPanel(nx, ny)) continue;
-                        mark = 1;
-                        waiting.emplace_back(nx, ny);
-                    }
-                }
-            }
-            lime += pixels;
-            pieces.push_back({piece, pixels});
-        }
-    }
+    for (const LimePiece& piece : pieces) lime += piece.pixels;
     // The ring is hollow and flattened, and lies on the grass: the stands' lime stripes and
     // boards do not.
     const auto onGrass = [&](const Box& box) {
@@ -369,6 +382,25 @@ int HomeEndOnRadar(const Picture& picture, Area area) {
     if (left >= all * kMostInOneHalf) return -1;
     if (right >= all * kMostInOneHalf) return 1;
     return 0;
+}
+
+bool ShowsLimeLetters(const Picture& picture, Area area) {
+    const std::vector<LimePiece> pieces =
+        LimePieces(picture, InPixels(area, picture), {}, kLetterReach);
+    const auto inLine = [](const Box& a, const Box& b) {
+        return std::abs(a.top - b.top) <= kLetterAlign &&
+               std::abs(a.bottom - b.bottom) <= kLetterAlign;
+    };
+    return std::ranges::any_of(pieces, [&](const LimePiece& letter) {
+        return letter.box.Height() >= kLetterLeastHeight &&
+               std::ranges::count_if(pieces, [&](const LimePiece& other) {
+                   return inLine(letter.box, other.box);
+               }) >= kLeastLetters;
+    });
+}
+
+int HomeEndAtKickOff(const Picture& picture, Area radar, Area attackLine) {
+    return ShowsLimeLetters(picture, attackLine) ? HomeEndOnRadar(picture, radar) : 0;
 }
 
 }  // namespace window

@@ -77,4 +77,14 @@ std::optional<Point> GrassShift(const Picture& before, const Picture& after, Poi
 // for the right half, 0 while they are spread over both.
 int HomeEndOnRadar(const Picture& picture, Area area);
 
+// Whether a line of lime letters shows in `area`, such as the one that tells a person's side which
+// goal it attacks; a marker or a lime stripe in it is none.
+bool ShowsLimeLetters(const Picture& picture, Area area);
+
+// The home side's end as HomeEndOnRadar reads it, but only at a kick-off: while the line that
+// tells the side which goal it attacks shows at `attackLine`, from the kick-off until a few seconds
+// after it, each side still stands in its own half. 0 at any other time, since in open play a side
+// pushed up into one half says nothing of the ends.
+int HomeEndAtKickOff(const Picture& picture, Area radar, Area attackLine);
+
 }  // namespace window

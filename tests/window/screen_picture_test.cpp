@@ -39,6 +39,14 @@ void Ring(Picture& picture, float x, float y, float across, float down) {
     }
 }
 
+// A line of lime capitals from (left, top), as the display writes them.
+void Letters(Picture& picture, int left, int top, int count) {
+    constexpr int kAdvance = 10, kLetterWidth = 7, kLetterHeight = 17;
+    for (int x = left; x < left + count * kAdvance; x += kAdvance) {
+        Fill(picture, x, top, x + kLetterWidth, top + kLetterHeight, kLime);
+    }
+}
+
 TEST(MarkerOnScreen, TheRingTellsWhereHeStandsWhateverElseIsLime) {
     Picture picture = Grass();
     Ring(picture, 200, 150, 20, 7);
@@ -58,8 +66,34 @@ TEST(MarkerOnScreen, TheRingTellsWhereHeStandsWhateverElseIsLime) {
     EXPECT_FALSE(FindHomeMarker(button, {})) << "a lime button is no marker";
 }
 
+TEST(AttackLineOnScreen, IsALineOfLimeLettersAndNeitherAMarkerNorABanner) {
+    const Area line{0.0f, 0.2f, 0.5f, 0.5f};
+    const struct {
+        const char* what;
+        std::function<void(Picture&)> draw;
+        bool shows;
+    } cases[] = {
+        {"the line", [](Picture& p) { Letters(p, 20, 80, 22); }, true},
+        {"the marker: his ring, the arrow beside it and the triangle over his head",
+         [](Picture& p) {
+             Ring(p, 100, 110, 20, 7);
+             Fill(p, 125, 107, 132, 113, kLime);
+             Fill(p, 95, 65, 105, 73, kLime);
+         },
+         false},
+        {"the goal banner's stripe", [](Picture& p) { Fill(p, 0, 90, kWidth, 96, kLime); }, false},
+        {"grass alone", [](Picture&) {}, false},
+    };
+    for (const auto& [what, draw, shows] : cases) {
+        Picture picture = Grass();
+        draw(picture);
+        EXPECT_EQ(ShowsLimeLetters(picture, line), shows) << what;
+    }
+}
+
 TEST(RadarOnScreen, TheLimeRingedDotsTellWhichGoalTheHomeSideKeeps) {
     const Area radar{0.25f, 0.5f, 0.75f, 1.0f};
+    const Area attackLine{0.0f, 0.1f, 0.5f, 0.4f};
     const struct {
         int from, to;  // where the home side's dots stand
         int end;
@@ -75,6 +109,11 @@ TEST(RadarOnScreen, TheLimeRingedDotsTellWhichGoalTheHomeSideKeeps) {
         // The other side's dots, and the ball, are of no account.
         for (int x = 130; x < 350; x += 20) Fill(picture, x, 210, x + 5, 215, kAwayDot);
         EXPECT_EQ(HomeEndOnRadar(picture, radar), end);
+        // In open play a side pushed up into one half stands as at a kick-off: only while the
+        // line says which goal to attack is it the kick-off's lay-out.
+        EXPECT_EQ(HomeEndAtKickOff(picture, radar, attackLine), 0) << "in open play";
+        Letters(picture, 20, 40, 22);
+        EXPECT_EQ(HomeEndAtKickOff(picture, radar, attackLine), end) << "at a kick-off";
     }
 }
 
