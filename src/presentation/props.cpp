@@ -1,6 +1,7 @@
 #include "presentation/props.h"
 
 #include "engine/render/effects.h"
+#include "engine/render/font.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object_pool.h"
@@ -67,7 +68,8 @@ void ScrollWallScreen::OnStart() { adderScroll = 0; }
 
 void ScrollWallScreen::OnUpdate() {
     if (scrollRect) scrollRect->SetNormalizedPosition({adderScroll, 0});
-    const size_t characters = text ? text->text.size() : 0;
+    // Letters, not bytes: an accent must not slow the line down.
+    const size_t characters = text ? DecodeUtf8(text->text).size() : 0;
     if (characters > 0) adderScroll += Time::Delta() / float(characters) * kScrollPerCharacter;
 }
 

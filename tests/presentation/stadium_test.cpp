@@ -5,6 +5,8 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "foundations/communicator.h"
 #include "foundations/event_manager_in_game.h"
 #include "presentation/props.h"
@@ -190,6 +192,32 @@ TEST(Props, AColorizerRepaintsItsSkinsColoursAndKeepsTwoMaterials) {
     EXPECT_EQ(painted.At(2, 0), pixels.At(2, 0));
     EXPECT_EQ(painted.At(3, 0), pixels.At(3, 0)) << "all four channels count";
     EXPECT_EQ(skin.partMaterials, std::vector<MaterialPtr>{second});
+}
+
+// A wall screen's line moves a hundredth of its length a second for each of its letters, however
+// many bytes they take, and stands still while it has none.
+TEST(Props, AWallScreenRunsItsLineAtAPaceSetByItsLetters) {
+    const struct {
+        const char* line;
+        float letters;
+    } cases[] = {{"Leipzig", 7}, {"Málaga", 6}, {"Köln – Zürich", 13}, {"", 0}};
+    for (const auto& [line, letters] : cases) {
+        engine::Sandbox sandbox;
+        SceneObject& canvas = SceneObject::Create("Canvas");
+        canvas.Add<ui::Canvas>().targetTexture = Texture::RenderTarget(64, 16);
+        SceneObject& ribbon = ui::AddElement(canvas, "Ribbon");
+        ui::ScrollView& view = ribbon.Add<ui::ScrollView>();
+        SceneObject& content = ui::AddElement(ribbon, "Content");
+        view.content = content.Get<ui::Element>();
+        ui::Text& text = ui::AddElement(content, "Line").Add<ui::Text>();
+        text.text = line;
+        ScrollWallScreen& screen = ribbon.Add<ScrollWallScreen>();
+        screen.scrollRect = &view;
+        screen.text = &text;
+
+        sandbox.Run(0.5f);
+        EXPECT_NEAR(screen.adderScroll, letters > 0 ? 0.5f / letters * 100 : 0, 0.05f) << line;
+    }
 }
 
 TEST(Props, ATimedObjectGoesAfterHalfASecondAndAShadowKeepsToItsHeight) {
