@@ -70,3 +70,8 @@ endforeach()
 # Once drawn off screen, with the touch pad on the pictures: a minute and a half.
 add_test(NAME Tour.pictures
   COMMAND tour --input touch --out ${CMAKE_BINARY_DIR}/tour-pictures)
+if(SANITIZE)
+  # Drawing brings in the GL driver, which keeps a few blocks to the end.
+  set_tests_properties(Tour.pictures PROPERTIES
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/driver_leaks.supp")
+endif()
