@@ -161,10 +161,14 @@ void Player_Script::OrderOpponentsAgainstMe(const Players& arrayPlayers) {
         if (player)
             opponentDistSqrt.emplace_back(player, LengthSquared(player->Position() - Position()));
     }
-    std::ranges::stable_sort(opponentDistSqrt,
-                             [](const PlayerAndValue& x, const PlayerAndValue& y) {
-                                 return SorterSqrtDistance(x, y) < 0;
-                             });
+    // A side is a handful of men: an insertion keeps the order of equals, as a stable sort would,
+    // and needs no room of its own.
+    for (auto next = opponentDistSqrt.begin(); next != opponentDistSqrt.end(); ++next) {
+        for (auto at = next;
+             at != opponentDistSqrt.begin() && SorterSqrtDistance(*at, *std::prev(at)) < 0; --at) {
+            std::iter_swap(at, std::prev(at));
+        }
+    }
 }
 
 int Player_Script::SorterSqrtDistance(const PlayerAndValue& x, const PlayerAndValue& y) {

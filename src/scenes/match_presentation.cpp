@@ -732,13 +732,23 @@ private:
         // are up, fingers are theirs. The pad's own buttons still answer the pause screen.
         const bool popupIsUp =
             ui::Popup::AnyVisible() || ui::View::IsShown("InGame", kReplayScreen);
+        // The pictures stand side by side in one frame, which is placed on the screen only once.
+        const SceneObject* frame = nullptr;
+        ui::Placement framePlacement;
         for (const auto& [control, picture] : controls) {
             if (!control || !picture) continue;
             // A control that a drill has put away is not drawn either.
             if (picture->IsActiveSelf() != control->Object().IsActiveSelf()) {
                 picture->SetActive(control->Object().IsActiveSelf());
             }
-            const ui::ScreenBox box = ui::ScreenBoxOf(*picture);
+            const SceneObject* parent = picture->Parent();
+            if (parent && parent != frame) {
+                frame = parent;
+                framePlacement = ui::PlacementOf(*parent);
+            }
+            const ui::ScreenBox box = parent && !picture->Get<ui::Canvas>()
+                                          ? framePlacement.OfChild(*picture).Box()
+                                          : ui::ScreenBoxOf(*picture);
             control->centre = box.Centre();
             control->radius = popupIsUp ? 0 : box.Size().x / 2;
         }

@@ -287,14 +287,17 @@ std::optional<Vec3> Move_Automatic::Cover(Vec3 place) {
         return std::nullopt;
     }
 
-    player.OrderOpponentsAgainstMe(player.MyTeam->rivalTeam->arrayPlayers);
     if (player.opponentCover && !IsWorthCovering(*player.opponentCover, place)) {
         player.opponentCover = nullptr;
     }
-    for (const auto& [rival, squaredDistance] : player.opponentDistSqrt) {
-        if (player.opponentCover) break;
-        if (IsWorthCovering(*rival, place) && !IsMarked(*rival, *player.MyTeam)) {
-            player.opponentCover = rival;
+    // A new man is looked for from the nearest out.
+    if (!player.opponentCover) {
+        player.OrderOpponentsAgainstMe(player.MyTeam->rivalTeam->arrayPlayers);
+        for (const auto& [rival, squaredDistance] : player.opponentDistSqrt) {
+            if (IsWorthCovering(*rival, place) && !IsMarked(*rival, *player.MyTeam)) {
+                player.opponentCover = rival;
+                break;
+            }
         }
     }
     // Drawn out of his zone, he leaves his man to the next and goes back.

@@ -86,6 +86,29 @@ TEST(OffBall, TheNearestTeamMatesOfTheCarrierComeToSupportHim) {
 // When the rivals have the ball, a defender near his place marks the rival beside him from the
 // goal side, with his name shown, and gets up to do so if he was resting there; one drawn far
 // from his place leaves him and goes back.
+// A marker looks for his man from the nearest rival out; rivals as far as one another keep their
+// order in the side.
+TEST(OffBall, AMarkerOrdersTheRivalsFromTheNearestAndEqualsAsTheySide) {
+    MatchFixture match;
+    match.KickOff();
+    Player_Script& marker = match.Home(3);
+    marker.SetPosition({0, 0, 0});
+    const float distances[] = {9, 4, 9, 1, 4, 30, 2, 9, 12, 4, 7};
+    Player_Script::Players rivals;
+    for (int index = 0; index < std::ssize(distances); ++index) {
+        Player_Script& rival = *match.Away().arrayPlayers[index];
+        rival.SetPosition({distances[index], 0, 0});
+        rivals.push_back(&rival);
+    }
+    marker.OrderOpponentsAgainstMe(rivals);
+
+    std::vector<int> order;
+    for (const auto& [rival, squaredDistance] : marker.opponentDistSqrt) {
+        order.push_back(int(std::ranges::find(rivals, rival) - rivals.begin()));
+    }
+    EXPECT_EQ(order, (std::vector<int>{3, 6, 1, 4, 9, 10, 0, 2, 7, 8, 5}));
+}
+
 TEST(OffBall, ADefenderNearHisPlaceCoversHisManAndOneFarOffGoesBack) {
     const struct {
         float fromPlace;  // metres that the defender stands off his place, across the pitch

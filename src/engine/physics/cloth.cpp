@@ -1,5 +1,6 @@
 #include "engine/physics/cloth.h"
 
+#include <cmath>
 #include <set>
 
 #include "engine/core/clock.h"
@@ -10,14 +11,21 @@ namespace {
 constexpr float kStep = Time::kPhysicsStep;
 constexpr float kSettlingSeconds = 3;
 constexpr int kTighteningRounds = 2;
+constexpr float kGustsPerSecond = 6;  // in radians
+constexpr float kGustsPerMetre = 4;
 
 }  // namespace
 
 void Cloth::Weave(std::vector<Vec3> restPoints, std::span<const uint32_t> triangles,
                   std::vector<bool> pinnedPoints) {
     points = previous = rest = std::move(restPoints);
-    pinned = std::move(pinnedPoints);
-    pinned.resize(rest.size());
+    pinnedPoints.resize(rest.size());
+    pinned.assign(pinnedPoints.begin(), pinnedPoints.end());
+    gustLag.clear();
+    for (Vec3 point : rest) {
+        const float lag = Dot(point, kOne) * kGustsPerMetre;
+        gustLag.emplace_back(std::cos(lag), std::sin(lag));
+    }
 
     std::set<std::pair<uint32_t, uint32_t>> edges;
     for (size_t corner = 0; corner < triangles.size(); ++corner) {
@@ -25,8 +33,11 @@ void Cloth::Weave(std::vector<Vec3> restPoints, std::span<const uint32_t> triang
         edges.insert(std::minmax(triangles[corner], triangles[next]));
     }
     threads.clear();
-    for (const auto& [from, to] : edges)
-        threads.push_back({from, to, Distance(rest[from], rest[to])});
+    // A thread between two pinned points has nothing to pull.
+    for (const auto& [from, to] : edges) {
+        if (pinned[from] && pinned[to]) continue;
+        threads.push_back({from, to, Distance(rest[from], rest[to]), !pinned[from], !pinned[to]});
+    }
 
     restBounds = rest.empty() ? Bounds{} : Bounds{rest.front(), rest.front()};
     for (Vec3 point : rest) restBounds.Include(point);
@@ -55,17 +66,19 @@ std::optional<Solid> Cloth::SphereInReach() const {
     return local.WorldBounds().Intersects(restBounds) ? std::optional(local) : std::nullopt;
 }
 
+// Each point feels the gust as 0.5 + sin(now * kGustsPerSecond - its lag), which is worked out
+// from the sine and cosine of the two, so that a step needs one of each rather than one a point.
 void Cloth::Swing() {
-    constexpr float kGustsPerSecond = 6;  // in radians
-    constexpr float kGustsPerMetre = 4;
     const Vec3 localWind = Object().ToLocalDirection(wind);
     const float keptSpeed = Clamp01(1 - damping * kStep);
+    const float phase = Time::Now() * kGustsPerSecond;
+    const float sinNow = std::sin(phase), cosNow = std::cos(phase);
     for (size_t i = 0; i < points.size(); ++i) {
         if (pinned[i]) continue;
         Vec3 pull = (rest[i] - points[i]) * springiness;
         if (!IsZero(localWind)) {
-            const float along = Dot(rest[i], kOne) * kGustsPerMetre;
-            pull += localWind * (0.5f + std::sin(Time::Now() * kGustsPerSecond - along));
+            const float gust = sinNow * gustLag[i].x - cosNow * gustLag[i].y;
+            pull += localWind * (0.5f + gust);
         }
         const Vec3 step = (points[i] - previous[i]) * keptSpeed + pull * Square(kStep);
         previous[i] = points[i];
@@ -79,8 +92,8 @@ void Cloth::Tighten() {
         const float length = Length(span);
         if (length <= thread.length) continue;  // a slack thread does not push
         const Vec3 excess = span * ((length - thread.length) / length / 2);
-        if (!pinned[thread.from]) points[thread.from] += excess;
-        if (!pinned[thread.to]) points[thread.to] -= excess;
+        if (thread.fromMoves) points[thread.from] += excess;
+        if (thread.toMoves) points[thread.to] -= excess;
     }
 }
 

@@ -31,6 +31,8 @@ private:
         uint32_t from;
         uint32_t to;
         float length;
+        bool fromMoves;
+        bool toMoves;
     };
 
     void OnPhysicsStep() override;
@@ -42,7 +44,9 @@ private:
     std::vector<Vec3> rest;
     std::vector<Vec3> points;
     std::vector<Vec3> previous;
-    std::vector<bool> pinned;
+    std::vector<char> pinned;
+    // Where each point lies in the gusts, as the cosine and sine of its lag.
+    std::vector<Vec2> gustLag;
     std::vector<Thread> threads;
     Bounds restBounds;
     uint32_t version = 0;

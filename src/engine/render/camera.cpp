@@ -2,6 +2,9 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/clock.h"
 #include "engine/core/roster.h"
 #include "engine/render/graphics.h"
@@ -15,11 +18,23 @@ constexpr int kFramesBetweenLooks = 15;
 
 Roster<Camera> liveCameras;
 
+// The tangent of half a field of view. Names and markers are placed through it many times a frame,
+// and the field seldom changes, so the last one is kept.
+float HalfViewSlope(float fieldOfView) {
+    thread_local float lastField = std::numeric_limits<float>::quiet_NaN();
+    thread_local float lastSlope = 0;
+    if (fieldOfView != lastField) {
+        lastField = fieldOfView;
+        lastSlope = std::tan(fieldOfView / 2 * kDegToRad);
+    }
+    return lastSlope;
+}
+
 // Half the width and height of what the camera sees at a distance.
 Vec2 HalfView(const Camera& camera, float distance) {
     const float halfHeight = camera.orthographicSize > 0
                                  ? camera.orthographicSize
-                                 : distance * std::tan(camera.fieldOfView / 2 * kDegToRad);
+                                 : distance * HalfViewSlope(camera.fieldOfView);
     return halfHeight * Vec2(camera.Aspect(), 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include <stb/stb_truetype.h>
 
+#include <functional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -9,11 +10,26 @@
 #include "engine/storage/storage.h"
 
 namespace engine {
+namespace {
+
+constexpr std::size_t kRememberedWidths = 1024;
+
+}  // namespace
 
 struct Font::Face {
     struct Letter {
         int glyph;
         float advance;
+    };
+    struct Measure {
+        float size;
+        float width;
+    };
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
     };
 
     std::string bytes;
@@ -22,6 +38,8 @@ struct Font::Face {
     float ascent = 0, descent = 0, capHeight = 0;
     std::unordered_map<char32_t, Letter> letters;
     std::unordered_map<std::uint64_t, float> kerning;
+    // The names over the players are measured every frame, and seldom change.
+    std::unordered_map<std::string, Measure, TextHash, std::equal_to<>> widths;
 
     const Letter& Find(char32_t letter) {
         auto [entry, isNew] = letters.try_emplace(letter);
@@ -83,8 +101,17 @@ float Font::Kerning(char32_t left, char32_t right, float size) const {
 }
 
 float Font::Width(std::string_view utf8, float size) const {
+    auto known = face->widths.find(utf8);
+    if (known != face->widths.end() && known->second.size == size) return known->second.width;
     float width = 0;
     LayOut(utf8, size, [&](char32_t letter, float x) { width = x + Advance(letter, size); });
+    if (known != face->widths.end()) {
+        known->second = {size, width};
+    } else {
+        // Texts that change all the time, such as a clock's, would otherwise pile up.
+        if (face->widths.size() >= kRememberedWidths) face->widths.clear();
+        face->widths.emplace(utf8, Face::Measure{size, width});
+    }
     return width;
 }
 

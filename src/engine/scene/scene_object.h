@@ -195,8 +195,12 @@ public:
     }
     template <class T>
     T* GetInChildren(bool includeInactive = false) const {
-        const std::vector<T*> found = GetAllInChildren<T>(includeInactive);
-        return found.empty() ? nullptr : found.front();
+        if (T* found = Get<T>()) return found;
+        for (const SceneObject* child : children) {
+            if (!includeInactive && !child->activeSelf) continue;
+            if (T* found = child->GetInChildren<T>(includeInactive)) return found;
+        }
+        return nullptr;
     }
     // Itself first.
     template <class T>

@@ -1,12 +1,34 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/font.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "support/sandbox.h"
 
 namespace engine {
 namespace {
+
+// A font keeps what it has measured: a name asked for again, at another size, or grown longer must
+// still come out as wide as its letters laid out.
+TEST(Font, MeasuresEachLineAsItsLettersLieHoweverOftenAsked) {
+    Sandbox sandbox;
+    const Font& face = Font::Bold();
+    struct Case {
+        const char* text;
+        float size;
+    } const cases[] = {
+        {"Rossi", 1}, {"Rossi", 1}, {"Rossi", 24}, {"Rossini", 24}, {"Rossi", 1}, {"", 1},
+    };
+    for (const Case& line : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << line.text << "\" at " << line.size);
+        float laidOut = 0;
+        face.LayOut(line.text, line.size, [&](char32_t letter, float x) {
+            laidOut = x + face.Advance(letter, line.size);
+        });
+        EXPECT_EQ(face.Width(line.text, line.size), laidOut);
+    }
+}
 
 // A figure two metres tall, seen from near and far, by a wide camera and by a long lens: the plain
 // mesh stands in only where he is drawn smaller than the renderer asks for.
