@@ -50,9 +50,11 @@ std::string KickOffHint::TextFor(const InputDevice& device) {
 
 void KickOffHint::OnUpdate() {
     if (!label || !inGame) return;
-    const Team* side = inGame->local;
-    const bool waits = InGameState_Script::IsFreeTraining() && side && side->isHuman &&
-                       inGame->IsState("Wait Kick Off");
+    const Team* side = isLocal ? inGame->local.Get() : inGame->visit.Get();
+    // The side that kicks off, as its taker was chosen.
+    const bool awayKicksOff = InGameState_Script::IsVisitantTurnThrow && inGame->visit;
+    const Team* kicking = awayKicksOff ? inGame->visit.Get() : inGame->local.Get();
+    const bool waits = side && side == kicking && side->isHuman && inGame->IsState("Wait Kick Off");
     label->text = waits ? TextFor(Input::ActiveDevice()) : "";
 }
 
