@@ -33,7 +33,8 @@ private:
 };
 
 // A person's side kicks off when he passes, at the start, after a goal it conceded and in free
-// training: play waits for him, and this line says so in the words of the device in his hands.
+// training, and takes its throw-ins, corners, goal kicks and free kicks so too: play waits for him,
+// and this line says so in the words of the device in his hands.
 class KickOffHint : public Component {
 public:
     static std::string TextFor(const InputDevice& device);

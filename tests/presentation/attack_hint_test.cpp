@@ -13,6 +13,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/terms.h"
 #include "match/in_game_state.h"
+#include "players/player.h"
 #include "support/match_fixture.h"
 #include "support/sandbox.h"
 
@@ -122,6 +123,38 @@ TEST(KickOffHint, SaysThatThePassStartsPlayWhileAPersonsKickOffWaits) {
         match.Send("KickOffPass");
         match.Step();
         EXPECT_EQ(said(c.shows), "") << match.State();
+    }
+}
+
+// A person's throw-in waits for his pass as a kick-off does, and the line says so beside his
+// side's panel until he throws; the computer's throw-in says nothing.
+TEST(KickOffHint, SaysSoAtAPersonsThrowIn) {
+    for (const bool homeThrows : {true, false}) {
+        SCOPED_TRACE(homeThrows ? "the person throws" : "the computer throws");
+        MatchFixture match({.homeIsHuman = true});
+        ASSERT_TRUE(match.RunUntilState("Intro", 60)) << match.State();
+        match.Send("KeyPressed");
+        ASSERT_TRUE(match.RunUntilState("Wait Kick Off", 60)) << match.State();
+        match.Send("KickOffPass");
+        ASSERT_TRUE(match.RunUntilState("Playing", 10)) << match.State();
+        match.Touch(homeThrows ? match.Away(9) : match.Home(9));
+        match.PutBallOverTouchLine();
+        ASSERT_TRUE(match.RunUntilState("Throw Aim", 10)) << match.State();
+        match.Step(2);
+        const SceneObject* line = FindObject("CANVAS_InGame/Play/KickOffHome/Text");
+        ASSERT_TRUE(line);
+        const auto said = [&] { return line->Require<ui::Text>().text; };
+        const Player_Script* taker = InGameState_Script::candidateTosaque.Get();
+        ASSERT_TRUE(taker);
+        ASSERT_EQ(taker->MyTeam.Get() == &match.Home(), homeThrows);
+        if (!homeThrows) {
+            EXPECT_EQ(said(), "");
+            continue;
+        }
+        EXPECT_EQ(said(), KickOffHint::TextFor(Input::ActiveDevice()));
+        match.Send("FINISHED");
+        match.Step();
+        EXPECT_EQ(said(), "") << match.State();
     }
 }
 
