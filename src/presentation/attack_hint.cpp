@@ -9,6 +9,8 @@
 #include "engine/ui/terms.h"
 #include "input/control_names.h"
 #include "match/in_game_state.h"
+#include "players/player.h"
+#include "team/sphere.h"
 #include "team/team.h"
 
 namespace game {
@@ -18,6 +20,29 @@ namespace {
 constexpr float kLookAhead = 30;
 // So that the line can be read after a kick-off the computer takes at once.
 constexpr float kSecondsAfterKickOff = 3;
+// The restarts other than the kick-off at which a person's taker waits for his pass. At a foul
+// the state outlasts the kick, for the taker's clip, so the ball still on the spot tells.
+constexpr std::string_view kRestartsAwaitingAPass[] = {"Throw Aim", "Corner Aim", "GK Aim"};
+constexpr std::string_view kFoulRestarts[] = {"Foul", "FreeKick"};
+constexpr float kBallOnTheSpot = 0.5f;
+
+// The side whose restart play waits for, if it waits for one.
+const Team* SideToRestart(const InGameState_Script& inGame) {
+    if (inGame.IsState("Wait Kick Off")) {
+        // As the kick-off's taker was chosen.
+        const bool awayKicksOff = InGameState_Script::IsVisitantTurnThrow && inGame.visit;
+        return awayKicksOff ? inGame.visit.Get() : inGame.local.Get();
+    }
+    const Player_Script* taker = InGameState_Script::candidateTosaque.Get();
+    if (!taker) return nullptr;
+    const auto isIn = [&](std::string_view state) { return inGame.IsState(state); };
+    const bool onTheSpot =
+        inGame.sphere && Distance(inGame.sphere->Position(),
+                                  InGameState_Script::PointOfPossibleFault) < kBallOnTheSpot;
+    const bool waits = std::ranges::any_of(kRestartsAwaitingAPass, isIn) ||
+                       (onTheSpot && std::ranges::any_of(kFoulRestarts, isIn));
+    return waits ? taker->MyTeam.Get() : nullptr;
+}
 
 }  // namespace
 
@@ -50,9 +75,8 @@ std::string KickOffHint::TextFor(const InputDevice& device) {
 
 void KickOffHint::OnUpdate() {
     if (!label || !inGame) return;
-    const Team* side = inGame->local;
-    const bool waits = InGameState_Script::IsFreeTraining() && side && side->isHuman &&
-                       inGame->IsState("Wait Kick Off");
+    const Team* side = isLocal ? inGame->local.Get() : inGame->visit.Get();
+    const bool waits = side && side->isHuman && side == SideToRestart(*inGame);
     label->text = waits ? TextFor(Input::ActiveDevice()) : "";
 }
 

@@ -32,8 +32,9 @@ private:
     float secondsLeft = 0;  // of showing, once the kick-off is no longer waited for
 };
 
-// In free training nobody else kicks off: play waits for the person's pass, and this line says so
-// in the words of the device in his hands.
+// A person's side kicks off when he passes, at the start, after a goal it conceded and in free
+// training, and takes its throw-ins, corners, goal kicks and free kicks so too: play waits for him,
+// and this line says so in the words of the device in his hands.
 class KickOffHint : public Component {
 public:
     static std::string TextFor(const InputDevice& device);
@@ -41,6 +42,7 @@ public:
     // Set by the scene.
     Handle<InGameState_Script> inGame;
     Handle<ui::Text> label;
+    bool isLocal = true;
 
 private:
     void OnUpdate() override;

@@ -78,6 +78,11 @@ constexpr int kDotsASide = 11;
 constexpr Vec2 kPanelSize{340, 86};
 constexpr float kPanelsFromTop = 120;  // under the scoreboard
 constexpr float kAttackHintHeight = 28;
+constexpr float kKickOffHintHeight = 32;
+
+// The players' panels, home and away, then the lines beside them: the goal each side attacks and
+// the pass that starts its kick-off.
+using MatchHudPieces = std::array<SceneObject*, 6>;
 constexpr float kIntroHintFromBottom = 30;
 constexpr float kDimming = 0.55f;
 // The marker's ring lies this far over the grass: level with it, it flickers in and out.
@@ -362,14 +367,19 @@ SceneObject& BuildAttackHint(SceneObject& parent, InGameState_Script& inGame, bo
     return line;
 }
 
-// Next to the home side's goal to attack, in free training: the pass that starts play.
-SceneObject& BuildKickOffHint(SceneObject& parent, InGameState_Script& inGame) {
+// Next to a side's goal to attack, while play waits for its person's kick-off: the pass that
+// starts play.
+SceneObject& BuildKickOffHint(SceneObject& parent, InGameState_Script& inGame, bool isLocal) {
+    const Vec2 corner = isLocal ? ui::kTopLeft : ui::kTopRight;
     const float top = kPanelsFromTop + kPanelSize.y + kGap + kAttackHintHeight + kGap / 2;
-    SceneObject& line = ui::AddElement(
-        parent, "KickOffHint", ui::At(ui::kTopLeft, {kMargin, -top}, {kPanelSize.x * 2, 32}));
+    SceneObject& line = ui::AddElement(parent, isLocal ? "KickOffHome" : "KickOffAway",
+                                       ui::At(corner, {isLocal ? kMargin : -kMargin, -top},
+                                              {kPanelSize.x * 2, kKickOffHintHeight}));
     KickOffHint& hint = line.Add<KickOffHint>();
     hint.inGame = &inGame;
-    hint.label = &widgets::Label(line, "Text", ui::Fill(), "", 26, ui::Align::Left);
+    hint.isLocal = isLocal;
+    hint.label = &widgets::Label(line, "Text", ui::Fill(), "", 26,
+                                 isLocal ? ui::Align::Left : ui::Align::Right);
     hint.label->hasShadow = true;
     return line;
 }
@@ -850,7 +860,7 @@ private:
 // the pitch at the top. The lines stand over the panels, from the bottom up. While the touch pad
 // shows, its stick and buttons have the bottom corners, and the panels go back under the
 // scoreboard, the lines under them.
-void PlaceClearOfPlay(SceneObject& play, const std::array<SceneObject*, 5>& pieces) {
+void PlaceClearOfPlay(SceneObject& play, const MatchHudPieces& pieces) {
     const Handle<SceneObject> pad = play.GetInChildren<TouchPadLayout>()->pictures;
     const auto place = [&](SceneObject& piece, const ui::Layout& withoutPad) {
         PlacedAroundTouchPad& placing = piece.Add<PlacedAroundTouchPad>();
@@ -867,16 +877,16 @@ void PlaceClearOfPlay(SceneObject& play, const std::array<SceneObject*, 5>& piec
         place(*pieces[isLocal ? 0 : 1], ui::At(corner, {side, kGap}, kPanelSize));
         place(*pieces[isLocal ? 2 : 3],
               ui::At(corner, {side, hint}, {kPanelSize.x, kAttackHintHeight}));
+        place(*pieces[isLocal ? 4 : 5], ui::At(corner, {side, hint + kAttackHintHeight + kGap / 2},
+                                               {kPanelSize.x * 2, kKickOffHintHeight}));
     }
-    place(*pieces[4], ui::At(ui::kBottomLeft, {kMargin, hint + kAttackHintHeight + kGap / 2},
-                             {kPanelSize.x * 2, 32}));
 }
 
 // The match's own displays over the pitch, which the names over the players' heads keep clear of:
 // the scoreboard and its clock, the radar, the players' panels and the lines beside them, the way
 // back from free training and, once it shows, the touch pad.
 std::vector<Handle<SceneObject>> DisplaysOverPlay(SceneObject& play, const Radar& radar,
-                                                  const std::array<SceneObject*, 5>& pieces,
+                                                  const MatchHudPieces& pieces,
                                                   SceneObject& leave) {
     std::vector<Handle<SceneObject>> displays{&radar.Object(), pieces[0], pieces[1], &leave};
     if (const ScorerManager* scoreboard = play.GetInChildren<ScorerManager>()) {
@@ -952,10 +962,11 @@ void AddMatchPresentation(InGameState_Script& inGame,
     SceneObject& awayPanel = BuildPlayerPanel(play, false).Object();
     SceneObject& homeHint = BuildAttackHint(play, inGame, true);
     SceneObject& awayHint = BuildAttackHint(play, inGame, false);
-    SceneObject& kickOffHint = BuildKickOffHint(play, inGame);
+    SceneObject& homeKickOff = BuildKickOffHint(play, inGame, true);
+    SceneObject& awayKickOff = BuildKickOffHint(play, inGame, false);
     BuildTouchPad(play);
-    const std::array<SceneObject*, 5> pieces{&homePanel, &awayPanel, &homeHint, &awayHint,
-                                             &kickOffHint};
+    const MatchHudPieces pieces{&homePanel, &awayPanel,   &homeHint,
+                                &awayHint,  &homeKickOff, &awayKickOff};
     PlaceClearOfPlay(play, pieces);
     // The pointer to a marked player off the picture is one of the match's own displays.
     BuildMarkers(play, inGame);

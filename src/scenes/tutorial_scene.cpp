@@ -15,6 +15,7 @@
 #include "engine/ui/graphic.h"
 #include "foundations/player_manager.h"
 #include "frontend/save_notice.h"
+#include "input/input_player_view.h"
 #include "input/menu_input.h"
 #include "match/pitch_triggers.h"
 #include "players/player_graph.h"
@@ -42,6 +43,7 @@
 namespace game {
 namespace {
 
+using widgets::kGap;
 using widgets::kMargin;
 
 // The broadcast rig looks up the drills from behind, far enough down the pitch to see what comes
@@ -405,8 +407,13 @@ TutorialInterface BuildInterface(TutorialManager& manager) {
         }
     }
 
-    // In the top left corner, above the controlled player's panel and clear of the play and of the
-    // goal beyond it.
+    // The player's panel stands over the line of hints, on the grass nearest the camera, between
+    // the touch pad's stick and buttons: the arrows, the cones, the boxes and the goal come into
+    // view up the picture, where a panel in a top corner would lie over them.
+    ui::Element& panel = presentation.playerView.Object().Require<ui::Element>();
+    panel.SetLayout(ui::At(ui::kBottom, {0, kHintFromBottom + kHintSize.y + kGap}, panel.size));
+
+    // In the top left corner, clear of the play and of the goal beyond it.
     const ui::Layout countPlace = ui::At(ui::kTopLeft, {kMargin, -kTopGap}, kCountSize);
     SceneObject& countCard =
         widgets::Box(canvas, "CountCard", countPlace, WithAlpha(palette::kNight, kShadeAlpha),

@@ -13,6 +13,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/terms.h"
 #include "match/in_game_state.h"
+#include "players/player.h"
 #include "support/match_fixture.h"
 #include "support/sandbox.h"
 
@@ -70,27 +71,90 @@ TEST(AttackHint, ShowsAtTheKickOffAndGoesSoonAfterIt) {
     EXPECT_LT(shown, 4);
 }
 
-// Free training waits at its kick-off for the person's pass and says so, naming the pass button of
-// the device in his hands; a match has its walk-out and its hints for that.
-TEST(KickOffHint, FreeTrainingSaysThatThePassStartsPlay) {
-    for (const TypeSubCompetition kind :
-         {TypeSubCompetition::FREEGAME, TypeSubCompetition::FRIENDLY}) {
-        const bool training = kind == TypeSubCompetition::FREEGAME;
-        SCOPED_TRACE(training ? "free training" : "a friendly");
-        MatchFixture match({.kind = kind, .homeIsHuman = true});
-        if (!training) {
+// Play waits at a person's kick-off for his pass, in free training, at the start of a match and
+// after a goal his side conceded, and the line beside his side's panel says so, naming the pass
+// button of the device in his hands; it says nothing at the computer's kick-off, and goes as soon
+// as the kick-off is taken.
+TEST(KickOffHint, SaysThatThePassStartsPlayWhileAPersonsKickOffWaits) {
+    const struct {
+        const char* what;
+        TypeSubCompetition kind;
+        bool homeIsHuman, awayIsHuman;
+        bool afterHomeScores;  // the away side then kicks off
+        const char* shows;     // the line that speaks, if any
+    } cases[] = {
+        {"free training", TypeSubCompetition::FREEGAME, true, false, false, "KickOffHome"},
+        {"home kicks off", TypeSubCompetition::FRIENDLY, true, false, false, "KickOffHome"},
+        {"the computer kicks off", TypeSubCompetition::LEAGUE, false, true, false, nullptr},
+        {"away after conceding", TypeSubCompetition::CUP, false, true, true, "KickOffAway"},
+        {"home scored", TypeSubCompetition::FRIENDLY, true, false, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MatchFixture match(
+            {.kind = c.kind, .homeIsHuman = c.homeIsHuman, .awayIsHuman = c.awayIsHuman});
+        if (c.kind != TypeSubCompetition::FREEGAME) {
             ASSERT_TRUE(match.RunUntilState("Intro", 60)) << match.State();
             match.Send("KeyPressed");
         }
         ASSERT_TRUE(match.RunUntilState("Wait Kick Off", 60)) << match.State();
-        match.Step(2);
-        const SceneObject* line = FindObject("CANVAS_InGame/Play/KickOffHint/Text");
-        ASSERT_TRUE(line);
-        const std::string said = line->Require<ui::Text>().text;
-        EXPECT_EQ(said, training ? KickOffHint::TextFor(Input::ActiveDevice()) : "");
-        if (training) {
-            EXPECT_NE(said.find("<b>Z</b>"), std::string::npos) << said;
+        if (c.afterHomeScores) {
+            match.Send("KickOffPass");
+            ASSERT_TRUE(match.RunUntilState("Playing", 10)) << match.State();
+            match.Touch(match.Home(9));
+            match.PutBallInGoalOf(match.Away());
+            ASSERT_TRUE(match.RunUntilState("Goal", 10)) << match.State();
+            match.Send("Cancel");
+            ASSERT_TRUE(match.RunUntilState("Wait Kick Off", 60)) << match.State();
         }
+        match.Step(2);
+        const auto said = [](const char* line) {
+            const SceneObject* text =
+                FindObject(std::string("CANVAS_InGame/Play/") + line + "/Text");
+            return text ? text->Require<ui::Text>().text : "(no line)";
+        };
+        for (const char* line : {"KickOffHome", "KickOffAway"}) {
+            const bool speaks = c.shows && std::string_view(line) == c.shows;
+            EXPECT_EQ(said(line), speaks ? KickOffHint::TextFor(Input::ActiveDevice()) : "")
+                << line;
+        }
+        if (!c.shows) continue;
+        EXPECT_NE(said(c.shows).find("<b>Z</b>"), std::string::npos) << said(c.shows);
+        match.Send("KickOffPass");
+        match.Step();
+        EXPECT_EQ(said(c.shows), "") << match.State();
+    }
+}
+
+// A person's throw-in waits for his pass as a kick-off does, and the line says so beside his
+// side's panel until he throws; the computer's throw-in says nothing.
+TEST(KickOffHint, SaysSoAtAPersonsThrowIn) {
+    for (const bool homeThrows : {true, false}) {
+        SCOPED_TRACE(homeThrows ? "the person throws" : "the computer throws");
+        MatchFixture match({.homeIsHuman = true});
+        ASSERT_TRUE(match.RunUntilState("Intro", 60)) << match.State();
+        match.Send("KeyPressed");
+        ASSERT_TRUE(match.RunUntilState("Wait Kick Off", 60)) << match.State();
+        match.Send("KickOffPass");
+        ASSERT_TRUE(match.RunUntilState("Playing", 10)) << match.State();
+        match.Touch(homeThrows ? match.Away(9) : match.Home(9));
+        match.PutBallOverTouchLine();
+        ASSERT_TRUE(match.RunUntilState("Throw Aim", 10)) << match.State();
+        match.Step(2);
+        const SceneObject* line = FindObject("CANVAS_InGame/Play/KickOffHome/Text");
+        ASSERT_TRUE(line);
+        const auto said = [&] { return line->Require<ui::Text>().text; };
+        const Player_Script* taker = InGameState_Script::candidateTosaque.Get();
+        ASSERT_TRUE(taker);
+        ASSERT_EQ(taker->MyTeam.Get() == &match.Home(), homeThrows);
+        if (!homeThrows) {
+            EXPECT_EQ(said(), "");
+            continue;
+        }
+        EXPECT_EQ(said(), KickOffHint::TextFor(Input::ActiveDevice()));
+        match.Send("FINISHED");
+        match.Step();
+        EXPECT_EQ(said(), "") << match.State();
     }
 }
 

@@ -197,42 +197,120 @@ bool Overlap(const ui::ScreenBox& a, const ui::ScreenBox& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
+// The box that the corners of `bounds` cover on the screen.
+ui::ScreenBox OnScreen(const Camera& camera, const Bounds& bounds) {
+    ui::ScreenBox box{Vec2(std::numeric_limits<float>::max()),
+                      Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x,
+                         corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z};
+        const Vec3 seen = camera.WorldToScreen(point);
+        box.min = {std::min(box.min.x, seen.x), std::min(box.min.y, seen.y)};
+        box.max = {std::max(box.max.x, seen.x), std::max(box.max.y, seen.y)};
+    }
+    return box;
+}
+
+// The tutorial's own displays as they are drawn now: the count, the skip button, the player's
+// panel, the shade of the hints and, once a finger has touched the screen, the touch pad.
+std::vector<std::pair<std::string, ui::ScreenBox>> DisplaysShown() {
+    std::vector<std::pair<std::string, ui::ScreenBox>> shown;
+    for (const char* name : {"CountCard", "Skip", "PlayerHome", "ControlsShade"}) {
+        const SceneObject* display = FindObject(std::string("TutorialCanvas/") + name);
+        EXPECT_TRUE(display) << name;
+        if (display && display->IsActive()) shown.emplace_back(name, ui::ScreenBoxOf(*display));
+    }
+    if (const SceneObject* pad = FindObject("TutorialCanvas/TouchPad/Pictures");
+        pad && pad->IsActive()) {
+        for (const SceneObject* control : pad->Children()) {
+            if (control->IsActive()) shown.emplace_back(control->name, ui::ScreenBoxOf(*control));
+        }
+    }
+    return shown;
+}
+
+using ThingsInPlay = std::vector<std::pair<std::string, Bounds>>;
+
+// A man from his feet to his name over his head.
+Bounds FigureOf(const Player_Script& man) {
+    return {man.Position() - Vec3(0.5f, 0, 0.5f), man.HeadBone->Position() + Vec3(0.5f, 1, 0.5f)};
+}
+
+// Everything drawn under `object`, as it lies in the world.
+void AddDrawn(ThingsInPlay& things, const SceneObject& object) {
+    for (const Renderer* drawn : object.GetAllInChildren<Renderer>()) {
+        things.emplace_back(drawn->Object().name, drawn->WorldBounds());
+    }
+}
+
+// None of the displays shown lies over any of `things` in front of the camera.
+void ExpectUncovered(const Camera& camera, const ThingsInPlay& things) {
+    for (const auto& [display, box] : DisplaysShown()) {
+        for (const auto& [thing, bounds] : things) {
+            if (camera.WorldToScreen(bounds.Center()).z <= 0) continue;
+            EXPECT_FALSE(Overlap(box, OnScreen(camera, bounds))) << display << " covers " << thing;
+        }
+    }
+}
+
+// The sizes of screen the drills are laid out for: a television, an older squarer screen, a wide
+// phone and a phone held upright.
+constexpr std::pair<int, int> kScreens[] = {{1280, 720}, {1024, 768}, {2400, 1080}, {720, 1280}};
+
 // Wherever the pupil stands once an arrow is passed, and at the start, the arrow to run through
-// next lies in the picture, clear of its edges and of the interface, on a television and on an
-// older, squarer screen.
+// next lies in the picture, clear of its edges, on a screen wider than high; and nothing the
+// tutorial draws over the play, the touch pad too once it shows, covers the man, the next arrow,
+// the cones beside it or the end area, on every screen.
 TEST(MoveDrill, TheNextArrowIsAlwaysInSightAndUncovered) {
     constexpr float kRim = 0.06f;           // of the picture's size
     constexpr float kSettleSeconds = 1.5f;  // for the camera to come to rest over the man
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        Screen::Resize(width, height);
-        TutorialFixture tutorial(TUTORIAL_STEP::MOVE_PLAYER);
-        tutorial.Open();
-        tutorial.StartDrill("LEARN TO MOVE PLAYERS");
-        const std::vector<CheckPassTutorial*> chain = Chain();
-        ASSERT_GE(chain.size(), 3u);
-        const Camera& camera = *CameraManager::Instance().cameraNormal->_camera;
-        const Vec2 screen(float(Screen::Width()), float(Screen::Height()));
-        const ui::ScreenBox picture{screen * kRim, screen * (1 - kRim)};
-        tutorial.Run(kSettleSeconds);
-        for (size_t i = 0; i <= chain.size(); ++i) {
-            SCOPED_TRACE(i < chain.size() ? fmt::format("arrow {}", i + 1) : "the end area");
-            const Vec3 next = i < chain.size() ? chain[i]->arrow->Position()
-                                               : FindComponent<EndPointAreaTutorial>()->Position();
-            const Vec3 seen = camera.WorldToScreen(next);
-            EXPECT_TRUE(seen.z > 0 && picture.Contains({seen.x, seen.y}))
-                << fmt::format("at ({:.0f}, {:.0f}) of {}x{}", seen.x, seen.y, width, height);
-            const ui::ScreenBox mark{Vec2(seen) - Vec2(8), Vec2(seen) + Vec2(8)};
-            for (const char* cover : {"TutorialCanvas/CountCard", "TutorialCanvas/Skip",
-                                      "TutorialCanvas/PlayerHome", "TutorialCanvas/Controls"}) {
-                const SceneObject* element = FindObject(cover);
-                ASSERT_TRUE(element) << cover;
-                EXPECT_FALSE(Overlap(ui::ScreenBoxOf(*element), mark)) << cover;
+    for (const auto& [width, height] : kScreens) {
+        for (const bool touch : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}x{}{}", width, height, touch ? " with the touch pad" : ""));
+            Screen::Resize(width, height);
+            TutorialFixture tutorial(TUTORIAL_STEP::MOVE_PLAYER);
+            tutorial.Open();
+            tutorial.StartDrill("LEARN TO MOVE PLAYERS");
+            std::unique_ptr<VirtualHands> hands;
+            if (touch) {
+                hands = VirtualHands::On(HandsOn::Touch);
+                driver::TouchAt({float(width) / 2, float(height) / 2});
             }
-            if (i == chain.size()) break;
-            Place(tutorial, chain[i]->Position(), chain[i]->Forward());
-            ASSERT_TRUE(chain[i]->done);
+            const std::vector<CheckPassTutorial*> chain = Chain();
+            ASSERT_GE(chain.size(), 3u);
+            const Handle<EndPointAreaTutorial> end = FindComponent<EndPointAreaTutorial>();
+            const Camera& camera = *CameraManager::Instance().cameraNormal->_camera;
+            const Vec2 screen(float(Screen::Width()), float(Screen::Height()));
+            const ui::ScreenBox picture{screen * kRim, screen * (1 - kRim)};
             tutorial.Run(kSettleSeconds);
+            if (touch) {
+                const SceneObject* pad = FindObject("TutorialCanvas/TouchPad/Pictures");
+                ASSERT_TRUE(pad && pad->IsActive()) << "the touch pad does not show";
+            }
+            for (size_t i = 0; i <= chain.size(); ++i) {
+                SCOPED_TRACE(i < chain.size() ? fmt::format("arrow {}", i + 1) : "the end area");
+                const Vec3 next = i < chain.size() ? chain[i]->arrow->Position() : end->Position();
+                const Vec3 seen = camera.WorldToScreen(next);
+                // Upright, the picture is too narrow for the arrows out to the sides: the pointer
+                // at its edge shows the way to them.
+                if (width > height) {
+                    EXPECT_TRUE(seen.z > 0 && picture.Contains({seen.x, seen.y})) << fmt::format(
+                        "at ({:.0f}, {:.0f}) of {}x{}", seen.x, seen.y, width, height);
+                }
+                ThingsInPlay things{{"the man", FigureOf(Pupil())}};
+                AddDrawn(things, i < chain.size() ? chain[i]->Object() : end->Object());
+                for (const ConeTutorial* cone : FindComponents<ConeTutorial>()) {
+                    if (Distance(cone->Position(), next) > 6) continue;
+                    things.emplace_back("a cone", cone->Object().Require<Renderer>().WorldBounds());
+                }
+                ExpectUncovered(camera, things);
+                Picture(fmt::format("move-{}x{}{}-{}", width, height, touch ? "-touch" : "", i));
+                if (i == chain.size()) break;
+                Place(tutorial, chain[i]->Position(), chain[i]->Forward());
+                ASSERT_TRUE(chain[i]->done);
+                tutorial.Run(kSettleSeconds);
+            }
         }
     }
     Screen::Resize(Screen::kNominalWidth, Screen::kNominalHeight);
@@ -329,53 +407,70 @@ TEST(BallDrills, TheManWithTheBallStandsClearOfTheHints) {
         const char* title;
     } drills[] = {{TUTORIAL_STEP::PASSING_BALL, "LEARN TO PASSING BALL"},
                   {TUTORIAL_STEP::SHOOTING_BALL, "LEARN TO SCORE GOALS"}};
-    for (const auto& [step, title] : drills) {
-        SCOPED_TRACE(title);
-        TutorialFixture tutorial(step);
-        const std::unique_ptr<VirtualHands> hands = VirtualHands::On(HandsOn::Keyboard);
-        tutorial.Open();
-        tutorial.StartDrill(title);
-        const Handle<Sphere> ball = FindComponent<Sphere>();
-        ASSERT_TRUE(tutorial.sandbox.RunUntil(
-            [&] {
-                if (!ball) return false;
-                SteerTowards(*hands, ball->Position());
-                return IsPupilsBall(ball.Get());
-            },
-            6));
-        hands->LetGo();
-        const Camera& camera = *CameraManager::Instance().cameraNormal->_camera;
-        const float hints = ui::ScreenBoxOf(*FindObject("TutorialCanvas/ControlsShade")).max.y;
-        // His marker's ring lies about a metre round his feet.
-        const auto feet = [&] { return camera.WorldToScreen(Pupil().Position() - kForward).y; };
-        tutorial.Run(2);
-        EXPECT_GT(feet(), hints + Screen::Height() / 20.0f) << "with the ball";
+    for (const auto& [width, height] : kScreens) {
+        for (const auto& [step, title] : drills) {
+            SCOPED_TRACE(fmt::format("{} on {}x{}", title, width, height));
+            Screen::Resize(width, height);
+            TutorialFixture tutorial(step);
+            const std::unique_ptr<VirtualHands> hands = VirtualHands::On(HandsOn::Keyboard);
+            tutorial.Open();
+            tutorial.StartDrill(title);
+            const Handle<Sphere> ball = FindComponent<Sphere>();
+            ASSERT_TRUE(tutorial.sandbox.RunUntil(
+                [&] {
+                    if (!ball) return false;
+                    SteerTowards(*hands, ball->Position());
+                    return IsPupilsBall(ball.Get());
+                },
+                6));
+            hands->LetGo();
+            const Camera& camera = *CameraManager::Instance().cameraNormal->_camera;
+            const float hints = ui::ScreenBoxOf(*FindObject("TutorialCanvas/ControlsShade")).max.y;
+            // His marker's ring lies about a metre round his feet.
+            const auto feet = [&] { return camera.WorldToScreen(Pupil().Position() - kForward).y; };
+            tutorial.Run(2);
+            EXPECT_GT(feet(), hints + Screen::Height() / 20.0f) << "with the ball";
+            // Nor does anything the tutorial draws lie over the men, the receiver's box or the
+            // goal. The lines round the ground to pass in run off the picture, under it all.
+            ThingsInPlay things;
+            for (const Handle<Player_Script>& man : TutorialManager::playersTutorial) {
+                if (man && man->Object().IsActive()) {
+                    things.emplace_back(man->Object().name, FigureOf(*man));
+                }
+            }
+            AddDrawn(things, *FindObject(step == TUTORIAL_STEP::SHOOTING_BALL
+                                             ? "Goal"
+                                             : "TutorialManager/Passing_Ball/SafeAreaPassed"));
+            ExpectUncovered(camera, things);
 
-        // Kicked away, and put back with the ball at the start: the camera comes back for him.
-        const Vec3 aim = step == TUTORIAL_STEP::SHOOTING_BALL
-                             ? Vec3{0, 0, 60}
-                             : TutorialManager::playersTutorial.at(1)->Position();
-        ASSERT_TRUE(Kick(
-            tutorial, *hands,
-            step == TUTORIAL_STEP::SHOOTING_BALL ? PadControl::Action2 : PadControl::Action1, aim));
-        // The camera follows the ball away from him until the drill puts it back.
-        Vec3 last = ball->Position();
-        ASSERT_TRUE(tutorial.sandbox.RunUntil(
-            [&] {
-                const bool putBack = Distance(ball->Position(), last) > 4;
-                last = ball->Position();
-                return putBack;
-            },
-            5));
-        float lowest = std::numeric_limits<float>::max();
-        for (int frame = 0; frame < 2 * 60; ++frame) {
-            tutorial.Step();
-            lowest = std::min(lowest, feet());
+            // Kicked away, and put back with the ball at the start: the camera comes back for him.
+            const Vec3 aim = step == TUTORIAL_STEP::SHOOTING_BALL
+                                 ? Vec3{0, 0, 60}
+                                 : TutorialManager::playersTutorial.at(1)->Position();
+            ASSERT_TRUE(Kick(
+                tutorial, *hands,
+                step == TUTORIAL_STEP::SHOOTING_BALL ? PadControl::Action2 : PadControl::Action1,
+                aim));
+            // The camera follows the ball away from him until the drill puts it back.
+            Vec3 last = ball->Position();
+            ASSERT_TRUE(tutorial.sandbox.RunUntil(
+                [&] {
+                    const bool putBack = Distance(ball->Position(), last) > 4;
+                    last = ball->Position();
+                    return putBack;
+                },
+                5));
+            float lowest = std::numeric_limits<float>::max();
+            for (int frame = 0; frame < 2 * 60; ++frame) {
+                tutorial.Step();
+                lowest = std::min(lowest, feet());
+            }
+            Picture(fmt::format("{}-after-reset",
+                                step == TUTORIAL_STEP::SHOOTING_BALL ? "shoot" : "pass"));
+            EXPECT_GT(lowest, hints) << "he passes under the hints";
         }
-        Picture(
-            fmt::format("{}-after-reset", step == TUTORIAL_STEP::SHOOTING_BALL ? "shoot" : "pass"));
-        EXPECT_GT(lowest, hints) << "he passes under the hints";
     }
+    Screen::Resize(Screen::kNominalWidth, Screen::kNominalHeight);
 }
 
 TEST(PassDrill, EveryKindOfHandsPassesThreeTimesToTheReceiver) {
@@ -551,21 +646,6 @@ TEST(ShootingDrill, GoalsLengthenAndTurnTheCorridorAndAMissPutsItBack) {
     EXPECT_EQ(Step(), TUTORIAL_STEP::FINISH);
 }
 
-// The box that the corners of `bounds` cover on the screen.
-ui::ScreenBox OnScreen(const Camera& camera, const Bounds& bounds) {
-    ui::ScreenBox box{Vec2(std::numeric_limits<float>::max()),
-                      Vec2(std::numeric_limits<float>::lowest())};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x,
-                         corner & 2 ? bounds.max.y : bounds.min.y,
-                         corner & 4 ? bounds.max.z : bounds.min.z};
-        const Vec3 seen = camera.WorldToScreen(point);
-        box.min = {std::min(box.min.x, seen.x), std::min(box.min.y, seen.y)};
-        box.max = {std::max(box.max.x, seen.x), std::max(box.max.y, seen.y)};
-    }
-    return box;
-}
-
 // The pupil must see the goal he attacks, marked as his, with nothing of the interface over it.
 TEST(ShootingDrill, TheGoalToShootAtIsInSightMarkedAndUncovered) {
     TutorialFixture tutorial(TUTORIAL_STEP::SHOOTING_BALL);
@@ -580,12 +660,8 @@ TEST(ShootingDrill, TheGoalToShootAtIsInSightMarkedAndUncovered) {
     EXPECT_TRUE(screen.Contains(goal.min) && screen.Contains(goal.max))
         << "the goal is out of sight";
 
-    for (const char* cover : {"TutorialCanvas/CountCard", "TutorialCanvas/Skip"}) {
-        SCOPED_TRACE(cover);
-        const SceneObject* element = FindObject(cover);
-        ASSERT_TRUE(element);
-        EXPECT_FALSE(Overlap(ui::ScreenBoxOf(*element), goal));
-    }
+    ExpectUncovered(
+        camera, {{"the goal", drill.goalScript->Object().Require<BoxCollider>().WorldBounds()}});
     const SceneObject* marker = FindObject("GoalMarker");
     ASSERT_TRUE(marker && marker->IsActive());
     const Vec3 mark = camera.WorldToScreen(marker->Position());
