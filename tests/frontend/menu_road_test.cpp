@@ -16,6 +16,7 @@
 #include "scenes/catalog.h"
 #include "scenes/widgets.h"
 #include "support/sandbox.h"
+#include "team/team.h"
 
 namespace game {
 namespace {
@@ -81,6 +82,12 @@ protected:
     }
 
     std::string Node() { return Graph() ? Graph()->ActiveNode() : std::string(); }
+
+    // What the side screen tells the player about the sides that nobody takes.
+    static std::string SideNote() {
+        const SceneObject* note = ActiveView().Object().FindDescendant("Note");
+        return note && note->IsActive() ? note->Get<ui::Text>()->text : std::string();
+    }
 
     Sandbox sandbox;
 };
@@ -172,6 +179,7 @@ TEST_F(MenuRoad, AMatchThatNobodyPlaysStillPausesByEscape) {
         Press(Key::Enter);
         ASSERT_TRUE(ReachNode(node)) << "expected " << node << ", at " << Node();
     }
+    EXPECT_EQ(SideNote(), "The computer plays a side that nobody takes");
     Press(Key::Right);
     // The line-up sheet, with nobody to show it to, goes on by itself.
     for (const char* node : {"F.Clubs", "F.Clubs", "F.Kit", "Loading"}) {
@@ -277,6 +285,51 @@ TEST_F(MenuRoad, TouchReachesTheClubsAndComesBack) {
     EXPECT_FALSE(VIEW_ChooseSide::isVisitCPU);
     touch("Back");
     EXPECT_TRUE(ReachNode("F.Side"));
+}
+
+// The hub has already given a competition match its sides: the player's club stays his with the
+// keyboard taken to the centre, and the side screen says so instead of promising that club to the
+// computer.
+TEST_F(MenuRoad, ACompetitionMatchKeepsThePlayersClubWithTheKeyboardInTheCentre) {
+    Scenes::Load("MainMenu");
+    sandbox.Step(2);
+    CompetitionManager::Instance().GenerateCup("TRW Europe 2021", "Austria");
+    ASSERT_TRUE(Communicator::SaveCurrentCompetition());
+    VIEW_MainLogo::isItJustExecuted = false;
+    Communicator::match.typeSubCompetition = TypeSubCompetition::CUP;
+    Scenes::Load("MainMenu");
+    ASSERT_TRUE(ReachNode("Hub"));
+    Press(Key::Enter);
+    ASSERT_TRUE(ReachNode("C.Side"));
+    const InformationMatch& match = Communicator::match;
+    const bool atHome = match.localTeam == "Austria";
+    ASSERT_NE(atHome, match.visitTeam == "Austria");
+    VIEW_ChooseSide& screen = *FindComponents<VIEW_ChooseSide>().front();
+    Press(atHome ? Key::Right : Key::Left);
+    ASSERT_EQ(screen.sides[0]->side, SideController::Side::CENTER);
+    EXPECT_EQ(SideNote(), "The computer plays every club but yours");
+
+    for (const char* node : {"C.Lineup", "C.Kit", "Loading"}) {
+        if (Node() == "C.Lineup") ReachProceedByArrows();
+        Press(Key::Enter);
+        ASSERT_TRUE(ReachNode(node)) << "expected " << node << ", at " << Node();
+    }
+    EXPECT_EQ(match.isLocalCPU, !atHome);
+    EXPECT_EQ(match.isVisitCPU, atHome);
+    EXPECT_TRUE(sandbox.RunUntil([] { return ui::Selection::Current() != nullptr; }, 2));
+    Press(Key::Enter);
+    ASSERT_TRUE(sandbox.RunUntil([] { return Scenes::IsOpen("Match"); }, 2));
+    InGameState_Script* inGame = nullptr;
+    ASSERT_TRUE(sandbox.RunUntil(
+        [&] {
+            inGame = FindComponent<InGameState_Script>();
+            return inGame && inGame->IsState("Intro");
+        },
+        60));
+    const Team& austria = atHome ? *inGame->local : *inGame->visit;
+    const Team& rival = atHome ? *inGame->visit : *inGame->local;
+    EXPECT_TRUE(austria.playerActions) << "nobody plays the player's club";
+    EXPECT_FALSE(rival.playerActions);
 }
 
 TEST_F(MenuRoad, AfterAFriendlyTheTitleMovesOnUnseen) {

@@ -203,8 +203,16 @@ VIEW_ChooseSide& BuildChooseSide(SceneObject& canvas) {
         button.onClick.Subscribe(&screen, [&screen, &button] { screen.OnClickSide(button); });
         screen.twoButtons[i] = &button;
     }
-    widgets::Caption(sheet, "Note", ui::BottomBand(76, 32, 400), T("Main Menu/Side Note"), 21)
-        .wraps = true;
+    // In a friendly the side that no device joins goes to the computer; a competition match has
+    // its sides from the hub, and the player's club stays his wherever the devices stand.
+    ui::Text& note =
+        widgets::Caption(sheet, "Note", ui::BottomBand(76, 32, 400), T("Main Menu/Side Note"), 21);
+    note.wraps = true;
+    frame.view.onShowStarted.Subscribe(&note, std::function<void()>([&note] {
+        const bool friendly =
+            Communicator::match.typeSubCompetition == TypeSubCompetition::FRIENDLY;
+        note.text = T(friendly ? "Main Menu/Side Note" : "Main Menu/Side Note Competition");
+    }));
     screen.acceptButton = &widgets::ProceedButton(frame, T("Main Menu/Continue"), screen);
     return screen;
 }
