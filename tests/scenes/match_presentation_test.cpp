@@ -178,35 +178,57 @@ bool WipeInPicture(const Transition& wipe) {
     return std::max(left, right) > 0 && std::min(left, right) < 1;
 }
 
-// Whenever any of the wipe is in the picture, at half time and as a replay starts and ends, the
-// scoreboard, the panels, the radar and the replay's controls go with the match under it, rather
-// than float on its plain panel; they are back once it has gone.
+// Whenever any of the wipe is in the picture, at half time, as a replay starts and ends and
+// between the kicks of a shoot-out, the scoreboard, the panels, the radar and the replay's controls
+// go with the match under it, rather than float on its plain panel; they are back once it has gone.
 TEST(MatchHud, GoesUnderTheWipe) {
+    constexpr int kShootOutFrames = 900;
+    constexpr float kBackWithin = 2;  // s: a shoot-out's next wipe may come first
     const struct {
         const char* moment;
+        MatchFixture::Setup setup;
         std::function<void(MatchFixture&)> leadUp;
         std::function<bool(MatchFixture&)> over;
+        const char* back;  // what shows again once the wipe has gone
+        bool replayed;
     } cases[] = {
         {"half time",
+         {},
          [](MatchFixture& match) {
+             match.KickOff();
              match.SetClock(46 * 60 - 0.5f);
              ASSERT_TRUE(match.RunUntilState("Half Screen", kLongestLoad)) << match.State();
          },
-         [](MatchFixture& match) { return match.State() == "Wait Kick Off"; }},
+         [](MatchFixture& match) { return match.State() == "Wait Kick Off"; },
+         "Play",
+         false},
         {"a goal's replay",
+         {},
          [](MatchFixture& match) {
+             match.KickOff();
              Communicator::gameOptions.replay = true;
              match.Run(3);
              match.PutBallInGoalOf(match.Away());
          },
          [](MatchFixture& match) {
              return match.HasEntered("Replay") && match.State() == "Wait Kick Off";
-         }},
+         },
+         "Play",
+         true},
+        {"a shoot-out",
+         {.kind = TypeSubCompetition::PENALTIES},
+         [](MatchFixture& match) {
+             ASSERT_TRUE(match.sandbox.RunUntil([] { return PenaltiesArray::IsInPenaltyArray; },
+                                                kLongestLoad))
+                 << match.State();
+         },
+         [frames = 0](MatchFixture&) mutable { return ++frames > kShootOutFrames; },
+         "ShootOut",
+         false},
     };
-    for (const auto& [moment, leadUp, over] : cases) {
+    for (const auto& [moment, setup, leadUp, over, back, replayed] : cases) {
         SCOPED_TRACE(moment);
-        MatchFixture match;
-        match.KickOff();
+        MatchFixture match(setup);
         leadUp(match);
         const Transition& wipe = *match.Match().transition;
         const SceneObject* canvas = FindObject("CANVAS_InGame");
@@ -219,24 +241,32 @@ TEST(MatchHud, GoesUnderTheWipe) {
         const SceneObject* leave = replay->FindDescendant("Leave");
         ASSERT_TRUE(tag && leave);
         int wipedFrames = 0, replayFrames = 0;
+        const auto watch = [&] {
+            replayFrames += DrawnAlpha(*tag) > 0;
+            if (!WipeInPicture(wipe)) return;
+            ++wipedFrames;
+            for (const SceneObject* above : {play, shootOut, tag, leave}) {
+                EXPECT_EQ(DrawnAlpha(*above), 0)
+                    << above->name << " over the wipe in " << match.State();
+            }
+        };
         ASSERT_TRUE(match.sandbox.RunUntil(
             [&] {
-                replayFrames += DrawnAlpha(*tag) > 0;
-                if (WipeInPicture(wipe)) {
-                    ++wipedFrames;
-                    for (const SceneObject* above : {play, shootOut, tag, leave}) {
-                        EXPECT_EQ(DrawnAlpha(*above), 0)
-                            << above->name << " over the wipe in " << match.State();
-                    }
-                }
+                watch();
                 return over(match) && !WipeInPicture(wipe);
             },
             kLongestLoad))
             << match.State();
         EXPECT_GT(wipedFrames, 0) << "the wipe never came";
-        match.Run(0.5f);
-        EXPECT_EQ(DrawnAlpha(*play), 1);
-        if (std::string_view(moment) != "half time") EXPECT_GT(replayFrames, 0);
+        const SceneObject& shown = *canvas->FindChild(back);
+        EXPECT_TRUE(match.sandbox.RunUntil(
+            [&] {
+                watch();
+                return DrawnAlpha(shown) == 1;
+            },
+            kBackWithin))
+            << back << " never came back";
+        EXPECT_EQ(replayFrames > 0, replayed);
     }
 }
 
