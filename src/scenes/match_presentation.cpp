@@ -484,11 +484,14 @@ void BuildMarkers(SceneObject& canvas, InGameState_Script& inGame) {
     }
 }
 
-void BuildReplayControls(SceneObject& canvas, ui::NavigationGraph& graph, ReplayManager& replay) {
-    SceneObject& object = ui::AddElement(canvas, "ShowReplay");
-    ui::View& view = object.Add<ui::View>();
+// Returns what holds the controls, which goes under the wipe.
+SceneObject& BuildReplayControls(SceneObject& canvas, ui::NavigationGraph& graph,
+                                 ReplayManager& replay) {
+    SceneObject& screen = ui::AddElement(canvas, "ShowReplay");
+    ui::View& view = screen.Add<ui::View>();
     view.category = "InGame";
     view.name = "ShowReplay";
+    SceneObject& object = ui::AddElement(screen, "Content");
     SceneObject& tag =
         ui::AddElement(object, "Tag", ui::At(ui::kTopLeft, {kMargin, -kMargin}, {220, 60}));
     widgets::Box(tag, "Back", ui::Fill(), palette::kAccent, widgets::kCornerRadius);
@@ -531,6 +534,7 @@ void BuildReplayControls(SceneObject& canvas, ui::NavigationGraph& graph, Replay
                       {{widgets::Keys::LeftRight, ui::Translate("Hint/Move")},
                        {widgets::Keys::Submit, ui::Translate("Hint/Select")}});
     graph.AddNode("ShowReplay", view).On("Empty", "Play");
+    return object;
 }
 
 // Darkens the match behind a screen, under everything else of it.
@@ -705,23 +709,43 @@ bool IsPlayCovered() {
         kCoveringScreens, [](const char* screen) { return ui::View::IsShown("InGame", screen); });
 }
 
-// The match's own displays fade out under the screens that cover the match, and while the wipe's
-// panel stands across the middle of the picture, where they would float on it.
+// Whether the wipe's panel is on its way into the picture, stands across it, or has not yet gone
+// out of it on the left. Drawn in the world, the panel is under everything on the canvas: what
+// must not float on it has to be gone before its edge comes in, and comes back only once it has
+// gone out.
+bool IsWipeAcross(const SceneObject& panel) {
+    if (!panel.IsActiveSelf()) return false;
+    const TRWCamera* rig = CameraManager::Instance().currentCamera.Get();
+    if (!rig || !rig->_camera) return true;
+    const Camera& camera = *rig->_camera;
+    // Where the panel's right edge stands, at the distance for which it is sized.
+    const float rightEdge = panel.LocalPosition().x / panel.LocalScale().x + kWipeReach;
+    const float halfWidth =
+        kWipeDistance * std::tan(camera.fieldOfView * kDegToRad / 2) * camera.Aspect();
+    return rightEdge > -halfWidth;
+}
+
+// The match's own displays fade out under the screens that cover the match, and go under the
+// wipe, where they would float on its plain panel.
 class HudFader : public Component {
 public:
     Handle<SceneObject> wipePanel;
+    bool underScreens = true;  // or under the wipe alone
 
 private:
-    bool IsWiped() const {
-        if (!wipePanel || !wipePanel->IsActiveSelf()) return false;
-        return std::abs(wipePanel->LocalPosition().x) < kWipeReach * wipePanel->LocalScale().x;
+    bool IsCovered() const {
+        return (underScreens && IsPlayCovered()) || (wipePanel && IsWipeAcross(*wipePanel));
+    }
+
+    // A screen that comes up while it is covered starts unseen.
+    void OnEnable() override {
+        if (IsCovered()) Object().Require<ui::Group>().alpha = 0;
     }
 
     void OnLateUpdate() override {
-        const bool covered = IsPlayCovered() || IsWiped();
         ui::Group& group = Object().Require<ui::Group>();
         const float step = kHudFadePerSecond * Time::UnscaledDelta();
-        group.alpha = std::clamp(group.alpha + (covered ? -step : step), 0.0f, 1.0f);
+        group.alpha = std::clamp(group.alpha + (IsCovered() ? -step : step), 0.0f, 1.0f);
     }
 };
 
@@ -986,7 +1010,7 @@ void AddMatchPresentation(InGameState_Script& inGame,
                            cameras.cameraTV.Get(), cameras.cameraPenalty.Get()}) {
         replay.includeCameras.emplace_back(rig);
     }
-    BuildReplayControls(canvas, graph, replay);
+    SceneObject& replayControls = BuildReplayControls(canvas, graph, replay);
 
     BuildBreak<VIEW_HalfTime>(canvas, graph, hud, inGame, "ShowHalfTime", "HALF TIME");
     BuildBreak<VIEW_HalfExtraTime>(canvas, graph, hud, inGame, "ShowHalfExtraTime",
@@ -1023,7 +1047,14 @@ void AddMatchPresentation(InGameState_Script& inGame,
     labels.displays = DisplaysOverPlay(play, radar, pieces, leave.Object());
     managers.Add<InputManagerCorvin>().inGame = &inGame;
     BuildGoalCelebration();
-    fader.wipePanel = BuildWipe(inGame).objectsToDisable.front();
+    const Handle<SceneObject> wipePanel = BuildWipe(inGame).objectsToDisable.front();
+    fader.wipePanel = wipePanel;
+    for (SceneObject* underWipe : {&shootOut, &replayControls}) {
+        underWipe->Add<ui::Group>();
+        HudFader& shade = underWipe->Add<HudFader>();
+        shade.wipePanel = wipePanel;
+        shade.underScreens = false;
+    }
 }
 
 TutorialPresentation AddTutorialPresentation(SceneObject& canvas) {

@@ -1,5 +1,7 @@
 #include "scenes/match_presentation.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "driver/virtual_hands.h"
@@ -156,30 +158,116 @@ TEST(MatchHud, TheBarsKeepBothSidesAndTheSwitchHasItsSound) {
     EXPECT_TRUE(switcher->audioSource);
 }
 
-// While the wipe covers the picture at half time, the scoreboard, the panels and the radar go with
-// the match under it, rather than float on the plain panel; they are back for the kick-off.
-TEST(MatchHud, GoesUnderTheWipeAtHalfTime) {
-    MatchFixture match;
-    match.KickOff();
-    match.SetClock(46 * 60 - 0.5f);
-    ASSERT_TRUE(match.RunUntilState("Half Screen", kLongestLoad)) << match.State();
-    const SceneObject* play = FindObject("CANVAS_InGame/Play");
-    ASSERT_TRUE(play);
-    const Transition& wipe = *match.Match().transition;
-    int coveredFrames = 0;
-    ASSERT_TRUE(match.sandbox.RunUntil(
-        [&] {
-            if (wipe.isOpened == Transition::TransitionState::CLOSED) {
-                ++coveredFrames;
-                EXPECT_EQ(play->Get<ui::Group>()->alpha, 0) << match.State();
+// How strongly an element of the canvas is drawn: its groups' alphas, from it up to the canvas.
+float DrawnAlpha(const SceneObject& element) {
+    if (!element.IsActive()) return 0;
+    float alpha = 1;
+    for (const SceneObject* at = &element; at; at = at->Parent()) {
+        if (const ui::Group* group = at->Get<ui::Group>()) alpha *= group->alpha;
+    }
+    return alpha;
+}
+
+// Whether any of the wipe's panel is in the picture: drawn in the world, it is under the canvas.
+bool WipeInPicture(const Transition& wipe) {
+    const SceneObject& panel = *wipe.objectsToDisable.front();
+    const TRWCamera* rig = CameraManager::Instance().currentCamera;
+    if (!panel.IsActive() || !rig) return false;
+    const float left = rig->_camera->WorldToViewport(wipe.orig->Position()).x;
+    const float right = rig->_camera->WorldToViewport(wipe.dest->Position()).x;
+    return std::max(left, right) > 0 && std::min(left, right) < 1;
+}
+
+// Whenever any of the wipe is in the picture, at half time, as a replay starts and ends and
+// between the kicks of a shoot-out, the scoreboard, the panels, the radar and the replay's controls
+// go with the match under it, rather than float on its plain panel; they are back once it has gone.
+TEST(MatchHud, GoesUnderTheWipe) {
+    constexpr int kShootOutFrames = 900;
+    constexpr float kBackWithin = 2;  // s: a shoot-out's next wipe may come first
+    const struct {
+        const char* moment;
+        MatchFixture::Setup setup;
+        std::function<void(MatchFixture&)> leadUp;
+        std::function<bool(MatchFixture&)> over;
+        const char* back;  // what shows again once the wipe has gone
+        bool replayed;
+    } cases[] = {
+        {"half time",
+         {},
+         [](MatchFixture& match) {
+             match.KickOff();
+             match.SetClock(46 * 60 - 0.5f);
+             ASSERT_TRUE(match.RunUntilState("Half Screen", kLongestLoad)) << match.State();
+         },
+         [](MatchFixture& match) { return match.State() == "Wait Kick Off"; },
+         "Play",
+         false},
+        {"a goal's replay",
+         {},
+         [](MatchFixture& match) {
+             match.KickOff();
+             Communicator::gameOptions.replay = true;
+             match.Run(3);
+             match.PutBallInGoalOf(match.Away());
+         },
+         [](MatchFixture& match) {
+             return match.HasEntered("Replay") && match.State() == "Wait Kick Off";
+         },
+         "Play",
+         true},
+        {"a shoot-out",
+         {.kind = TypeSubCompetition::PENALTIES},
+         [](MatchFixture& match) {
+             ASSERT_TRUE(match.sandbox.RunUntil([] { return PenaltiesArray::IsInPenaltyArray; },
+                                                kLongestLoad))
+                 << match.State();
+         },
+         [frames = 0](MatchFixture&) mutable { return ++frames > kShootOutFrames; },
+         "ShootOut",
+         false},
+    };
+    for (const auto& [moment, setup, leadUp, over, back, replayed] : cases) {
+        SCOPED_TRACE(moment);
+        MatchFixture match(setup);
+        leadUp(match);
+        const Transition& wipe = *match.Match().transition;
+        const SceneObject* canvas = FindObject("CANVAS_InGame");
+        ASSERT_TRUE(canvas);
+        const SceneObject* play = canvas->FindChild("Play");
+        const SceneObject* shootOut = canvas->FindChild("ShootOut");
+        const SceneObject* replay = canvas->FindChild("ShowReplay");
+        ASSERT_TRUE(play && shootOut && replay);
+        const SceneObject* tag = replay->FindDescendant("Tag");
+        const SceneObject* leave = replay->FindDescendant("Leave");
+        ASSERT_TRUE(tag && leave);
+        int wipedFrames = 0, replayFrames = 0;
+        const auto watch = [&] {
+            replayFrames += DrawnAlpha(*tag) > 0;
+            if (!WipeInPicture(wipe)) return;
+            ++wipedFrames;
+            for (const SceneObject* above : {play, shootOut, tag, leave}) {
+                EXPECT_EQ(DrawnAlpha(*above), 0)
+                    << above->name << " over the wipe in " << match.State();
             }
-            return match.State() == "Wait Kick Off";
-        },
-        kLongestLoad))
-        << match.State();
-    EXPECT_GT(coveredFrames, 0) << "the wipe never closed";
-    match.Run(0.5f);
-    EXPECT_EQ(play->Get<ui::Group>()->alpha, 1);
+        };
+        ASSERT_TRUE(match.sandbox.RunUntil(
+            [&] {
+                watch();
+                return over(match) && !WipeInPicture(wipe);
+            },
+            kLongestLoad))
+            << match.State();
+        EXPECT_GT(wipedFrames, 0) << "the wipe never came";
+        const SceneObject& shown = *canvas->FindChild(back);
+        EXPECT_TRUE(match.sandbox.RunUntil(
+            [&] {
+                watch();
+                return DrawnAlpha(shown) == 1;
+            },
+            kBackWithin))
+            << back << " never came back";
+        EXPECT_EQ(replayFrames > 0, replayed);
+    }
 }
 
 // On a television, on an old square screen, on a wide phone and on a phone held upright, the men
