@@ -70,8 +70,9 @@ constexpr float kLeastRunAgainstKey = 40;  // pixels
 constexpr int kMostRuns = 200;
 
 // The display's own panels that stand where they are at any window size. The players' panels and
-// the lines beside them change places with the touch pad, and are found in the picture: they hold
-// no lime and are no grass, so that neither the marker nor the grass is looked for in them.
+// the lines beside them change places with the touch pad and are read where the picture shows
+// them: the panels hold no lime and, drawn dark over the grass, are no grass to match; the line's
+// letters are no ring, and it shows only for a few seconds after a kick-off.
 constexpr Area kClock{0.458f, 0.10f, 0.542f, 0.15f};
 constexpr Area kScoreboard{0.33f, 0.0f, 0.67f, 0.15f};
 constexpr Area kRadar{0.428f, 0.80f, 0.572f, 0.976f};
