@@ -69,21 +69,22 @@ constexpr float kLeastRunAgainstKey = 40;  // pixels
 // Runs in a half, far more than it has time for: the half's end stops them.
 constexpr int kMostRuns = 200;
 
-// The display's own panels, where they stand at any window size.
+// The display's own panels that stand where they are at any window size. The players' panels and
+// the lines beside them change places with the touch pad and are read where the picture shows
+// them: the panels hold no lime and, drawn dark over the grass, are no grass to match; the line's
+// letters are no ring, and it shows only for a few seconds after a kick-off.
 constexpr Area kClock{0.458f, 0.10f, 0.542f, 0.15f};
 constexpr Area kScoreboard{0.33f, 0.0f, 0.67f, 0.15f};
-constexpr Area kHomeWidget{0.03f, 0.16f, 0.31f, 0.29f};
-constexpr Area kAwayWidget{0.69f, 0.16f, 0.97f, 0.29f};
 constexpr Area kRadar{0.428f, 0.80f, 0.572f, 0.976f};
-// Before each kick-off and for a while after it, the side is told which goal it attacks.
-constexpr Area kHomeAttackLine{0.02f, 0.29f, 0.40f, 0.38f};
-constexpr Area kAwayAttackLine{0.60f, 0.29f, 0.98f, 0.38f};
-const std::vector<Area> kOverlays{kScoreboard, kHomeWidget,     kAwayWidget,
-                                  kRadar,      kHomeAttackLine, kAwayAttackLine};
-// In his panel, right of the shield and under the bar of his stamina: the kick's charge, in gold.
-constexpr Area kHomeCharge{0.08f, 0.25f, 0.31f, 0.272f};
+const std::vector<Area> kOverlays{kScoreboard, kRadar};
+// The home side's panel and the line over or under it that tells which goal it attacks stand on
+// the left, as its name on the scoreboard, wherever the layout puts them: left of the radar.
+constexpr Area kHomeSide{0.0f, 0.0f, kRadar.left, 1.0f};
 // For a moment after a kick, the kick-off's pass among them, the controls are not taken.
 constexpr Seconds kLongestCharging{1.5f};
+// The kick's charge is a gold bar under his stamina: gold in runs along the rows this long, which
+// the gold of a crest, a kit or a board's letters is not.
+constexpr int kLeastBarRun = 24;       // pixels
 constexpr int kLeastChargeShown = 30;  // gold pixels
 // Gold, seen through the half-shown panel.
 constexpr int kGoldLeastRed = 120;
@@ -339,11 +340,11 @@ public:
     // Holding the shoot control fills the gold bar in his panel with the kick's strength.
     void ChargesAKick(int end) {
         ASSERT_EQ(WaitForPlay(end), Play::kOn) << "play never went on";
-        const int before = GoldPixels(Look(), kHomeCharge);
+        const int before = GoldInBars(Look(), kHomeSide);
         hands.HoldShoot();
         const bool charged = WaitUntil(
             [&](const Picture& p) {
-                return GoldPixels(p, kHomeCharge) >= before + kLeastChargeShown;
+                return GoldInBars(p, kHomeSide) >= before + kLeastChargeShown;
             },
             kLongestCharging);
         hands.LetGoShoot();
@@ -352,24 +353,39 @@ public:
     }
 
 private:
+    static bool IsGold(Colour c) {
+        // Less green than red: the marker's lime is no gold.
+        return c.red >= kGoldLeastRed && c.green >= kGoldLeastGreen && c.green <= c.red &&
+               c.blue <= kGoldMostBlue;
+    }
     // Gold pixels in a part of the picture, given in pixels.
     static int GoldPixels(const Picture& p, int left, int top, int right, int bottom) {
         int gold = 0;
         for (int y = std::max(top, 0); y < std::min(bottom, p.Height()); ++y) {
             for (int x = std::max(left, 0); x < std::min(right, p.Width()); ++x) {
-                const Colour c = p.At(x, y);
-                // Less green than red: the marker's lime is no gold.
-                const bool isGold = c.red >= kGoldLeastRed && c.green >= kGoldLeastGreen &&
-                                    c.green <= c.red && c.blue <= kGoldMostBlue;
-                gold += isGold ? 1 : 0;
+                gold += IsGold(p.At(x, y)) ? 1 : 0;
             }
         }
         return gold;
     }
-    static int GoldPixels(const Picture& p, Area area) {
-        return GoldPixels(
-            p, static_cast<int>(area.left * p.Width()), static_cast<int>(area.top * p.Height()),
-            static_cast<int>(area.right * p.Width()), static_cast<int>(area.bottom * p.Height()));
+    // Gold pixels in `area` that stand in runs of at least kLeastBarRun along a row.
+    static int GoldInBars(const Picture& p, Area area) {
+        const int left = static_cast<int>(area.left * p.Width());
+        const int right = static_cast<int>(area.right * p.Width());
+        int gold = 0;
+        for (int y = static_cast<int>(area.top * p.Height());
+             y < static_cast<int>(area.bottom * p.Height()); ++y) {
+            int run = 0;
+            for (int x = left; x <= right; ++x) {
+                if (x < right && IsGold(p.At(x, y))) {
+                    ++run;
+                    continue;
+                }
+                if (run >= kLeastBarRun) gold += run;
+                run = 0;
+            }
+        }
+        return gold;
     }
 
     // At a restart of his side's the gold arrow of the aim lies at the taker's feet, with the arc
@@ -519,8 +535,7 @@ private:
     // keeps, and so whether the ends have changed: in open play the radar can't say.
     Picture Look() {
         Picture picture = window.Capture();
-        const int end =
-            IsInStadium(picture) ? HomeEndAtKickOff(picture, kRadar, kHomeAttackLine) : 0;
+        const int end = IsInStadium(picture) ? HomeEndAtKickOff(picture, kRadar, kHomeSide) : 0;
         if (end != 0 && end != kickOffEnd) {
             kickOffEnd = end;
             Keep(end < 0 ? "kick-off-home-keeps-left" : "kick-off-home-keeps-right", picture);

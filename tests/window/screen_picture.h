@@ -82,9 +82,9 @@ int HomeEndOnRadar(const Picture& picture, Area area);
 bool ShowsLimeLetters(const Picture& picture, Area area);
 
 // The home side's end as HomeEndOnRadar reads it, but only at a kick-off: while the line that
-// tells the side which goal it attacks shows at `attackLine`, from the kick-off until a few seconds
-// after it, each side still stands in its own half. 0 at any other time, since in open play a side
-// pushed up into one half says nothing of the ends.
+// tells the side which goal it attacks shows somewhere in `attackLine`, from the kick-off until a
+// few seconds after it, each side still stands in its own half. 0 at any other time, since in open
+// play a side pushed up into one half says nothing of the ends.
 int HomeEndAtKickOff(const Picture& picture, Area radar, Area attackLine);
 
 }  // namespace window

@@ -14,6 +14,7 @@ constexpr int kHeight = 270;
 constexpr Colour kGrass{40, 150, 40};
 constexpr Colour kLime{180, 240, 60};
 constexpr Colour kAwayDot{240, 240, 240};
+constexpr Colour kWhite{245, 245, 245};
 
 Picture Grass() {
     Picture picture(kWidth, kHeight);
@@ -39,11 +40,11 @@ void Ring(Picture& picture, float x, float y, float across, float down) {
     }
 }
 
-// A line of lime capitals from (left, top), as the display writes them.
-void Letters(Picture& picture, int left, int top, int count) {
+// A line of capitals from (left, top), as the display writes them, lime unless said.
+void Letters(Picture& picture, int left, int top, int count, Colour colour = kLime) {
     constexpr int kAdvance = 10, kLetterWidth = 7, kLetterHeight = 17;
     for (int x = left; x < left + count * kAdvance; x += kAdvance) {
-        Fill(picture, x, top, x + kLetterWidth, top + kLetterHeight, kLime);
+        Fill(picture, x, top, x + kLetterWidth, top + kLetterHeight, colour);
     }
 }
 
@@ -82,6 +83,8 @@ TEST(AttackLineOnScreen, IsALineOfLimeLettersAndNeitherAMarkerNorABanner) {
          },
          false},
         {"the goal banner's stripe", [](Picture& p) { Fill(p, 0, 90, kWidth, 96, kLime); }, false},
+        {"the white line that tells which key starts play",
+         [](Picture& p) { Letters(p, 20, 80, 14, kWhite); }, false},
         {"grass alone", [](Picture&) {}, false},
     };
     for (const auto& [what, draw, shows] : cases) {
