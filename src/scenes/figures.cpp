@@ -464,7 +464,7 @@ MaterialPtr Livery(Color skin, Color hair, Color shorts, Color socks) {
 
 // A sheet pinned along the pole, that the wind swings; `size` is its length and height.
 void HangFlag(SceneObject& flag, Vec2 size, const MaterialPtr& material) {
-    constexpr int kColumns = 8, kRows = 5;
+    constexpr int kColumns = 6, kRows = 4;
     MeshData data;
     std::vector<Vec3> rest;
     std::vector<bool> pinned;
