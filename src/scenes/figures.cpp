@@ -464,7 +464,7 @@ MaterialPtr Livery(Color skin, Color hair, Color shorts, Color socks) {
 
 // A sheet pinned along the pole, that the wind swings; `size` is its length and height.
 void HangFlag(SceneObject& flag, Vec2 size, const MaterialPtr& material) {
-    constexpr int kColumns = 8, kRows = 5;
+    constexpr int kColumns = 6, kRows = 4;
     MeshData data;
     std::vector<Vec3> rest;
     std::vector<bool> pinned;
@@ -490,6 +490,7 @@ void HangFlag(SceneObject& flag, Vec2 size, const MaterialPtr& material) {
     cloth.wind = Vec3(2.5f, 0.5f, 1.5f);
     cloth.springiness = 12;
     cloth.damping = 2;
+    cloth.sleepsOutOfView = true;
     ClothMesh& shown = flag.Add<ClothMesh>();
     shown.cloth = &cloth;
     shown.mesh = Mesh::From(std::move(data));
@@ -582,7 +583,10 @@ void BuildFlagBearerFigure(SceneObject& root, int look, const MaterialPtr& flag)
     Dress(root,
           Livery(kSkins[look % std::size(kSkins)],
                  kHairColours[(look + 1) % std::size(kHairColours)], Rgb(0x1b1f27), kLiveryShirt));
-    root.Require<Animator>().SetController(LoadAnimatorController(kFlagBearerAnimator));
+    Animator& animator = root.Require<Animator>();
+    animator.SetController(LoadAnimatorController(kFlagBearerAnimator));
+    // Nothing in the match reads his bones or his clips' events.
+    animator.sleepsOutOfView = true;
 
     // The pole runs across his fist, and most of it stands above.
     SceneObject& hand = *root.FindDescendant("RightHand");

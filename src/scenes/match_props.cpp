@@ -146,6 +146,9 @@ void BuildNetColliders(SceneObject& net) {
 void BuildFrame(SceneObject& end) {
     SceneObject& frame = end.CreateChild("Frame", {0, 0, kGoalLine});
     AudioSource& ring = frame.Add<AudioSource>();
+    // A hard hit shakes how the frame looks, and only that: the ball meets the posts where they
+    // stand, so that the shake's random swing never decides where it goes next.
+    SceneObject& look = frame.CreateChild("Look");
     const std::vector<AudioClip> clips = ClipsOf(Sound::Post);
 
     MeshBuilder white;
@@ -157,7 +160,7 @@ void BuildFrame(SceneObject& end) {
     white.Capsule({-post, bar, 0}, {post, bar, 0}, kPostRadius, kPostRadius, 10);
     MaterialPtr paint = Material::Lit(kWhite);
     paint->gloss = 0.5f;
-    AddMesh(frame, white.Build(), paint).castsShadows = true;
+    AddMesh(look, white.Build(), paint).castsShadows = true;
 
     // The stanchions that hold the net up behind the goal.
     MeshBuilder steel;
@@ -169,7 +172,7 @@ void BuildFrame(SceneObject& end) {
     }
     steel.Tube({-post, kRoofBack.y, kRoofBack.x - kGoalLine},
                {post, kRoofBack.y, kRoofBack.x - kGoalLine}, 0.025f, 0.025f, 5);
-    SceneObject& stanchions = frame.CreateChild("Stanchions");
+    SceneObject& stanchions = look.CreateChild("Stanchions");
     AddMesh(stanchions, steel.Build(), Material::Lit());
 
     const auto addPart = [&](const char* name, Vec3 at, float length, Axis axis) {
@@ -179,7 +182,7 @@ void BuildFrame(SceneObject& end) {
         MaterialSound& sound = part.Add<MaterialSound>();
         sound.clip = clips;
         sound.source = &ring;
-        sound.frameGoal = &frame;
+        sound.frameGoal = &look;
     };
     addPart("PostLeft", {-post, bar / 2, 0}, bar + kPostRadius, Axis::Y);
     addPart("PostRight", {post, bar / 2, 0}, bar + kPostRadius, Axis::Y);

@@ -129,5 +129,31 @@ TEST(GoalFrame, RingsAndShakesOnlyForAHardHit) {
     }
 }
 
+// A hard hit shakes how the goal looks, never the posts and bar that the ball meets: the shake's
+// swing is random, and only for the eye.
+TEST(GoalFrame, AHardHitShakesItsLookButNotThePostsThatTheBallMeets) {
+    engine::Sandbox sandbox;
+    BuildTogether([] { BuildGoalFrame(SceneObject::Create("Goal")); });
+    sandbox.Step();
+    SceneObject& ball = SceneObject::Create("Ball");
+    ball.tag = "Ball";
+    auto& hitter = ball.Add<SphereCollider>(kBallRadius);
+    const std::vector<MaterialSound*> parts = FindComponents<MaterialSound>();
+    ASSERT_EQ(parts.size(), 3u) << "two posts and the bar";
+    ASSERT_TRUE(parts[0]->frameGoal);
+    std::vector<Quat> rests;
+    for (const MaterialSound* part : parts) rests.push_back(part->Object().Rotation());
+
+    parts[0]->OnCollisionEnter({hitter, kZero, kForward, {20, 0, 0}});
+    sandbox.Step(10);
+    EXPECT_NE(parts[0]->frameGoal->Rotation(), kNoRotation) << "the frame shakes";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_EQ(parts[i]->Object().Rotation(), rests[i]) << parts[i]->Object().name;
+    }
+    const auto post = Physics::Raycast({0, 1, 60}, kRight, 10);
+    ASSERT_TRUE(post);
+    EXPECT_NEAR(post->point.x, 4, 1e-4f);
+}
+
 }  // namespace
 }  // namespace game

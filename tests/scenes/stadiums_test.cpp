@@ -216,6 +216,30 @@ TEST_F(GroundTest, FlagBearersWearTheirClubsColoursAndStartOutOfStep) {
     EXPECT_TRUE(std::ranges::none_of(first, [](int frame) { return frame < 0; }));
     EXPECT_GT(std::set<int>(first.begin(), first.end()).size(), 2u) << "out of step";
 
+    // Only for the eye, they and their flags stand still while no camera has them in view.
+    const auto waving = [&] {
+        std::vector<std::pair<uint32_t, float>> before;
+        const auto now = [](const AnimatorRandomTime* fan) {
+            return std::pair(fan->Object().GetInChildren<Cloth>()->Version(),
+                             fan->Object().Get<Animator>()->currentState().normalizedTime);
+        };
+        for (const AnimatorRandomTime* fan : fans) before.push_back(now(fan));
+        sandbox.Run(0.5f);
+        int count = 0;
+        for (size_t i = 0; i < fans.size(); ++i) {
+            count +=
+                now(fans[i]).first != before[i].first && now(fans[i]).second != before[i].second;
+        }
+        return count;
+    };
+    EXPECT_EQ(waving(), 0) << "out of view";
+    SceneObject& watcher = SceneObject::Create("Camera");
+    watcher.SetPosition({40, 20, 0});
+    watcher.LookAt({-56, 1.5f, 0});
+    watcher.Add<Camera>();
+    EXPECT_EQ(waving(), 4) << "in view";
+    Destroy(&watcher);
+
     if (PictureFolder()) {
         Window::Open({.width = 1280, .height = 720, .offscreen = true});
         SceneObject& eye = SceneObject::Create("Camera");

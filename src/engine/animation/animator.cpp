@@ -143,7 +143,7 @@ void Animator::SetPoseOnly(bool poseOnly) {
 // The pass
 
 void Animator::RunPass() {
-    if (!table) return;
+    if (!table || (sleepsOutOfView && !view.Seen(Object()))) return;
     const float deltaTime = speed * (ignoresTimeScale ? Time::UnscaledDelta() : Time::Delta());
     const unsigned rebindsBefore = rebinds;
     ChangeState();

@@ -17,6 +17,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/clip.h"
 #include "engine/animation/inverse_kinematics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -116,6 +117,9 @@ public:
     float speed = 1;  // 0 freezes it
     bool applyRootMotion = false;
     bool ignoresTimeScale = false;
+    // For figures that are only for the eye: no pass, and so no events, while no camera has any
+    // of their renderers in view.
+    bool sleepsOutOfView = false;
     InverseKinematics ik;
 
 private:
@@ -188,6 +192,7 @@ private:
     float fadeLength = 0;
     float fadeLeft = 0;
     double layerTime = 0;
+    ViewLook view;
 };
 
 }  // namespace engine

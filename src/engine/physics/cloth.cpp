@@ -45,6 +45,7 @@ void Cloth::Weave(std::vector<Vec3> restPoints, std::span<const uint32_t> triang
 }
 
 void Cloth::OnPhysicsStep() {
+    if (sleepsOutOfView && !view.Seen(Object())) return;
     const std::optional<Solid> ball = SphereInReach();
     if (ball || !IsZero(wind)) secondsAwake = kSettlingSeconds;
     if (secondsAwake <= 0) return;

@@ -1,5 +1,6 @@
 // A sheet of points that swings, bulges and settles back into its shape, for nets and flags. It is
-// only for the eye: it pushes nothing. A still sheet costs nothing, and a disabled one stands.
+// only for the eye: it pushes nothing. A still sheet costs nothing, and a disabled one stands, as
+// one that sleeps out of view does while no camera has its object's renderer in view.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 
@@ -17,6 +19,7 @@ public:
     Vec3 wind;               // m/s² in the world, in gusts
     float springiness = 30;  // 1/s², the pull back to the rest shape
     float damping = 3;       // the share of its speed lost each second
+    bool sleepsOutOfView = false;
 
     // Points are in the object's space; the triangles' edges keep their lengths.
     void Weave(std::vector<Vec3> restPoints, std::span<const uint32_t> triangles,
@@ -51,6 +54,7 @@ private:
     Bounds restBounds;
     uint32_t version = 0;
     float secondsAwake = 0;
+    ViewLook view;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -117,17 +118,32 @@ TexturePtr Camera::Photograph() const {
     return Texture::Deferred([size = PixelSize()] { return Image(int(size.x), int(size.y)); });
 }
 
+bool InViewOfALiveCamera(const Renderer& renderer) {
+    if (!renderer.IsLive()) return false;
+    const Bounds bounds = renderer.WorldBounds();
+    const int layer = renderer.Object().Layer();
+    bool seen = false;
+    liveCameras.ForEach([&](const Camera& camera) {
+        seen |= InMask(camera.cullingMask, layer) && camera.Sees(bounds);
+    });
+    return seen;
+}
+
+bool ViewLook::Seen(const SceneObject& object) {
+    const int64_t frame = Time::Frame();
+    // The clock's frames start again from nothing in a new game.
+    if (lookedAt >= 0 && frame >= lookedAt && frame - lookedAt < kFramesBetweenLooks) return seen;
+    lookedAt = frame;
+    seen = std::ranges::any_of(object.GetAllInChildren<Renderer>(), [](const Renderer* renderer) {
+        return InViewOfALiveCamera(*renderer);
+    });
+    return seen;
+}
+
 void VisibilityWatcher::OnLateUpdate() {
     if (Time::Frame() % kFramesBetweenLooks != 0) return;
     const Renderer* renderer = Object().Get<Renderer>();
-    bool seen = false;
-    if (renderer && renderer->IsLive()) {
-        const Bounds bounds = renderer->WorldBounds();
-        liveCameras.ForEach([&](const Camera& camera) {
-            seen |= InMask(camera.cullingMask, Object().Layer()) && camera.Sees(bounds);
-        });
-    }
-    SetVisible(seen);
+    SetVisible(renderer && InViewOfALiveCamera(*renderer));
 }
 
 void VisibilityWatcher::SetVisible(bool value) {

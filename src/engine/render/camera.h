@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/render/fwd.h"
 #include "engine/scene/scene_object.h"
@@ -63,6 +64,22 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+};
+
+// Whether a live camera that draws the renderer's layer has it in view.
+bool InViewOfALiveCamera(const Renderer& renderer);
+
+// What the cameras see of an object, looked at again a few times a second as the watchers below
+// do; for work that is only for the eye and can sleep while nobody sees it.
+class ViewLook {
+public:
+    // The last answer, or a new one when it is due: whether a live renderer of the object or of
+    // its descendants is in view.
+    bool Seen(const SceneObject& object);
+
+private:
+    int64_t lookedAt = -1;
+    bool seen = false;
 };
 
 // Base of components that want to know whether a camera has their object's renderer in view.

@@ -6,6 +6,8 @@
 
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/clip.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/storage/storage.h"
 #include "support/sandbox.h"
 
@@ -114,6 +116,26 @@ TEST_F(Animators, GoOnInStepIntoALoopOfTheSameClips) {
         EXPECT_GE(after, expected);
         EXPECT_LT(after, expected + kOneStep);
     }
+}
+
+// A figure only for the eye stands while the one camera looks away from him, and goes on once it
+// looks at him; its events wait with him.
+TEST_F(Animators, ThatSleepOutOfViewStandWhileNoCameraSeesThem) {
+    AddMesh(*figure, Mesh::Cube(), Material::Lit());
+    SceneObject& eye = SceneObject::Create("Camera");
+    eye.SetPosition({0, 1, -6});
+    eye.LookAt({0, 1, -12});
+    eye.Add<Camera>();
+    animator->sleepsOutOfView = true;
+    animator->Play("Walk");
+
+    sandbox.Run(1);
+    EXPECT_FALSE(animator->IsInState("Walk"));
+    EXPECT_TRUE(counter->kicks.empty());
+
+    eye.LookAt(figure->Position());
+    sandbox.Run(1);
+    EXPECT_EQ(counter->kicks, std::vector<int>{7});
 }
 
 TEST_F(Animators, BendAnArmToAGoalWithinReachAndPointItAtOneBeyond) {

@@ -5,6 +5,8 @@
 #include "engine/core/random.h"
 #include "engine/physics/cloth.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "support/sandbox.h"
 
 namespace engine {
@@ -208,6 +210,52 @@ TEST(Cloth, BulgesAroundTheBallAndSettlesBack) {
     Destroy(cloth.sphere);
     sandbox.Run(4);
     EXPECT_LT(Length(cloth.Points()[4]), 0.01f);
+}
+
+// Sheets in the wind ahead of a camera and behind it: those told to sleep out of view swing only
+// while the camera faces them, and start again when it turns to them.
+TEST(Cloth, ThatSleepOutOfViewSwingOnlyWhileACameraSeesThem) {
+    Sandbox sandbox;
+    SceneObject& eye = At(kZero);
+    eye.LookAt(kForward);
+    eye.Add<Camera>();
+    const std::vector<Vec3> rest{{0, 0, 0}, {0, -1, 0}, {1, 0, 0}, {1, -1, 0}};
+    const std::vector<uint32_t> triangles{0, 1, 2, 2, 1, 3};
+
+    struct Case {
+        const char* name;
+        float ahead;  // metres along the camera's first direction
+        bool sleepsOutOfView;
+        bool swingsFacingForward, swingsFacingBack;
+    } const cases[] = {
+        {"ahead, asleep out of view", 10, true, true, false},
+        {"behind, asleep out of view", -10, true, false, true},
+        {"behind, always awake", -10, false, true, true},
+    };
+    std::vector<Cloth*> cloths;
+    for (const Case& sheet : cases) {
+        SceneObject& flag = At(kForward * sheet.ahead);
+        Cloth& cloth = flag.Add<Cloth>();
+        cloth.Weave(rest, triangles, {true, true, false, false});
+        cloth.wind = {0, 0, 3};
+        cloth.sleepsOutOfView = sheet.sleepsOutOfView;
+        AddMesh(flag, Mesh::Cube(), Material::Lit());
+        cloths.push_back(&cloth);
+    }
+    for (const bool facingBack : {false, true}) {
+        eye.LookAt(facingBack ? -kForward : kForward);
+        sandbox.Run(0.5f);  // the cameras' view is looked at again a few times a second
+        std::vector<uint32_t> versions;
+        for (const Cloth* cloth : cloths) versions.push_back(cloth->Version());
+        sandbox.Run(1);
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(testing::Message()
+                         << cases[i].name << (facingBack ? ", facing back" : ""));
+            const bool swings =
+                facingBack ? cases[i].swingsFacingBack : cases[i].swingsFacingForward;
+            EXPECT_EQ(cloths[i]->Version() != versions[i], swings);
+        }
+    }
 }
 
 }  // namespace
