@@ -32,6 +32,7 @@ constexpr Seconds kFirstScreen{60};   // the window is black until the game draw
 constexpr Seconds kTitleAnswers{4};   // a press while the logo comes in may go unheard
 constexpr Seconds kIntro{60};         // before the marker shows
 constexpr Seconds kKickOffReady{2};   // the taker walks to the ball
+constexpr Seconds kRadarBack{3};      // after the wipe, the displays fade back in
 constexpr Seconds kHalf{300};         // the first half, its break and the second kick-off
 constexpr Seconds kPressEvery{2};     // a person's patience with a screen that waits
 constexpr Seconds kGetGoing{0.5f};    // he turns and starts to run
@@ -255,7 +256,9 @@ public:
             << "the marker never showed";
         std::this_thread::sleep_for(kKickOffReady);
         Keep("kick-off");
-        // Before the kick-off each side stands in its own half.
+        // Before the kick-off each side stands in its own half. The radar comes back only once
+        // the wipe has left the picture, and fades in.
+        WaitUntil([](const Picture& p) { return HomeEndOnRadar(p, kRadar) != 0; }, kRadarBack);
         firstHalfEnd = HomeEndOnRadar(last, kRadar);
         ASSERT_NE(firstHalfEnd, 0)
             << "at the kick-off the radar shows the home side in neither half";

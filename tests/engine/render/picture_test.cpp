@@ -127,11 +127,18 @@ struct Stage {
 };
 
 // The GL driver keeps a few blocks for the life of the process, in libraries that it has unloaded
-// by the time the leak check runs; what the engine allocates meanwhile is checked by the other
-// tests.
+// by the time the leak check runs, and the check's own tracer can fault on what its threads leave;
+// so a process that has drawn skips the check at its exit. What the engine allocates meanwhile is
+// checked by the other tests, each of which runs in a process of its own.
+#if defined(__SANITIZE_ADDRESS__)
+bool driverLoaded = false;
+#endif
 struct DriverLeaksIgnored {
 #if defined(__SANITIZE_ADDRESS__)
-    DriverLeaksIgnored() { __lsan_disable(); }
+    DriverLeaksIgnored() {
+        driverLoaded = true;
+        __lsan_disable();
+    }
     ~DriverLeaksIgnored() { __lsan_enable(); }
 #endif
 };
@@ -297,3 +304,8 @@ TEST(Picture, CountsTheDrawCallsOfAFrame) {
 
 }  // namespace
 }  // namespace engine
+
+#if defined(__SANITIZE_ADDRESS__)
+// Asked by the leak check before it runs at the exit.
+extern "C" int __lsan_is_turned_off() { return engine::driverLoaded ? 1 : 0; }
+#endif
