@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
@@ -82,13 +83,17 @@ ui::ScreenBox ScreenBoxOf(const WorldText& label, const Camera& camera) {
     return box;
 }
 
-// Whether any of the name is in the picture, ahead of the camera.
-bool InView(const WorldText& label, const Camera& camera) {
-    if (camera.WorldToViewport(label.Position()).z <= 0) return false;
+// Where a name stands on the screen, if any of it is in the picture, ahead of the camera.
+std::optional<ui::ScreenBox> BoxInView(const WorldText& label, const Camera& camera) {
+    if (camera.WorldToViewport(label.Position()).z <= 0) return std::nullopt;
     const ui::ScreenBox box = ScreenBoxOf(label, camera);
     const Vec2 corner = camera.viewportMin * Screen::Size();
-    return box.max.x > corner.x && box.min.x < corner.x + camera.PixelSize().x &&
-           box.max.y > corner.y && box.min.y < corner.y + camera.PixelSize().y;
+    const Vec2 size = camera.PixelSize();
+    if (box.max.x > corner.x && box.min.x < corner.x + size.x && box.max.y > corner.y &&
+        box.min.y < corner.y + size.y) {
+        return box;
+    }
+    return std::nullopt;
 }
 
 bool Overlap(const ui::ScreenBox& a, const ui::ScreenBox& b) {
@@ -115,7 +120,8 @@ bool IsSeen(const SceneObject& piece) {
 
 // What already lies on the screen where a name would go.
 struct Taken {
-    std::vector<ui::ScreenBox> displays, names;
+    std::vector<ui::ScreenBox>& displays;
+    std::vector<ui::ScreenBox>& names;
 
     // Lower is better: under a display is worse than over another name.
     int Cost(const ui::ScreenBox& box) const {
@@ -217,16 +223,18 @@ void LabelHeadManager::OnLateUpdate() {
 // PlaceName). Then come the other names from the nearest to the ball; a name that would lie under
 // a display or over one already shown waits until its player stands clear. A name wholly out of
 // the picture takes no room in it.
-void LabelHeadManager::KeepNamesApart() const {
+void LabelHeadManager::KeepNamesApart() {
     const TRWCamera* rig = CameraManager::Instance().currentCamera;
     if (!rig || !rig->_camera) return;
     const Camera& camera = *rig->_camera;
-    Taken taken;
+    const Taken taken{displayBoxes, nameBoxes};
+    taken.displays.clear();
+    taken.names.clear();
     for (const Handle<SceneObject>& display : displays) {
         if (display && IsSeen(*display)) taken.displays.push_back(ui::ScreenBoxOf(*display));
     }
 
-    std::vector<RotateSelector*> markers;
+    markers.clear();
     for (const auto* side : {&inGame->localSelectors, &inGame->visitSelectors}) {
         for (const Handle<RotateSelector>& marker : *side) {
             if (marker && marker->Object().IsActive()) markers.push_back(marker.Get());
@@ -236,26 +244,23 @@ void LabelHeadManager::KeepNamesApart() const {
         return marker->player && marker->player->MyTeam && marker->player->MyTeam->isHuman;
     });
     for (RotateSelector* marker : markers) {
-        WorldText* name = marker->Object().GetInChildren<WorldText>();
+        WorldText* name = marker->Name();
         if (!name) continue;
         name->Object().SetLocalPosition(marker->nameUnderTriangle);
-        if (!name->IsEnabled() || name->text.empty() || !InView(*name, camera)) continue;
+        if (!name->IsEnabled() || name->text.empty() || !BoxInView(*name, camera)) continue;
         taken.names.push_back(PlaceName(*marker, *name, camera, taken));
     }
 
-    std::vector<WorldText*> names;
+    names.clear();
     for (const auto* labels : {&localTeams, &visitTeams}) {
         for (const auto& [player, label] : *labels) {
-            if (label && label->Object().IsActiveSelf() && label->color.a > 0 &&
-                InView(*label, camera)) {
-                names.push_back(label.Get());
-            }
+            if (!label || !label->Object().IsActiveSelf() || label->color.a <= 0) continue;
+            if (const auto box = BoxInView(*label, camera)) names.emplace_back(label.Get(), *box);
         }
     }
     std::ranges::stable_sort(names, std::greater{},
-                             [](const WorldText* label) { return label->color.a; });
-    for (WorldText* label : names) {
-        const ui::ScreenBox box = ScreenBoxOf(*label, camera);
+                             [](const auto& name) { return name.first->color.a; });
+    for (const auto& [label, box] : names) {
         if (taken.Cost(box) == 0) {
             taken.names.push_back(box);
         } else {

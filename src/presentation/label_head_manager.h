@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "engine/render/fwd.h"
+#include "engine/ui/element.h"
 #include "foundations/singleton.h"
 
 namespace game {
+
+class RotateSelector;
 
 class LabelHeadManager : public Singleton<LabelHeadManager> {
 public:
@@ -32,8 +35,13 @@ private:
 
     void OnStartMatch() { forceShowLabels = false; }
     void LeaveNamesToMarkers() const;
-    void KeepNamesApart() const;
+    void KeepNamesApart();
     WorldText* LabelOf(const Player_Script& player) const;
+
+    // Kept from frame to frame, so that the layout allocates nothing once the match runs.
+    std::vector<ui::ScreenBox> displayBoxes, nameBoxes;
+    std::vector<RotateSelector*> markers;
+    std::vector<std::pair<WorldText*, ui::ScreenBox>> names;
 };
 
 }  // namespace game

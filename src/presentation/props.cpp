@@ -68,8 +68,13 @@ void ScrollWallScreen::OnStart() { adderScroll = 0; }
 
 void ScrollWallScreen::OnUpdate() {
     if (scrollRect) scrollRect->SetNormalizedPosition({adderScroll, 0});
-    // Letters, not bytes: an accent must not slow the line down.
-    const size_t characters = text ? DecodeUtf8(text->text).size() : 0;
+    // Letters, not bytes: an accent must not slow the line down. Counted again when the line
+    // changes.
+    const std::string_view line = text ? std::string_view(text->text) : std::string_view();
+    if (line != countedLine) {
+        countedLine = line;
+        characters = DecodeUtf8(line).size();
+    }
     if (characters > 0) adderScroll += Time::Delta() / float(characters) * kScrollPerCharacter;
 }
 

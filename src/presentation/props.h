@@ -1,6 +1,9 @@
 // Small behaviours for scenery and effects.
 #pragma once
 
+#include <cstddef>
+#include <string>
+
 #include "engine/render/fwd.h"
 #include "foundations/fwd.h"
 
@@ -49,6 +52,10 @@ public:
 
     void OnStart() override;
     void OnUpdate() override;
+
+private:
+    std::string countedLine;
+    size_t characters = 0;
 };
 
 // Rolls the second material of a banner on to its next picture every few seconds.

@@ -45,6 +45,9 @@ public:
     // both, beside it, its near end this far to one side or the other.
     Vec3 nameUnderTriangle, nameOverTriangle, nameBesideTriangle;
 
+    // The player's name, which the names over the heads make room for; none before the start.
+    WorldText* Name() const { return text.Get(); }
+
 private:
     void OnEnable() override;
     void OnStart() override;

@@ -191,6 +191,7 @@ void SceneObject::VisitTree(bool includeInactive,
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *components.emplace_back(std::move(component));
+    lookups.clear();
     added.object = this;
     World::Refresh(added);
     return added;

@@ -1,10 +1,14 @@
 // A named place in a scene, with children and components; and the base of those components.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -46,12 +50,14 @@ public:
     virtual void OnEnable() {}
     // Once, before the first step or update.
     virtual void OnStart() {}
-    virtual void OnPhysicsStep() {}
-    virtual void OnUpdate() {}
+    // The hooks of every frame. A class that leaves one as it is has it called once: it notes so,
+    // and the world calls it no more on that component. An override never calls these.
+    virtual void OnPhysicsStep() { idleHooks |= kPhysicsStepHook; }
+    virtual void OnUpdate() { idleHooks |= kUpdateHook; }
     // After the animation pass.
-    virtual void OnLateUpdate() {}
+    virtual void OnLateUpdate() { idleHooks |= kLateUpdateHook; }
     // After the late updates: describes its developer overlay, in engine/ui/immediate_gui.h.
-    virtual void OnGUI() {}
+    virtual void OnGUI() { idleHooks |= kGUIHook; }
     virtual void OnDisable() {}
     // Only after OnCreate. Handles to the objects that die with this one still work here.
     virtual void OnDestroy() {}
@@ -70,12 +76,20 @@ private:
     friend class SceneObject;
     friend class World;
 
+    enum FrameHook : uint8_t {
+        kPhysicsStepHook = 1,
+        kUpdateHook = 2,
+        kLateUpdateHook = 4,
+        kGUIHook = 8
+    };
+
     SceneObject* object = nullptr;
     bool enabled = true;
     bool created = false;
     bool live = false;
     bool started = false;
     bool destroyed = false;
+    uint8_t idleHooks = 0;  // the frame hooks that its class leaves as they are
 };
 
 using SceneId = int;
@@ -160,7 +174,8 @@ public:
     // From now on its components get OnMoved.
     void WatchPose() { watched = true; }
 
-    // Components. The searches cost a dynamic cast each, and also find interfaces.
+    // Components. The searches also find interfaces. Each object remembers what a search by a type
+    // found, until a component is added or taken away.
 
     // On an active object the component is created and enabled within the call, unless a scene or
     // template is being built: then its fields can be set first.
@@ -170,10 +185,16 @@ public:
     }
     template <class T>
     T* Get() const {
-        for (const auto& component : components) {
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+        const std::type_info* type = &typeid(T);
+        for (const auto& [searched, found] : lookups) {
+            if (searched == type) return static_cast<T*>(found);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (const auto& component : components) {
+            if ((found = dynamic_cast<T*>(component.get()))) break;
+        }
+        lookups.emplace_back(type, const_cast<std::remove_const_t<T>*>(found));
+        return found;
     }
     // For a component that must be there: throws without it.
     template <class T>
@@ -258,6 +279,8 @@ private:
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<Component>> components;
+    // What Get found for each type asked for, none included: a dynamic cast is dear.
+    mutable std::vector<std::pair<const std::type_info*, void*>> lookups;
 };
 
 inline Vec3 Component::Position() const { return object->Position(); }

@@ -95,19 +95,19 @@ void World::StartNewComponents() {
     unstarted.clear();
 }
 
-void World::CallStarted(void (Component::*hook)()) {
-    liveComponents.ForEach([hook](Component& component) {
-        if (component.started) Call(component, hook);
+void World::CallStarted(void (Component::*hook)(), uint8_t idleBit) {
+    liveComponents.ForEach([hook, idleBit](Component& component) {
+        if (component.started && !(component.idleHooks & idleBit)) Call(component, hook);
     });
 }
 
-void World::PhysicsStep() { CallStarted(&Component::OnPhysicsStep); }
+void World::PhysicsStep() { CallStarted(&Component::OnPhysicsStep, Component::kPhysicsStepHook); }
 
-void World::Update() { CallStarted(&Component::OnUpdate); }
+void World::Update() { CallStarted(&Component::OnUpdate, Component::kUpdateHook); }
 
-void World::LateUpdate() { CallStarted(&Component::OnLateUpdate); }
+void World::LateUpdate() { CallStarted(&Component::OnLateUpdate, Component::kLateUpdateHook); }
 
-void World::GUI() { CallStarted(&Component::OnGUI); }
+void World::GUI() { CallStarted(&Component::OnGUI, Component::kGUIHook); }
 
 void World::Retire(Component& component) {
     if (std::exchange(component.destroyed, true)) return;
@@ -144,8 +144,10 @@ void World::DestroyPending() {
         for (Component* component : std::exchange(doomedComponents, {})) {
             if (!component) continue;
             Retire(*component);
-            std::erase_if(component->object->components,
+            SceneObject& owner = *component->object;
+            std::erase_if(owner.components,
                           [component](const auto& owned) { return owned.get() == component; });
+            owner.lookups.clear();
         }
         DestroyNow(std::exchange(doomedObjects, {}));
     }

@@ -37,7 +37,7 @@ private:
     static void RetireTree(SceneObject& object);
     static void FreeTree(SceneObject& object);
     static void DestroyNow(const std::vector<Handle<SceneObject>>& objects);
-    static void CallStarted(void (Component::*hook)());
+    static void CallStarted(void (Component::*hook)(), uint8_t idleBit);
 };
 
 }  // namespace engine

@@ -72,9 +72,9 @@ Placement Placement::OfChild(const SceneObject& child) const {
 }
 
 Placement PlacementOf(const SceneObject& object) {
-    if (const Canvas* canvas = object.Get<Canvas>(); canvas && canvas->targetTexture)
-        return WholeTexture(*canvas->targetTexture);
-    if (!object.Parent() || object.Get<Canvas>()) return WholeScreen();
+    const Canvas* canvas = object.Get<Canvas>();
+    if (canvas && canvas->targetTexture) return WholeTexture(*canvas->targetTexture);
+    if (canvas || !object.Parent()) return WholeScreen();
     return PlacementOf(*object.Parent()).OfChild(object);
 }
 

@@ -135,6 +135,37 @@ TEST(Objects, CarryTheirChildrenAndKeepThePoseWhenAdopted) {
     EXPECT_EQ(child.Scale(), kOne * 2.0f);
 }
 
+// An interface, and two components that have it.
+struct Sign {
+    virtual ~Sign() = default;
+};
+struct Post : Component, Sign {};
+struct Lamp : Component, Sign {};
+
+TEST(Objects, FindTheirComponentsAgainAfterOnesAreAddedOrTakenAway) {
+    Sandbox sandbox;
+    SceneObject& object = SceneObject::Create("Corner");
+    EXPECT_FALSE(object.Get<Sign>());
+    EXPECT_FALSE(object.Get<Post>());
+
+    Lamp& lamp = object.Add<Lamp>();
+    EXPECT_EQ(object.Get<Sign>(), static_cast<Sign*>(&lamp));
+    EXPECT_FALSE(object.Get<Post>());
+    Post& post = object.Add<Post>();
+    EXPECT_EQ(object.Get<Post>(), &post);
+    EXPECT_EQ(object.Get<const Post>(), &post);
+    EXPECT_EQ(object.Get<Sign>(), static_cast<Sign*>(&lamp)) << "the first that has it";
+
+    Destroy(&lamp);
+    sandbox.Step();
+    EXPECT_FALSE(object.Get<Lamp>());
+    EXPECT_EQ(object.Get<Sign>(), static_cast<Sign*>(&post));
+    Destroy(&post);
+    sandbox.Step();
+    EXPECT_FALSE(object.Get<Sign>());
+    EXPECT_FALSE(object.Get<Post>());
+}
+
 TEST(Routines, WaitByTheirOwnKindOfTime) {
     const struct {
         Wait wait;
