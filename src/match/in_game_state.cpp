@@ -72,6 +72,7 @@ void InGameState_Script::ResetPhase() {
     Sphere::resultsPredict.clear();
     Sphere::isGoingDown = false;
     ArrowSelector::IsEnabled = false;
+    ArrowSelector::NewDir = {};
     PenaltiesArray::IsInPenaltyArray = false;
 }
 

@@ -59,6 +59,7 @@ TEST(NewMatch, StartsWithNothingLeftOverFromTheMatchBefore) {
         *phase = true;
     }
     InGameState_Script::isInIntro = false;
+    ArrowSelector::NewDir = {-1, 0, 0};
     InGameState_Script::TimeTouchBallInTackle = InGameState_Script::TimeTouchPlayerTackle = 1;
     Sphere::resultsPredict.assign(3, {});
 
@@ -78,6 +79,7 @@ TEST(NewMatch, StartsWithNothingLeftOverFromTheMatchBefore) {
     EXPECT_FALSE(InGameState_Script::isInPause);
     EXPECT_FALSE(InGameState_Script::IsVisitantTurnThrow);
     EXPECT_FALSE(ArrowSelector::IsEnabled);
+    EXPECT_EQ(ArrowSelector::NewDir, Vec3{}) << "the first restart faces the last match's aim";
     EXPECT_FALSE(PenaltiesArray::IsInPenaltyArray);
     EXPECT_EQ(InGameState_Script::TimeTouchBallInTackle, 0);
     EXPECT_EQ(InGameState_Script::TimeTouchPlayerTackle, 0);
