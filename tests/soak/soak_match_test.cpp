@@ -23,7 +23,7 @@ TEST(SoakMatch, APersonsSideMakesTheSameMatchAfterAnotherAsOnItsOwn) {
     };
     for (const Case& each : {Case{SideInput::Bot, 5, 30}, Case{SideInput::Monkey, 10, 65}}) {
         const MatchPlan plan{.seed = each.seed, .homeInput = each.input};
-        // The second time, it comes after a match that has been where it goes.
+        // The second time it follows a match that has taken the same restarts.
         const uint32_t first = HashAfter(plan, each.seconds);
         EXPECT_EQ(HashAfter(plan, each.seconds), first) << "seed " << each.seed;
     }
