@@ -272,8 +272,8 @@ void LabelHeadManager::KeepNamesApart() {
 // A marked player already wears his name under his marker's triangle; a head label right below it
 // would write the same name twice, one over the other.
 void LabelHeadManager::LeaveNamesToMarkers() const {
-    for (const auto* markers : {&inGame->localSelectors, &inGame->visitSelectors}) {
-        for (const Handle<RotateSelector>& marker : *markers) {
+    for (const auto* side : {&inGame->localSelectors, &inGame->visitSelectors}) {
+        for (const Handle<RotateSelector>& marker : *side) {
             if (!marker || !marker->Object().IsActive() || !marker->player) continue;
             if (WorldText* label = LabelOf(*marker->player)) Hide(*label);
         }

@@ -195,7 +195,7 @@ TEST(Props, AColorizerRepaintsItsSkinsColoursAndKeepsTwoMaterials) {
 }
 
 // A wall screen's line moves a hundredth of its length a second for each of its letters, however
-// many bytes they take, and stands still while it has none.
+// many bytes they take, and stands still while it has none. A new line sets the pace from then on.
 TEST(Props, AWallScreenRunsItsLineAtAPaceSetByItsLetters) {
     const struct {
         const char* line;
@@ -216,7 +216,12 @@ TEST(Props, AWallScreenRunsItsLineAtAPaceSetByItsLetters) {
         screen.text = &text;
 
         sandbox.Run(0.5f);
-        EXPECT_NEAR(screen.adderScroll, letters > 0 ? 0.5f / letters * 100 : 0, 0.05f) << line;
+        const float before = letters > 0 ? 0.5f / letters * 100 : 0;
+        EXPECT_NEAR(screen.adderScroll, before, 0.05f) << line;
+
+        text.text = "Lyon";
+        sandbox.Run(0.5f);
+        EXPECT_NEAR(screen.adderScroll, before + 0.5f / 4 * 100, 0.05f) << line << ", then Lyon";
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "engine/core/clock.h"
 #include "engine/scene/object_pool.h"
 #include "engine/scene/scenes.h"
@@ -164,6 +166,59 @@ TEST(Objects, FindTheirComponentsAgainAfterOnesAreAddedOrTakenAway) {
     sandbox.Step();
     EXPECT_FALSE(object.Get<Sign>());
     EXPECT_FALSE(object.Get<Post>());
+}
+
+// Counts the frame hooks that its class keeps, in the order of a frame: physics steps, updates,
+// late updates and overlays. It leaves the others as they are.
+struct Hooked : Component {
+    std::array<int, 4> calls{};
+};
+struct Stepping : Hooked {
+    void OnPhysicsStep() override { ++calls[0]; }
+};
+struct Updating : Hooked {
+    void OnUpdate() override { ++calls[1]; }
+};
+struct LateUpdating : Hooked {
+    void OnLateUpdate() override { ++calls[2]; }
+};
+struct Drawing : Hooked {
+    void OnGUI() override { ++calls[3]; }
+};
+// Keeps one hook of the class it comes from and one of its own.
+struct UpdatingLate : Updating {
+    void OnLateUpdate() override { ++calls[2]; }
+};
+struct Busy : UpdatingLate {
+    void OnPhysicsStep() override { ++calls[0]; }
+    void OnGUI() override { ++calls[3]; }
+};
+
+TEST(Objects, HaveEveryFrameHookThatTheirClassKeepsCalledEveryFrame) {
+    Sandbox sandbox;
+    SceneObject& object = SceneObject::Create("Clockwork");
+    const Busy& busy = object.Add<Busy>();
+    const struct {
+        const char* name;
+        const Hooked& component;
+        std::array<bool, 4> keeps;
+    } cases[] = {
+        {"Stepping", object.Add<Stepping>(), {true, false, false, false}},
+        {"Updating", object.Add<Updating>(), {false, true, false, false}},
+        {"LateUpdating", object.Add<LateUpdating>(), {false, false, true, false}},
+        {"Drawing", object.Add<Drawing>(), {false, false, false, true}},
+        {"UpdatingLate", object.Add<UpdatingLate>(), {false, true, true, false}},
+    };
+    constexpr int kFrames = 10;
+    sandbox.Step(kFrames);
+    EXPECT_GT(busy.calls[0], 1);
+    EXPECT_EQ(busy.calls[1], kFrames);
+    for (const auto& [name, component, keeps] : cases) {
+        for (size_t hook = 0; hook < keeps.size(); ++hook) {
+            EXPECT_EQ(component.calls[hook], keeps[hook] ? busy.calls[hook] : 0)
+                << name << ", hook " << hook;
+        }
+    }
 }
 
 TEST(Routines, WaitByTheirOwnKindOfTime) {
