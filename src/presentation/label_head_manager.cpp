@@ -227,9 +227,9 @@ void LabelHeadManager::KeepNamesApart() {
     const TRWCamera* rig = CameraManager::Instance().currentCamera;
     if (!rig || !rig->_camera) return;
     const Camera& camera = *rig->_camera;
-    const Taken taken{displayBoxes, nameBoxes};
-    taken.displays.clear();
-    taken.names.clear();
+    displayBoxes.clear();
+    nameBoxes.clear();
+    Taken taken{displayBoxes, nameBoxes};
     for (const Handle<SceneObject>& display : displays) {
         if (display && IsSeen(*display)) taken.displays.push_back(ui::ScreenBoxOf(*display));
     }
