@@ -140,6 +140,12 @@ struct Evidence {
     }
 };
 
+bool RanAgainst(const Run& run, const Way& way) {
+    const float length = Length(run.seen);
+    return length >= kLeastRunAgainstKey &&
+           Dot(run.seen, way.screen) / length <= kMostShareAgainstKey;
+}
+
 enum class Play { kOn, kHalfOver, kStuck };
 
 // How many pixels differ plainly between two pictures, every other row and column.
@@ -322,13 +328,11 @@ public:
                 if (!ClockRuns()) hands.Pass();
                 continue;
             }
-            const float length = Length(run.seen);
-            EXPECT_FALSE(length >= kLeastRunAgainstKey &&
-                         Dot(run.seen, way.screen) / length <= kMostShareAgainstKey)
+            EXPECT_FALSE(RanAgainst(run, way))
                 << "in the " << half << " half he ran against " << way.key << ": (" << run.seen.x
                 << ", " << run.seen.y << ") pixels against the grass";
             evidence[chosen].Add(run);
-            if (length < kStood && run.steps >= kLeastSteps) LetTheKeeperThrow(marker);
+            if (Length(run.seen) < kStood && run.steps >= kLeastSteps) LetTheKeeperThrow(marker);
         }
         std::string missing;
         for (size_t i : unproven()) {
@@ -487,6 +491,12 @@ private:
             if (Length(step) > kLongestStep) continue;
             run.seen = run.seen + step;
             ++run.steps;
+        }
+        // Of a run against the key every picture is kept, for a person to see what happened.
+        if (!run.stopped && RanAgainst(run, way)) {
+            for (size_t i = 0; i < seen.size(); ++i) {
+                Keep(fmt::format("{}-{:02}", name, i), seen[i]);
+            }
         }
         return run;
     }

@@ -249,6 +249,22 @@ float SlideAt(float across, const std::vector<float>& places, const std::vector<
     return Median(offsets);
 }
 
+// Whether a line of lime letters shows in `within`, leaving out the lime in `panels`.
+bool HasLineOfLimeLetters(const Picture& picture, const Box& within,
+                          const std::vector<Box>& panels) {
+    const std::vector<LimePiece> pieces = LimePieces(picture, within, panels, kLetterReach);
+    const auto inLine = [](const Box& a, const Box& b) {
+        return std::abs(a.top - b.top) <= kLetterAlign &&
+               std::abs(a.bottom - b.bottom) <= kLetterAlign;
+    };
+    return std::ranges::any_of(pieces, [&](const LimePiece& letter) {
+        return letter.box.Height() >= kLetterLeastHeight &&
+               std::ranges::count_if(pieces, [&](const LimePiece& other) {
+                   return inLine(letter.box, other.box);
+               }) >= kLeastLetters;
+    });
+}
+
 }  // namespace
 
 Picture Picture::FromWindowDump(std::string_view bytes) {
@@ -314,6 +330,13 @@ std::optional<Marker> FindHomeMarker(const Picture& picture, const std::vector<A
         }
         return grass >= kLeastGrassAroundRing * all;
     };
+    // A word of the line that tells which goal to attack, shown over the grass for a few seconds
+    // after a kick-off, is as flat and as wide as a ring; the rest of the line stands beside it.
+    const auto isAWord = [&](const Box& box) {
+        const Box rows{0, std::max(0, box.top - kLetterAlign), picture.Width(),
+                       std::min(picture.Height(), box.bottom + kLetterAlign)};
+        return HasLineOfLimeLetters(picture, rows, panels);
+    };
     std::optional<Box> ring;
     for (const LimePiece& candidate : pieces) {
         const Box& box = candidate.box;
@@ -327,7 +350,10 @@ std::optional<Marker> FindHomeMarker(const Picture& picture, const std::vector<A
                             box.right > picture.Width() - kEdgeRim ||
                             box.bottom > picture.Height() - kEdgeRim;
         // Of two, the wider: a player in front may hide part of one.
-        if (isRingShaped && !atEdge && (!ring || width > ring->Width()) && onGrass(box)) ring = box;
+        if (isRingShaped && !atEdge && (!ring || width > ring->Width()) && onGrass(box) &&
+            !isAWord(box)) {
+            ring = box;
+        }
     }
     if (!ring || lime < kMarkerLeastPixels || lime > kMarkerMostPixels) return std::nullopt;
     Marker marker;
@@ -385,18 +411,7 @@ int HomeEndOnRadar(const Picture& picture, Area area) {
 }
 
 bool ShowsLimeLetters(const Picture& picture, Area area) {
-    const std::vector<LimePiece> pieces =
-        LimePieces(picture, InPixels(area, picture), {}, kLetterReach);
-    const auto inLine = [](const Box& a, const Box& b) {
-        return std::abs(a.top - b.top) <= kLetterAlign &&
-               std::abs(a.bottom - b.bottom) <= kLetterAlign;
-    };
-    return std::ranges::any_of(pieces, [&](const LimePiece& letter) {
-        return letter.box.Height() >= kLetterLeastHeight &&
-               std::ranges::count_if(pieces, [&](const LimePiece& other) {
-                   return inLine(letter.box, other.box);
-               }) >= kLeastLetters;
-    });
+    return HasLineOfLimeLetters(picture, InPixels(area, picture), {});
 }
 
 int HomeEndAtKickOff(const Picture& picture, Area radar, Area attackLine) {

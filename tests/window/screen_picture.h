@@ -62,7 +62,8 @@ struct Marker {
 };
 
 // None when there is no ring on screen, or so much lime that it must be a menu's button. The lime
-// in `overlays` (the display's panels, the line that tells which goal to attack) is not looked at.
+// in `overlays` (the display's panels) is not looked at, and a word of a line of lime letters, such
+// as the one that tells which goal to attack, is no ring.
 std::optional<Marker> FindHomeMarker(const Picture& picture, const std::vector<Area>& overlays);
 
 // How far the grass near `around` moved from `before` to `after`, in pixels: the camera's own

@@ -48,6 +48,23 @@ void Letters(Picture& picture, int left, int top, int count, Colour colour = kLi
     }
 }
 
+// The line that tells which goal to attack, as the display writes it: capitals one column apart,
+// so that to the eye that gathers the ring each word is one lime piece, flat and as wide as a ring.
+void AttackLine(Picture& picture, int left, int top) {
+    constexpr int kAdvance = 9, kLetterWidth = 8, kLetterHeight = 12, kStroke = 2, kSpace = 8;
+    int x = left;
+    for (const int letters : {6, 3, 4, 2, 3, 5}) {
+        for (int i = 0; i < letters; ++i, x += kAdvance) {
+            Fill(picture, x, top, x + kStroke, top + kLetterHeight, kLime);
+            Fill(picture, x + kLetterWidth - kStroke, top, x + kLetterWidth, top + kLetterHeight,
+                 kLime);
+            Fill(picture, x, top + kLetterHeight / 2 - 1, x + kLetterWidth,
+                 top + kLetterHeight / 2 + 1, kLime);
+        }
+        x += kSpace;
+    }
+}
+
 TEST(MarkerOnScreen, TheRingTellsWhereHeStandsWhateverElseIsLime) {
     Picture picture = Grass();
     Ring(picture, 200, 150, 20, 7);
@@ -60,6 +77,19 @@ TEST(MarkerOnScreen, TheRingTellsWhereHeStandsWhateverElseIsLime) {
     ASSERT_TRUE(marker);
     EXPECT_NEAR(marker->centre.x, 200, 1);
     EXPECT_NEAR(marker->centre.y, 150, 1);
+
+    // For a few seconds after a kick-off the line shows on the grass: its words are no ring,
+    // beside his or with him off the screen.
+    Picture afterKickOff = Grass();
+    Ring(afterKickOff, 300, 100, 20, 7);
+    AttackLine(afterKickOff, 20, 200);
+    const auto beside = FindHomeMarker(afterKickOff, {});
+    ASSERT_TRUE(beside);
+    EXPECT_NEAR(beside->centre.x, 300, 1);
+    EXPECT_NEAR(beside->centre.y, 100, 1);
+    Picture offScreen = Grass();
+    AttackLine(offScreen, 20, 200);
+    EXPECT_FALSE(FindHomeMarker(offScreen, {})) << "the line alone is no marker";
 
     EXPECT_FALSE(FindHomeMarker(Grass(), {})) << "no lime, no marker";
     Picture button = Grass();
