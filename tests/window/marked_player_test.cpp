@@ -30,6 +30,7 @@ constexpr Seconds kArrowGap{0.15f};   // between two taps of the arrows
 constexpr Seconds kLoad{90};          // of the match, by the loading screen's button
 constexpr Seconds kFirstScreen{60};   // the window is black until the game draws, long when busy
 constexpr Seconds kTitleAnswers{4};   // a press while the logo comes in may go unheard
+constexpr Seconds kTitleSettles{40};  // ten of the logo's breaths
 constexpr Seconds kIntro{60};         // before the marker shows
 constexpr Seconds kKickOffReady{2};   // the taker walks to the ball
 constexpr Seconds kRadarBack{3};      // after the wipe, the displays fade back in
@@ -224,7 +225,9 @@ public:
     // Title, main menu, side, both clubs, line-up, kits and the loading screen, by keys alone.
     void GoIntoAFriendly() {
         ASSERT_TRUE(WaitUntil(IsDrawn, kFirstScreen)) << "the title never showed";
-        ASSERT_TRUE(WaitUntilStill()) << "the title never settled";
+        // The logo breathes: two looks see it still only near the ends of a breath, and on a
+        // busy machine the looks are far apart, so it is given a good many breaths.
+        ASSERT_TRUE(WaitUntilStill(kTitleSettles)) << "the title never settled";
         Keep("title");
         // Only the main menu in its place is a change: the logo on the title never stands still.
         const Picture title = last;
@@ -523,7 +526,7 @@ private:
     }
 
     // Two looks in a row see the same.
-    bool WaitUntilStill() {
+    bool WaitUntilStill(Seconds longest = kScreenChange) {
         Picture previous = Look();
         return WaitUntil(
             [&](const Picture& p) {
@@ -531,7 +534,7 @@ private:
                 previous = p;
                 return still;
             },
-            kScreenChange);
+            longest);
     }
 
     // A key that changes the settled screen, and the screen once it has settled again.
